@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/app.h"
+#include "app/version.h"
+#include "platform/services.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("vorbly"));
+    QApplication::setApplicationVersion(QLatin1String(Version::ShortVersion));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    int exitCode = 0;
+    {
+        App app;
+        app.Event_Open();
+        exitCode = QApplication::exec();
+    }
+    Platform::shutdown();
+    return exitCode;
+}

@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/services.h"
+
+#include "platform/qtsound.h"
+#include "platform/qtspeech.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+#include <memory>
+
+namespace {
+
+QWidget *dialogParent()
+{
+    return QApplication::activeWindow();
+}
+
+QString messageTitle()
+{
+    return QStringLiteral("Vorbly");
+}
+
+class QtMessages final : public Messages {
+public:
+    void message(const QString &text) override
+    {
+        QMessageBox box(QMessageBox::NoIcon, messageTitle(), text, QMessageBox::Ok,
+                        dialogParent());
+        box.setTextFormat(Qt::PlainText);
+        box.setWindowModality(Qt::ApplicationModal);
+        box.exec();
+    }
+
+    bool confirm(const QString &text) override
+    {
+        QMessageBox box(QMessageBox::Warning, messageTitle(), text,
+                        QMessageBox::Ok | QMessageBox::Cancel, dialogParent());
+        box.setTextFormat(Qt::PlainText);
+        box.setWindowModality(Qt::ApplicationModal);
+        box.setDefaultButton(QMessageBox::Cancel);
+        box.setEscapeButton(QMessageBox::Cancel);
+        return box.exec() == QMessageBox::Ok;
+    }
+
+    UpgradeChoice askUpgrade(const QString &title, const QString &text,
+                             const QString &explanation) override
+    {
+        // Not attached to a window: the offer is modal to the whole application.
+        QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, nullptr);
+        box.setTextFormat(Qt::PlainText);
+        box.setWindowModality(Qt::ApplicationModal);
+        // The explanation comes from the network: shown as plain text in a label of its
+        // own, since the box's informative text would be read as rich text.
+        if (!explanation.isEmpty()) {
+            box.setInformativeText(QStringLiteral(" "));
+            if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel"))) {
+                label->setTextFormat(Qt::PlainText);
+                label->setOpenExternalLinks(false);
+                label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+                label->setText(explanation);
+            }
+        }
+        QPushButton *download = box.addButton(QMessageBox::Ok);
+        QPushButton *cancel = box.addButton(QMessageBox::Cancel);
+        QPushButton *website = box.addButton(QStringLiteral("Go to Website"),
+                                             QMessageBox::ActionRole);
+        box.setDefaultButton(download);
+        box.setEscapeButton(cancel);
+        box.exec();
+        if (box.clickedButton() == download)
+            return UpgradeChoice::Download;
+        if (box.clickedButton() == website)
+            return UpgradeChoice::GoToWebsite;
+        return UpgradeChoice::Cancel;
+    }
+
+    void beep() override { QApplication::beep(); }
+};
+
+class QtFileDialogs final : public FileDialogs {
+public:
+    QString openFile(const QString &title, const QString &folder) override
+    {
+        return QFileDialog::getOpenFileName(dialogParent(), title, folder);
+    }
+
+    QString saveFile(const QString &folder) override
+    {
+        return QFileDialog::getSaveFileName(dialogParent(), QString(), folder);
+    }
+};
+
+class QtDesktop final : public Desktop {
+public:
+    void openUrl(const QUrl &url) override { QDesktopServices::openUrl(url); }
+};
+
+class QtPrintDialogs final : public PrintDialogs {
+public:
+    bool choosePrinter(QPrinter &printer) override
+    {
+        QPrintDialog dialog(&printer, dialogParent());
+        return dialog.exec() == QDialog::Accepted;
+    }
+};
+
+// One slot per service: the fake a test installed, else the Qt implementation, made on
+// first use so that start-up pays for none of them.
+template<typename Interface, typename QtImplementation>
+struct Slot {
+    Interface *fake = nullptr;
+    std::unique_ptr<QtImplementation> real;
+
+    Interface &get()
+    {
+        if (fake)
+            return *fake;
+        if (!real)
+            real = std::make_unique<QtImplementation>();
+        return *real;
+    }
+};
+
+Slot<Speech, QtSpeech> speechSlot;
+Slot<SoundPlayer, QtSoundPlayer> soundSlot;
+Slot<Messages, QtMessages> messagesSlot;
+Slot<FileDialogs, QtFileDialogs> filesSlot;
+Slot<Desktop, QtDesktop> desktopSlot;
+Slot<PrintDialogs, QtPrintDialogs> printingSlot;
+
+} // namespace
+
+namespace Platform {
+
+Speech &speech() { return speechSlot.get(); }
+SoundPlayer &sound() { return soundSlot.get(); }
+Messages &messages() { return messagesSlot.get(); }
+FileDialogs &files() { return filesSlot.get(); }
+Desktop &desktop() { return desktopSlot.get(); }
+PrintDialogs &printing() { return printingSlot.get(); }
+
+void install(Speech *fake) { speechSlot.fake = fake; }
+void install(SoundPlayer *fake) { soundSlot.fake = fake; }
+void install(Messages *fake) { messagesSlot.fake = fake; }
+void install(FileDialogs *fake) { filesSlot.fake = fake; }
+void install(Desktop *fake) { desktopSlot.fake = fake; }
+void install(PrintDialogs *fake) { printingSlot.fake = fake; }
+
+void shutdown()
+{
+    speechSlot.real.reset();
+    soundSlot.real.reset();
+}
+
+} // namespace Platform

@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/textfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace TextFile {
+
+namespace {
+
+ReadResult failure(Status status, const QString &error)
+{
+    ReadResult result;
+    result.status = status;
+    result.error = error;
+    return result;
+}
+
+QString decode(QByteArray bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        return QString::fromLatin1(bytes);
+    return text;
+}
+
+QStringList splitLines(const QString &text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c != u'\n' && c != u'\r')
+            continue;
+        lines.append(text.mid(start, i - start));
+        if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < n)
+        lines.append(text.mid(start));
+    return lines;
+}
+
+} // namespace
+
+ReadResult read(const QString &path, qint64 maxBytes)
+{
+    const QByteArray native = QFile::encodeName(path);
+    // O_NONBLOCK: opening a FIFO must not wait for a writer.
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return failure(Status::Missing, QStringLiteral("The file does not exist."));
+        if (errno == EISDIR)
+            return failure(Status::NotAFile, QStringLiteral("It is a folder, not a file."));
+        return failure(Status::Unreadable, QStringLiteral("The file cannot be opened (%1).")
+                                               .arg(QString::fromLocal8Bit(strerror(errno))));
+    }
+    struct FdCloser {
+        int fd;
+        ~FdCloser() { ::close(fd); }
+    } closer{fd};
+
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        return failure(Status::Unreadable, QStringLiteral("The file cannot be read."));
+    if (S_ISDIR(info.st_mode))
+        return failure(Status::NotAFile, QStringLiteral("It is a folder, not a file."));
+    if (!S_ISREG(info.st_mode))
+        return failure(Status::NotAFile, QStringLiteral("It is not an ordinary file."));
+    if (info.st_size > maxBytes)
+        return failure(Status::TooLarge, QStringLiteral("The file is too large."));
+
+    QByteArray bytes;
+    bytes.resize(qsizetype(info.st_size) + 1);
+    qsizetype filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) {
+            // The file grew while we read it.
+            if (bytes.size() > maxBytes)
+                return failure(Status::TooLarge, QStringLiteral("The file is too large."));
+            bytes.resize(qMin<qint64>(bytes.size() * 2, maxBytes + 1));
+        }
+        const ssize_t got = ::read(fd, bytes.data() + filled, size_t(bytes.size() - filled));
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return failure(Status::Unreadable, QStringLiteral("The file cannot be read (%1).")
+                                                   .arg(QString::fromLocal8Bit(strerror(errno))));
+        }
+        if (got == 0)
+            break;
+        filled += got;
+    }
+    bytes.truncate(filled);
+    if (bytes.contains('\0'))
+        return failure(Status::NotText, QStringLiteral("It is not a text file."));
+
+    ReadResult result;
+    result.lines = splitLines(decode(std::move(bytes)));
+    return result;
+}
+
+QStringList linesBeforeFirstEmpty(const QStringList &lines)
+{
+    const auto end = std::find_if(lines.cbegin(), lines.cend(),
+                                  [](const QString &line) { return line.isEmpty(); });
+    return QStringList(lines.cbegin(), end);
+}
+
+QByteArray encode(const QStringList &lines)
+{
+    qsizetype size = 0;
+    for (const QString &line : lines)
+        size += line.size() + 1;
+    QByteArray bytes;
+    bytes.reserve(size);
+    for (const QString &line : lines) {
+        bytes += line.toUtf8();
+        bytes += '\n';
+    }
+    return bytes;
+}
+
+bool write(const QString &path, const QStringList &lines, QString *error)
+{
+    auto fail = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+
+    const QFileInfo info(path);
+    if (!QDir().mkpath(info.absolutePath()))
+        return fail(QStringLiteral("The folder %1 cannot be created.").arg(info.absolutePath()));
+
+    const QByteArray bytes = encode(lines);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString());
+    // A full disk can make one large write come back short without an error, and commit()
+    // would then put the truncated file in place: check the count.
+    if (file.write(bytes) != bytes.size()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        file.commit();
+        return fail(why.isEmpty() ? QStringLiteral("The disk is full.") : why);
+    }
+    if (!file.commit())
+        return fail(file.errorString());
+    return true;
+}
+
+} // namespace TextFile

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "app/random.h"
+
+#include <QQueue>
+
+// Draws from a script; past its end, from a fallback that always gives `low`.
+struct ScriptedRandom final : Random {
+    QQueue<int> draws;
+    int calls = 0;
+    int InRange(int low, int high) override
+    {
+        ++calls;
+        if (draws.isEmpty())
+            return low;
+        return qBound(low, draws.dequeue(), high);
+    }
+};

@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Scripted stand-ins for the platform's services: they record what the program asked for
+// and answer dialogs from a script.
+
+#include "platform/services.h"
+#include "scriptedrandom.h"
+
+#include <QList>
+#include <QPrinter>
+#include <QQueue>
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
+
+struct FakeSpeech final : Speech {
+    QStringList spoken;
+    void say(const QString &text) override { spoken.append(text); }
+};
+
+struct FakeSound final : SoundPlayer {
+    QList<SoundId> played;
+    // Runs while the sound "plays", as events would.
+    std::function<void(SoundId)> whilePlaying;
+    void playToEnd(SoundId sound) override
+    {
+        played.append(sound);
+        if (whilePlaying)
+            whilePlaying(sound);
+    }
+};
+
+struct FakeMessages final : Messages {
+    QStringList shown;
+    QQueue<bool> confirmAnswers; // default answer when empty: Cancel
+    QStringList confirmations;
+    QQueue<UpgradeChoice> upgradeAnswers; // default when empty: Cancel
+    struct Offer {
+        QString title, text, explanation;
+    };
+    QList<Offer> offers;
+    int beeps = 0;
+    std::function<void(const QString &)> onMessage;
+
+    void message(const QString &text) override
+    {
+        shown.append(text);
+        if (onMessage)
+            onMessage(text);
+    }
+    bool confirm(const QString &text) override
+    {
+        confirmations.append(text);
+        return confirmAnswers.isEmpty() ? false : confirmAnswers.dequeue();
+    }
+    UpgradeChoice askUpgrade(const QString &title, const QString &text,
+                             const QString &explanation) override
+    {
+        offers.append({title, text, explanation});
+        return upgradeAnswers.isEmpty() ? UpgradeChoice::Cancel : upgradeAnswers.dequeue();
+    }
+    void beep() override { ++beeps; }
+};
+
+struct FakeFileDialogs final : FileDialogs {
+    QQueue<QString> answers; // an empty text, or none left, is Cancel
+    QStringList openTitles;
+    QStringList folders;
+    QString openFile(const QString &title, const QString &folder) override
+    {
+        openTitles.append(title);
+        folders.append(folder);
+        return answers.isEmpty() ? QString() : answers.dequeue();
+    }
+    QString saveFile(const QString &folder) override
+    {
+        folders.append(folder);
+        return answers.isEmpty() ? QString() : answers.dequeue();
+    }
+};
+
+struct FakeDesktop final : Desktop {
+    QList<QUrl> opened;
+    void openUrl(const QUrl &url) override { opened.append(url); }
+};
+
+struct FakePrintDialogs final : PrintDialogs {
+    bool accept = true;
+    QString outputFile; // when set, the job is printed to this PDF file
+    int asked = 0;
+    bool choosePrinter(QPrinter &printer) override
+    {
+        ++asked;
+        if (accept && !outputFile.isEmpty()) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(outputFile);
+        }
+        return accept;
+    }
+};
+
+// Installs every fake for the lifetime of the object.
+struct Fakes {
+    FakeSpeech speech;
+    FakeSound sound;
+    FakeMessages messages;
+    FakeFileDialogs files;
+    FakeDesktop desktop;
+    FakePrintDialogs printing;
+
+    Fakes()
+    {
+        Platform::install(&speech);
+        Platform::install(&sound);
+        Platform::install(&messages);
+        Platform::install(&files);
+        Platform::install(&desktop);
+        Platform::install(&printing);
+    }
+    ~Fakes()
+    {
+        Platform::install(static_cast<Speech *>(nullptr));
+        Platform::install(static_cast<SoundPlayer *>(nullptr));
+        Platform::install(static_cast<Messages *>(nullptr));
+        Platform::install(static_cast<FileDialogs *>(nullptr));
+        Platform::install(static_cast<Desktop *>(nullptr));
+        Platform::install(static_cast<PrintDialogs *>(nullptr));
+    }
+    Q_DISABLE_COPY_MOVE(Fakes)
+};

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs the Debian packages Vorbly needs, once: `tools/deps.sh build run test`.
+# Every package the project uses is named here and nowhere else.
+set -euo pipefail
+
+declare -A groups=(
+    # Compiler, build tool and the Qt 6 development files. qt6-declarative-dev is needed
+    # although nothing uses QML: Qt's TextToSpeech CMake package asks for it.
+    [build]="g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev qt6-speech-dev
+             qt6-declarative-dev"
+    # Speech (the desktop's speech-dispatcher voice, and flite that always works offline)
+    # and the fonts the windows and the printed help are laid out in.
+    [run]="qt6-speech-flite-plugin qt6-speech-speechd-plugin speech-dispatcher
+           speech-dispatcher-espeak-ng fonts-liberation"
+    # A real X server, sound server and PDF tools for the end-to-end tests.
+    [test]="xvfb xauth xdotool x11-utils pulseaudio pulseaudio-utils sox poppler-utils dbus
+            python3 python3-xlib"
+)
+
+wanted=()
+for group in "$@"; do
+    [[ -n "${groups[$group]:-}" ]] || { echo "deps.sh: unknown group '$group'" >&2; exit 2; }
+    # shellcheck disable=SC2206
+    wanted+=(${groups[$group]})
+done
+
+missing=()
+for package in "${wanted[@]}"; do
+    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+    [[ "$status" == "install ok installed" ]] || missing+=("$package")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=()
+if [[ $(id -u) -ne 0 ]]; then
+    command -v sudo >/dev/null || { echo "deps.sh: run as root or install sudo" >&2; exit 1; }
+    sudo=(sudo)
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${sudo[@]}" apt-get update -q </dev/null
+"${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}" </dev/null

@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "words/wordlist.h"
+
+#include <algorithm>
+
+WordList::WordList(QObject *parent)
+    : QAbstractListModel(parent)
+{
+}
+
+QString WordList::Cell(int row, int column) const
+{
+    Q_UNUSED(column)
+    if (row < 0 || row >= m_words.size())
+        return {};
+    return m_words.at(row);
+}
+
+void WordList::AddRow(const QString &word)
+{
+    const int row = int(m_words.size());
+    const bool stillSorted =
+        m_sortedPrefix == row && (row == 0 || !(word < m_words.constLast()));
+    beginInsertRows({}, row, row);
+    m_words.append(word);
+    endInsertRows();
+    if (stillSorted)
+        m_sortedPrefix = row + 1;
+}
+
+void WordList::RemoveRow(int row)
+{
+    if (row < 0 || row >= m_words.size())
+        return;
+    beginRemoveRows({}, row, row);
+    m_words.removeAt(row);
+    endRemoveRows();
+    if (row < m_sortedPrefix)
+        --m_sortedPrefix;
+}
+
+void WordList::DeleteAllRows()
+{
+    resetTo({});
+}
+
+void WordList::setColumnSortDirection(int column, int direction)
+{
+    if (column == 0)
+        m_direction = direction < 0 ? -1 : 1;
+}
+
+int WordList::ColumnSortDirection(int column) const
+{
+    return column == 0 ? m_direction : 0;
+}
+
+void WordList::Sort()
+{
+    if (SortedColumn != 0)
+        return;
+
+    const qsizetype n = m_words.size();
+    if (m_direction < 0) {
+        QStringList sorted = m_words;
+        std::stable_sort(sorted.begin(), sorted.end(), std::greater<QString>());
+        resetTo(std::move(sorted));
+        return;
+    }
+    if (m_sortedPrefix >= n)
+        return;
+    if (m_sortedPrefix == n - 1) {
+        // Only the last row is out of place: move it to where it belongs.
+        const auto place = std::upper_bound(m_words.cbegin(), m_words.cend() - 1,
+                                            m_words.constLast());
+        const int to = int(place - m_words.cbegin());
+        const int from = int(n - 1);
+        beginMoveRows({}, from, from, {}, to);
+        m_words.move(from, to);
+        endMoveRows();
+        m_sortedPrefix = n;
+        return;
+    }
+    layoutAboutToBeChanged();
+    std::stable_sort(m_words.begin(), m_words.end());
+    m_sortedPrefix = n;
+    layoutChanged();
+}
+
+void WordList::setWords(QStringList words)
+{
+    resetTo(std::move(words));
+}
+
+void WordList::appendWords(const QStringList &words)
+{
+    QStringList all = m_words;
+    all.append(words);
+    resetTo(std::move(all));
+}
+
+void WordList::resetTo(QStringList words)
+{
+    beginResetModel();
+    m_words = std::move(words);
+    m_sortedPrefix = std::is_sorted_until(m_words.cbegin(), m_words.cend()) - m_words.cbegin();
+    endResetModel();
+}
+
+int WordList::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_words.size());
+}
+
+QVariant WordList::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_words.size())
+        return {};
+    if (role == Qt::DisplayRole || role == Qt::EditRole || role == Qt::AccessibleTextRole)
+        return m_words.at(index.row());
+    return {};
+}
