@@ -3,17 +3,17 @@
 
 #include "app/random.h"
 
-#include <QQueue>
+#include <QList>
 
 // Draws from a script; past its end, from a fallback that always gives `low`.
 struct ScriptedRandom final : Random {
-    QQueue<int> draws;
+    QList<int> draws;
     int calls = 0;
     int InRange(int low, int high) override
     {
         ++calls;
         if (draws.isEmpty())
             return low;
-        return qBound(low, draws.dequeue(), high);
+        return qBound(low, draws.takeFirst(), high);
     }
 };

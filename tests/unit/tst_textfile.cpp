@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/textfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+class tst_TextFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readsEveryLineEnding_data();
+    void readsEveryLineEnding();
+    void refusesWhatIsNotATextFile_data();
+    void refusesWhatIsNotATextFile();
+    void writeReplacesTheWholeFile();
+    void failedWriteKeepsTheOldFile();
+    void linesBeforeFirstEmpty();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void tst_TextFile::readsEveryLineEnding_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("LF") << QByteArray("cat\ndog\n") << QStringList{"cat", "dog"};
+    QTest::newRow("no final line end") << QByteArray("cat\ndog") << QStringList{"cat", "dog"};
+    QTest::newRow("CRLF") << QByteArray("cat\r\ndog\r\n") << QStringList{"cat", "dog"};
+    QTest::newRow("CR") << QByteArray("cat\rdog") << QStringList{"cat", "dog"};
+    QTest::newRow("empty line kept") << QByteArray("cat\n\ndog\n")
+                                     << QStringList{"cat", "", "dog"};
+    QTest::newRow("spaces kept") << QByteArray("  a \n") << QStringList{"  a "};
+    QTest::newRow("UTF-8 byte-order mark dropped")
+        << QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9\n") << QStringList{QStringLiteral("café")};
+    QTest::newRow("Latin-1 when not UTF-8")
+        << QByteArray("caf\xE9\nna\xEFve\n")
+        << QStringList{QStringLiteral("café"), QStringLiteral("naïve")};
+    QTest::newRow("empty file") << QByteArray() << QStringList();
+}
+
+void tst_TextFile::readsEveryLineEnding()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, lines);
+
+    const QString path = m_dir.filePath(QStringLiteral("lines.txt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    file.close();
+
+    const TextFile::ReadResult read = TextFile::read(path);
+    QCOMPARE(read.status, TextFile::Status::Ok);
+    QCOMPARE(read.lines, lines);
+}
+
+void tst_TextFile::refusesWhatIsNotATextFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("status");
+
+    QTest::newRow("missing") << "missing" << int(TextFile::Status::Missing);
+    QTest::newRow("folder") << "folder" << int(TextFile::Status::NotAFile);
+    QTest::newRow("FIFO without a writer") << "fifo" << int(TextFile::Status::NotAFile);
+    QTest::newRow("device") << "device" << int(TextFile::Status::NotAFile);
+    QTest::newRow("NUL bytes") << "binary" << int(TextFile::Status::NotText);
+    QTest::newRow("over the size bound") << "large" << int(TextFile::Status::TooLarge);
+}
+
+void tst_TextFile::refusesWhatIsNotATextFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, status);
+
+    QString path = m_dir.filePath(kind);
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir(m_dir.path()).mkpath(kind));
+    } else if (kind == QLatin1String("fifo")) {
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (kind == QLatin1String("device")) {
+        path = QStringLiteral("/dev/zero");
+    } else if (kind != QLatin1String("missing")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(kind == QLatin1String("binary") ? QByteArray("cat\0dog\n", 8)
+                                                   : QByteArray(2000, 'a'));
+    }
+
+    const TextFile::ReadResult read = TextFile::read(path, 1000);
+    QCOMPARE(int(read.status), status);
+    QVERIFY(!read.error.isEmpty());
+    QVERIFY(read.lines.isEmpty());
+}
+
+void tst_TextFile::writeReplacesTheWholeFile()
+{
+    const QString path = m_dir.filePath(QStringLiteral("sub/folder/words.txt"));
+    QVERIFY(TextFile::write(path, {QStringLiteral("cat"), QStringLiteral("Dog"),
+                                   QStringLiteral("cat"), QStringLiteral(" sp ace")}));
+    QVERIFY(TextFile::write(path, {QStringLiteral("café")}));
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("caf\xC3\xA9\n"));
+
+    QVERIFY(TextFile::write(path, {}));
+    QCOMPARE(QFileInfo(path).size(), 0);
+}
+
+void tst_TextFile::failedWriteKeepsTheOldFile()
+{
+    // A folder stands where the file's folder should be: nothing can be written there.
+    const QString blocker = m_dir.filePath(QStringLiteral("blocker"));
+    QFile file(blocker);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("old\n");
+    file.close();
+
+    QString error;
+    QVERIFY(!TextFile::write(blocker + QStringLiteral("/words.txt"), {QStringLiteral("x")},
+                             &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("old\n"));
+}
+
+void tst_TextFile::linesBeforeFirstEmpty()
+{
+    QCOMPARE(TextFile::linesBeforeFirstEmpty({"cat", "", "dog"}), QStringList{"cat"});
+    QCOMPARE(TextFile::linesBeforeFirstEmpty({"", "dog"}), QStringList());
+    QCOMPARE(TextFile::linesBeforeFirstEmpty({"a", "b"}), (QStringList{"a", "b"}));
+}
+
+QTEST_GUILESS_MAIN(tst_TextFile)
+#include "tst_textfile.moc"
