@@ -2,11 +2,12 @@
 #include "words/wordlist.h"
 
 #include <algorithm>
+#include <numeric>
+#include <vector>
 
 WordList::WordList(QObject *parent)
     : QAbstractListModel(parent)
-{
-}
+{}
 
 QString WordList::Cell(int row, int column) const
 {
@@ -19,8 +20,7 @@ QString WordList::Cell(int row, int column) const
 void WordList::AddRow(const QString &word)
 {
     const int row = int(m_words.size());
-    const bool stillSorted =
-        m_sortedPrefix == row && (row == 0 || !(word < m_words.constLast()));
+    const bool stillSorted = m_sortedPrefix == row && (row == 0 || !(word < m_words.constLast()));
     beginInsertRows({}, row, row);
     m_words.append(word);
     endInsertRows();
@@ -71,8 +71,8 @@ void WordList::Sort()
         return;
     if (m_sortedPrefix == n - 1) {
         // Only the last row is out of place: move it to where it belongs.
-        const auto place = std::upper_bound(m_words.cbegin(), m_words.cend() - 1,
-                                            m_words.constLast());
+        const auto place =
+            std::upper_bound(m_words.cbegin(), m_words.cend() - 1, m_words.constLast());
         const int to = int(place - m_words.cbegin());
         const int from = int(n - 1);
         beginMoveRows({}, from, from, {}, to);
@@ -81,10 +81,32 @@ void WordList::Sort()
         m_sortedPrefix = n;
         return;
     }
-    layoutAboutToBeChanged();
-    std::stable_sort(m_words.begin(), m_words.end());
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList before = persistentIndexList();
+    if (before.isEmpty()) {
+        std::stable_sort(m_words.begin(), m_words.end());
+    } else {
+        // A view's selection and current row must follow their words to the new rows.
+        std::vector<int> order(size_t(n), 0);
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(),
+                         [this](int a, int b) { return m_words.at(a) < m_words.at(b); });
+        std::vector<int> newRow(size_t(n), 0);
+        QStringList sorted;
+        sorted.reserve(n);
+        for (qsizetype i = 0; i < n; ++i) {
+            sorted.append(m_words.at(order[size_t(i)]));
+            newRow[size_t(order[size_t(i)])] = int(i);
+        }
+        m_words = std::move(sorted);
+        QModelIndexList after;
+        after.reserve(before.size());
+        for (const QModelIndex &old : before)
+            after.append(index(newRow[size_t(old.row())], 0));
+        changePersistentIndexList(before, after);
+    }
     m_sortedPrefix = n;
-    layoutChanged();
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 void WordList::setWords(QStringList words)

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Runs one test function of the running test binary again, in a private mount namespace
+// where a tiny tmpfs is mounted: a full disk that vanishes with the process.
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QString>
+
+namespace TinyDisk {
+
+inline constexpr char Variable[] = "VORBLY_TINY_DISK";
+
+// Inside the re-run: the folder on the tiny disk; empty in the ordinary run.
+inline QString folder()
+{
+    return qEnvironmentVariable(Variable);
+}
+
+struct Run {
+    bool started = false; // false: mount namespaces or tmpfs are not permitted here
+    int exitCode = -1;
+    QString output;
+};
+
+// Mounts a tmpfs of `size` (e.g. "64k") on dir and runs testFunction of this binary there.
+inline Run rerun(const QString &testFunction, const QString &dir, const QString &size)
+{
+    const QString script = QStringLiteral("mount -t tmpfs -o size=\"$1\" tmpfs \"$2\" || exit 77\n"
+                                          "%1=\"$2\" exec \"$3\" \"$4\"")
+                               .arg(QLatin1String(Variable));
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QStringLiteral("unshare"),
+                  {QStringLiteral("-m"), QStringLiteral("--propagation"), QStringLiteral("private"),
+                   QStringLiteral("sh"), QStringLiteral("-c"), script, QStringLiteral("sh"), size,
+                   dir, QCoreApplication::applicationFilePath(), testFunction});
+    Run run;
+    if (!process.waitForStarted() || !process.waitForFinished(240000))
+        return run;
+    run.output = QString::fromLocal8Bit(process.readAll());
+    run.exitCode = process.exitCode();
+    run.started = process.exitStatus() == QProcess::NormalExit && run.exitCode != 77 &&
+                  !run.output.startsWith(QLatin1String("unshare:"));
+    return run;
+}
+
+} // namespace TinyDisk
