@@ -1,0 +1,308 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "fakes.h"
+#include "help/help.h"
+#include "help/helpprinter.h"
+#include "help/helptext.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFontDatabase>
+#include <QMenuBar>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+
+namespace {
+
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+bool havePdfTools()
+{
+    for (const char *tool : {"pdfinfo", "pdftotext", "pdffonts"}) {
+        if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+            return false;
+    }
+    return true;
+}
+
+int pdfPages(const QString &file)
+{
+    const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"),
+                                   QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = pages.match(run(QStringLiteral("pdfinfo"), {file}));
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+// The page's text, one printed line per line, in reading order.
+QStringList pdfPageLines(const QString &file, int page)
+{
+    const QString number = QString::number(page);
+    const QString text =
+        run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), number,
+                                          QStringLiteral("-l"), number, file, QStringLiteral("-")});
+    QStringList lines;
+    for (const QString &line : text.split(u'\n')) {
+        const QString trimmed = line.trimmed().remove(u'\f');
+        if (!trimmed.isEmpty())
+            lines.append(trimmed);
+    }
+    return lines;
+}
+
+bool isOpen(Help *window)
+{
+    return window && window->isVisible();
+}
+
+int helpWindowsShown()
+{
+    int count = 0;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<Help *>(widget) && widget->isVisible())
+            ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+class tst_Help : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void windowLayout();
+    void showHelpKeepsEditsUntilClosed();
+    void longTextWrapsAndScrollsVertically();
+    void tabMovesFocusInsteadOfTyping();
+    void printing_data();
+    void printing();
+    void cancelPrintsNothingAndClosesTheWindow();
+    void failedJobIsReported();
+
+private:
+    Fakes *m_fakes = nullptr;
+    QTemporaryDir m_output;
+    bool m_liberation = false;
+};
+
+void tst_Help::initTestCase()
+{
+    QVERIFY(m_output.isValid());
+    // Page counts follow the body font: pin the fonts to the metric-compatible free ones.
+    QFont::insertSubstitution(QStringLiteral("Courier"), QStringLiteral("Liberation Mono"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    const QStringList families = QFontDatabase::families();
+    m_liberation = families.contains(QStringLiteral("Liberation Mono")) &&
+                   families.contains(QStringLiteral("Liberation Sans"));
+}
+
+void tst_Help::init()
+{
+    m_fakes = new Fakes;
+}
+
+void tst_Help::cleanup()
+{
+    if (Help *window = Help::existing())
+        window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete m_fakes;
+    m_fakes = nullptr;
+}
+
+void tst_Help::windowLayout()
+{
+    Help *window = Help::showWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+
+    QCOMPARE(window->windowTitle(), QStringLiteral("Help"));
+    QCOMPARE(window->centralWidget()->size(), QSize(360, 300));
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QVERIFY(!(window->windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(window->windowFlags() & Qt::WindowCloseButtonHint);
+
+    QStringList menus;
+    for (QAction *menu : window->menuBar()->actions())
+        menus.append(menu->text());
+    QCOMPARE(menus, (QStringList{"&File", "&Edit"}));
+    QCOMPARE(window->menuBar(), window->menuBar2);
+
+    QTextEdit *area = window->TextArea1();
+    QCOMPARE(area->geometry(), QRect(20, 20, 320, 260));
+    QVERIFY(!area->acceptRichText());
+    QVERIFY(!area->isReadOnly());
+    QVERIFY(area->tabChangesFocus());
+    QCOMPARE(area->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(area->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(area->font().pointSizeF(), QApplication::font().pointSizeF());
+    QCOMPARE(area->toPlainText(), HelpText::toDisplay(HelpText::stored()));
+    QCOMPARE(area->toPlainText().count(u'\n'), HelpText::stored().count(u'\r'));
+}
+
+void tst_Help::showHelpKeepsEditsUntilClosed()
+{
+    Help *first = Help::showWindow();
+    first->TextArea1()->setPlainText(QStringLiteral("my notes"));
+    QCOMPARE(Help::showWindow(), first);
+    QCOMPARE(first->TextArea1()->toPlainText(), QStringLiteral("my notes"));
+    QCOMPARE(helpWindowsShown(), 1);
+
+    first->close();
+    QCOMPARE(Help::existing(), nullptr);
+    Help *second = Help::showWindow();
+    QCOMPARE(second->TextArea1()->toPlainText(), HelpText::toDisplay(HelpText::stored()));
+    QCOMPARE(helpWindowsShown(), 1);
+}
+
+void tst_Help::longTextWrapsAndScrollsVertically()
+{
+    Help *window = Help::showWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTextEdit *area = window->TextArea1();
+    area->setPlainText(QString(2000, u'w') + u' ' + HelpText::toDisplay(HelpText::stored()));
+    QCoreApplication::processEvents();
+    QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
+    QVERIFY(area->verticalScrollBar()->maximum() > 0);
+}
+
+void tst_Help::tabMovesFocusInsteadOfTyping()
+{
+    Help *window = Help::showWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTextEdit *area = window->TextArea1();
+    area->setFocus();
+    const QString before = area->toPlainText();
+    QTest::keyClick(area, Qt::Key_Tab);
+    QTest::keyClick(area, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(area->toPlainText(), before);
+    QTest::keyClicks(area, QStringLiteral("x"));
+    QCOMPARE(area->toPlainText().size(), before.size() + 1);
+}
+
+void tst_Help::printing_data()
+{
+    QTest::addColumn<bool>("windowOpen");
+    QTest::addColumn<QString>("text"); // what the open window holds
+    QTest::addColumn<int>("pages");    // -1: whatever the stored text takes
+    QTest::addColumn<QString>("mustPrint");
+
+    QStringList numbered;
+    for (int i = 1; i <= 70; ++i)
+        numbered.append(QStringLiteral("line %1").arg(i));
+
+    QTest::newRow("stored text, no window open")
+        << false << QString() << -1
+        << "Vorbly was developed to help you practice your spelling abilities.";
+    QTest::newRow("edited text over two pages") << true << numbered.join(u'\n') << 2 << "line 70";
+    QTest::newRow("empty text, footer only") << true << QString() << 1 << QString();
+}
+
+void tst_Help::printing()
+{
+    QFETCH(bool, windowOpen);
+    QFETCH(QString, text);
+    QFETCH(int, pages);
+    QFETCH(QString, mustPrint);
+    if (!havePdfTools())
+        QSKIP("poppler-utils (pdfinfo, pdftotext, pdffonts) is not installed");
+
+    const QString file = m_output.filePath(QString::fromLatin1(QTest::currentDataTag()) + ".pdf");
+    m_fakes->printing.outputFile = file;
+    if (windowOpen)
+        Help::showWindow()->TextArea1()->setPlainText(text);
+
+    const QString before = HelpPrinter::timeAndDate(QDateTime::currentDateTime());
+    QVERIFY(Help::printHelp());
+    const QString after = HelpPrinter::timeAndDate(QDateTime::currentDateTime());
+
+    QCOMPARE(m_fakes->printing.asked, 1);
+    QVERIFY(m_fakes->messages.shown.isEmpty());
+    QVERIFY(!isOpen(Help::existing()));
+    QCOMPARE(helpWindowsShown(), 0);
+
+    const int printed = pdfPages(file);
+    if (pages > 0)
+        QCOMPARE(printed, pages);
+    else
+        QVERIFY(printed >= 1);
+
+    QString stamp;
+    QStringList body;
+    for (int page = 1; page <= printed; ++page) {
+        QStringList lines = pdfPageLines(file, page);
+        QVERIFY2(!lines.isEmpty(), qPrintable(QStringLiteral("page %1 is blank").arg(page)));
+        // The footer is the lowest line: the page number, then the time and date.
+        const QRegularExpression footer(QStringLiteral("^page (\\d+)\\s+(.+)$"));
+        const QRegularExpressionMatch match = footer.match(lines.takeLast());
+        QVERIFY2(match.hasMatch(), qPrintable(match.captured()));
+        QCOMPARE(match.captured(1).toInt(), page);
+        if (page == 1) {
+            stamp = match.captured(2);
+            QVERIFY2(stamp == before || stamp == after, qPrintable(stamp));
+        }
+        QCOMPARE(match.captured(2), stamp);
+        body += lines;
+    }
+
+    if (text.isEmpty() && windowOpen)
+        QVERIFY2(body.isEmpty(), qPrintable(body.join(u'|')));
+    if (!mustPrint.isEmpty())
+        QVERIFY2(body.join(u' ').contains(mustPrint), qPrintable(body.join(u'|')));
+    if (text.startsWith(QLatin1String("line 1"))) {
+        // Every line once, in order, split between the pages.
+        QCOMPARE(body, text.split(u'\n'));
+        QVERIFY(pdfPageLines(file, 1).size() > pdfPageLines(file, 2).size());
+    }
+
+    if (m_liberation) {
+        const QString fonts = run(QStringLiteral("pdffonts"), {file});
+        QVERIFY2(fonts.contains(QLatin1String("LiberationSans-Regular")) ||
+                     fonts.contains(QLatin1String("LiberationSans ")),
+                 qPrintable(fonts));
+        QCOMPARE(fonts.contains(QLatin1String("LiberationMono-Bold")), !body.isEmpty());
+        QVERIFY2(!fonts.contains(QLatin1String("LiberationSans-Bold")), qPrintable(fonts));
+    }
+}
+
+void tst_Help::cancelPrintsNothingAndClosesTheWindow()
+{
+    const QString file = m_output.filePath(QStringLiteral("cancelled.pdf"));
+    m_fakes->printing.outputFile = file;
+    m_fakes->printing.accept = false;
+    Help::showWindow();
+
+    QVERIFY(Help::printHelp());
+    QCOMPARE(m_fakes->printing.asked, 1);
+    QVERIFY(!QFile::exists(file));
+    QVERIFY(!isOpen(Help::existing()));
+    QCOMPARE(helpWindowsShown(), 0);
+    QVERIFY(m_fakes->messages.shown.isEmpty());
+}
+
+void tst_Help::failedJobIsReported()
+{
+    // A print to a file that cannot be made must not pass for a print.
+    m_fakes->printing.outputFile = m_output.filePath(QStringLiteral("no/such/folder/help.pdf"));
+    QVERIFY(Help::printHelp());
+    QCOMPARE(m_fakes->messages.shown, QStringList{"The help text could not be printed."});
+    QCOMPARE(helpWindowsShown(), 0);
+}
+
+QTEST_MAIN(tst_Help)
+#include "tst_help.moc"
