@@ -31,8 +31,7 @@ class QtMessages final : public Messages {
 public:
     void message(const QString &text) override
     {
-        QMessageBox box(QMessageBox::NoIcon, messageTitle(), text, QMessageBox::Ok,
-                        dialogParent());
+        QMessageBox box(QMessageBox::NoIcon, messageTitle(), text, QMessageBox::Ok, dialogParent());
         box.setTextFormat(Qt::PlainText);
         box.setWindowModality(Qt::ApplicationModal);
         box.exec();
@@ -60,7 +59,8 @@ public:
         // own, since the box's informative text would be read as rich text.
         if (!explanation.isEmpty()) {
             box.setInformativeText(QStringLiteral(" "));
-            if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel"))) {
+            if (auto *label =
+                    box.findChild<QLabel *>(QStringLiteral("qt_msgbox_informativelabel"))) {
                 label->setTextFormat(Qt::PlainText);
                 label->setOpenExternalLinks(false);
                 label->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -69,8 +69,8 @@ public:
         }
         QPushButton *download = box.addButton(QMessageBox::Ok);
         QPushButton *cancel = box.addButton(QMessageBox::Cancel);
-        QPushButton *website = box.addButton(QStringLiteral("Go to Website"),
-                                             QMessageBox::ActionRole);
+        QPushButton *website =
+            box.addButton(QStringLiteral("Go to Website"), QMessageBox::ActionRole);
         box.setDefaultButton(download);
         box.setEscapeButton(cancel);
         box.exec();
@@ -113,8 +113,7 @@ public:
 
 // One slot per service: the fake a test installed, else the Qt implementation, made on
 // first use so that start-up pays for none of them.
-template<typename Interface, typename QtImplementation>
-struct Slot {
+template<typename Interface, typename QtImplementation> struct Slot {
     Interface *fake = nullptr;
     std::unique_ptr<QtImplementation> real;
 
@@ -139,19 +138,55 @@ Slot<PrintDialogs, QtPrintDialogs> printingSlot;
 
 namespace Platform {
 
-Speech &speech() { return speechSlot.get(); }
-SoundPlayer &sound() { return soundSlot.get(); }
-Messages &messages() { return messagesSlot.get(); }
-FileDialogs &files() { return filesSlot.get(); }
-Desktop &desktop() { return desktopSlot.get(); }
-PrintDialogs &printing() { return printingSlot.get(); }
+Speech &speech()
+{
+    return speechSlot.get();
+}
+SoundPlayer &sound()
+{
+    return soundSlot.get();
+}
+Messages &messages()
+{
+    return messagesSlot.get();
+}
+FileDialogs &files()
+{
+    return filesSlot.get();
+}
+Desktop &desktop()
+{
+    return desktopSlot.get();
+}
+PrintDialogs &printing()
+{
+    return printingSlot.get();
+}
 
-void install(Speech *fake) { speechSlot.fake = fake; }
-void install(SoundPlayer *fake) { soundSlot.fake = fake; }
-void install(Messages *fake) { messagesSlot.fake = fake; }
-void install(FileDialogs *fake) { filesSlot.fake = fake; }
-void install(Desktop *fake) { desktopSlot.fake = fake; }
-void install(PrintDialogs *fake) { printingSlot.fake = fake; }
+void install(Speech *fake)
+{
+    speechSlot.fake = fake;
+}
+void install(SoundPlayer *fake)
+{
+    soundSlot.fake = fake;
+}
+void install(Messages *fake)
+{
+    messagesSlot.fake = fake;
+}
+void install(FileDialogs *fake)
+{
+    filesSlot.fake = fake;
+}
+void install(Desktop *fake)
+{
+    desktopSlot.fake = fake;
+}
+void install(PrintDialogs *fake)
+{
+    printingSlot.fake = fake;
+}
 
 void shutdown()
 {

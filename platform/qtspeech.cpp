@@ -25,6 +25,7 @@ private:
 
     QTextToSpeech *m_speech = nullptr;
     QQueue<QString> m_queue;
+    double m_primingVolume = -1;
     bool m_failed = false;
 };
 
@@ -108,9 +109,22 @@ void SpeechWorker::start()
         return;
     }
     connect(m_speech, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State state) {
-        if (state == QTextToSpeech::Ready)
+        if (state == QTextToSpeech::Ready || state == QTextToSpeech::Error) {
+            if (m_primingVolume >= 0) {
+                m_speech->setVolume(m_primingVolume);
+                m_primingVolume = -1;
+            }
             speakNext();
+        }
     });
+    if (m_speech->engine() == QLatin1String("flite")) {
+        // flite's first sound on a new audio output is lost on its way to the sound server,
+        // so the learner's first word would go unheard: spend that first sound on a word
+        // said at volume 0.
+        m_primingVolume = m_speech->volume();
+        m_speech->setVolume(0);
+        m_speech->say(QStringLiteral("a"));
+    }
 }
 
 void SpeechWorker::say(const QString &text)
@@ -166,11 +180,12 @@ void QtSpeech::reportUnavailable(const QString &engine)
     if (m_reported)
         return;
     m_reported = true;
-    const QString what = engine.isEmpty()
-        ? QStringLiteral("No speech voice could be started, so the words cannot be spoken.")
-        : QStringLiteral("The speech engine \"%1\" could not be started, so the words cannot "
-                         "be spoken.")
-              .arg(engine);
+    const QString what =
+        engine.isEmpty()
+            ? QStringLiteral("No speech voice could be started, so the words cannot be spoken.")
+            : QStringLiteral("The speech engine \"%1\" could not be started, so the words cannot "
+                             "be spoken.")
+                  .arg(engine);
     Platform::messages().message(
         what + QStringLiteral("  To get a voice, install the packages speech-dispatcher and "
                               "speech-dispatcher-espeak-ng, or qt6-speech-flite-plugin, "

@@ -1,0 +1,136 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Helpers for end-to-end tests: a private X server, a private sound server and the real
+# program, all started here and stopped when the test ends. Source it from a test script
+# that was called as `bash test_x.sh path/to/vorbly`.
+set -euo pipefail
+
+VORBLY=$(realpath "${1:?usage: $0 path/to/vorbly}")
+E2E_PIDS=()
+# Short: a PulseAudio socket path over 108 bytes silently stops the server.
+E2E_TMP=$(mktemp -d /tmp/vorbly-e2e-XXXX)
+export XDG_RUNTIME_DIR=$E2E_TMP/rt
+export XDG_CONFIG_HOME=$E2E_TMP/config
+export HOME=$E2E_TMP/home
+mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/vorbly" "$HOME"
+chmod 700 "$XDG_RUNTIME_DIR"
+PREFS=$XDG_CONFIG_HOME/vorbly
+
+fail() {
+    echo "FAIL: $*" >&2
+    if [[ -n "${DISPLAY:-}" ]] && command -v import >/dev/null; then
+        import -window root "$E2E_TMP/failure.png" 2>/dev/null && echo "screen: $E2E_TMP/failure.png" >&2
+    fi
+    exit 1
+}
+
+e2e_cleanup() {
+    local pid
+    for pid in "${E2E_PIDS[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    for pid in "${E2E_PIDS[@]}"; do
+        wait "$pid" 2>/dev/null || true
+    done
+    [[ -f "$E2E_TMP/failure.png" ]] || rm -rf "$E2E_TMP"
+}
+trap e2e_cleanup EXIT
+
+# Waits up to $1 seconds for the command after it to succeed.
+wait_for() {
+    local seconds=$1
+    shift
+    local deadline=$((SECONDS + seconds))
+    until "$@" >/dev/null 2>&1; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
+start_x() {
+    local n
+    for n in $(seq 90 140); do
+        [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
+        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+        E2E_PIDS+=($!)
+        export DISPLAY=":$n"
+        wait_for 10 xdpyinfo && return 0
+        fail "Xvfb did not start on :$n"
+    done
+    fail "no free X display"
+}
+
+start_pulse() {
+    pulseaudio --daemonize=no --exit-idle-time=-1 -n --load=module-native-protocol-unix \
+        --load="module-null-sink sink_name=test_sink" --log-target=stderr \
+        >"$E2E_TMP/pulse.log" 2>&1 &
+    E2E_PIDS+=($!)
+    wait_for 10 pactl info || fail "PulseAudio did not start: $(tail -3 "$E2E_TMP/pulse.log")"
+    pactl set-default-sink test_sink
+}
+
+# Records what the sound server plays into $1 until stop_recording.
+start_recording() {
+    parecord --latency-msec=20 -d test_sink.monitor --rate=16000 --channels=1 \
+        --file-format=wav "$1" &
+    E2E_RECORDER=$!
+    E2E_PIDS+=($E2E_RECORDER)
+    sleep 0.3
+}
+
+stop_recording() {
+    kill -INT "$E2E_RECORDER" 2>/dev/null || true
+    wait "$E2E_RECORDER" 2>/dev/null || true
+}
+
+# The RMS amplitude of a recording (0 for silence).
+rms_of() {
+    sox "$1" -n stat 2>&1 | awk '/RMS +amplitude/ {print $3}'
+}
+
+# Seconds between the first and the last sound in a recording.
+sounding_seconds_of() {
+    sox "$1" "$E2E_TMP/trimmed.wav" silence 1 0.02 0.5% reverse silence 1 0.02 0.5% reverse
+    soxi -D "$E2E_TMP/trimmed.wav"
+}
+
+# Starts the program with flite's voice (it needs no daemon) and waits for its window;
+# sets VORBLY_PID and WINDOW.
+start_vorbly() {
+    VORBLY_SPEECH_ENGINE=${VORBLY_SPEECH_ENGINE:-flite} QT_QPA_PLATFORM=xcb \
+        dbus-run-session -- "$VORBLY" >"$E2E_TMP/vorbly.log" 2>&1 &
+    VORBLY_PID=$!
+    E2E_PIDS+=($VORBLY_PID)
+    WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Vorbly$' | head -1) ||
+        fail "the main window did not appear: $(tail -5 "$E2E_TMP/vorbly.log")"
+    focus "$WINDOW"
+}
+
+focus() {
+    xdotool windowfocus --sync "$1"
+}
+
+# Closes a window as a window manager's close box does, with WM_DELETE_WINDOW.
+close_window() {
+    /usr/bin/python3 - "$1" <<'PY'
+import sys
+from Xlib import X, display, protocol
+d = display.Display()
+w = d.create_resource_object('window', int(sys.argv[1]))
+wm_protocols = d.intern_atom('WM_PROTOCOLS')
+delete = d.intern_atom('WM_DELETE_WINDOW')
+event = protocol.event.ClientMessage(window=w, client_type=wm_protocols,
+                                     data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+w.send_event(event, event_mask=X.NoEventMask)
+d.flush()
+PY
+}
+
+# Waits up to $1 seconds for the program to end; fails if it does not.
+wait_for_exit() {
+    local deadline=$((SECONDS + $1))
+    while kill -0 "$VORBLY_PID" 2>/dev/null; do
+        ((SECONDS < deadline)) || fail "the program did not quit"
+        sleep 0.1
+    done
+    wait "$VORBLY_PID" 2>/dev/null || true
+}
