@@ -7,8 +7,8 @@ namespace Preferences {
 
 QString folder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        + QLatin1String("/vorbly");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QLatin1String("/vorbly");
 }
 
 QString path(const QString &fileName)

@@ -3,8 +3,7 @@
 
 SystemRandom::SystemRandom()
     : m_generator(QRandomGenerator::securelySeeded())
-{
-}
+{}
 
 int SystemRandom::InRange(int low, int high)
 {

@@ -67,9 +67,9 @@ Window1::Window1()
 {
     theWindow = this;
     setWindowTitle(QStringLiteral("Vorbly"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     menuBar1 = new MenuBar1(this);
     setMenuBar(menuBar1);
     createControls();
@@ -229,9 +229,8 @@ void Window1::getPlist()
 
     TextFile::ReadResult read = TextFile::read(path, 1024 * 1024);
     // A settings file that cannot be read is as good as a new one.
-    const SettingsFile::Values values =
-        SettingsFile::parse(read.status == TextFile::Status::Ok ? read.lines
-                                                                : SettingsFile::defaults());
+    const SettingsFile::Values values = SettingsFile::parse(
+        read.status == TextFile::Status::Ok ? read.lines : SettingsFile::defaults());
     if (values.level)
         selectLevel(*values.level);
     setApplause(values.applause);
@@ -246,9 +245,8 @@ void Window1::savePlist()
     QString error;
     if (!TextFile::write(settingsPath(), lines, &error) && !m_settingsFailureShown) {
         m_settingsFailureShown = true;
-        Platform::messages().message(
-            QStringLiteral("Your settings could not be saved to %1.  %2")
-                .arg(QDir::toNativeSeparators(settingsPath()), error));
+        Platform::messages().message(QStringLiteral("Your settings could not be saved to %1.  %2")
+                                         .arg(QDir::toNativeSeparators(settingsPath()), error));
     }
 }
 
@@ -285,11 +283,26 @@ void Window1::selectLevel(Level level)
     levelButton(level)->setChecked(true);
 }
 
-void Window1::Easy_Action() { levelChanged(); }
-void Window1::Medium_Action() { levelChanged(); }
-void Window1::Hard_Action() { levelChanged(); }
-void Window1::Hardest_Action() { levelChanged(); }
-void Window1::Mixed_Action() { levelChanged(); }
+void Window1::Easy_Action()
+{
+    levelChanged();
+}
+void Window1::Medium_Action()
+{
+    levelChanged();
+}
+void Window1::Hard_Action()
+{
+    levelChanged();
+}
+void Window1::Hardest_Action()
+{
+    levelChanged();
+}
+void Window1::Mixed_Action()
+{
+    levelChanged();
+}
 
 void Window1::levelChanged()
 {
@@ -346,8 +359,8 @@ void Window1::makeDefault(QPushButton *button)
 
 void Window1::keyPressEvent(QKeyEvent *event)
 {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        && event->modifiers() == Qt::NoModifier) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        event->modifiers() == Qt::NoModifier) {
         if (m_defaultButton && m_defaultButton->isEnabled())
             m_defaultButton->click();
         event->accept();
@@ -360,8 +373,8 @@ bool Window1::eventFilter(QObject *watched, QEvent *event)
 {
     // Cmd+A says the word again in this window, also while the answer field has the focus;
     // the field would otherwise take the key to select its text.
-    if (watched == MyTry && event->type() == QEvent::ShortcutOverride
-        && static_cast<QKeyEvent *>(event)->matches(QKeySequence::SelectAll)) {
+    if (watched == MyTry && event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent *>(event)->matches(QKeySequence::SelectAll)) {
         event->ignore();
         return true;
     }
@@ -408,8 +421,8 @@ void Window1::SpeakWord()
 
 void Window1::Enter_Action()
 {
-    const AnswerDecision decision = decideAnswer(MyTry->text(), Module1.NewWord,
-                                                 Module1.WrongAnswers, Module1.ApplauseFlag);
+    const AnswerDecision decision =
+        decideAnswer(MyTry->text(), Module1.NewWord, Module1.WrongAnswers, Module1.ApplauseFlag);
     Module1.WrongAnswers = decision.wrongAnswers;
     switch (decision.reaction) {
     case Reaction::Applause:

@@ -21,24 +21,29 @@ void tst_Answer::decision_data()
     QTest::addColumn<int>("reaction");
     QTest::addColumn<int>("wrongAfter");
 
-    QTest::newRow("right, applause") << "horse" << "horse" << 0 << true
-                                     << int(Reaction::Applause) << 0;
-    QTest::newRow("right, no applause") << "horse" << "horse" << 0 << false
-                                        << int(Reaction::ShowCorrect) << 0;
-    QTest::newRow("letter case is ignored") << "london" << "London" << 0 << true
-                                            << int(Reaction::Applause) << 0;
+    QTest::newRow("right, applause") << "horse"
+                                     << "horse" << 0 << true << int(Reaction::Applause) << 0;
+    QTest::newRow("right, no applause") << "horse"
+                                        << "horse" << 0 << false << int(Reaction::ShowCorrect) << 0;
+    QTest::newRow("letter case is ignored")
+        << "london"
+        << "London" << 0 << true << int(Reaction::Applause) << 0;
     QTest::newRow("right on the second try keeps the count")
-        << "horse" << "horse" << 1 << true << int(Reaction::Applause) << 1;
-    QTest::newRow("trailing space is wrong") << "horse " << "horse" << 0 << true
-                                             << int(Reaction::TryAgain) << 1;
-    QTest::newRow("second wrong try") << "hors" << "horse" << 1 << true
-                                      << int(Reaction::TryAgain) << 2;
-    QTest::newRow("third wrong try reveals") << "hors" << "horse" << 2 << true
-                                             << int(Reaction::Reveal) << 0;
+        << "horse"
+        << "horse" << 1 << true << int(Reaction::Applause) << 1;
+    QTest::newRow("trailing space is wrong")
+        << "horse "
+        << "horse" << 0 << true << int(Reaction::TryAgain) << 1;
+    QTest::newRow("second wrong try") << "hors"
+                                      << "horse" << 1 << true << int(Reaction::TryAgain) << 2;
+    QTest::newRow("third wrong try reveals") << "hors"
+                                             << "horse" << 2 << true << int(Reaction::Reveal) << 0;
     QTest::newRow("empty answer before any word is right")
-        << "" << "" << 0 << false << int(Reaction::ShowCorrect) << 0;
+        << ""
+        << "" << 0 << false << int(Reaction::ShowCorrect) << 0;
     QTest::newRow("\"Correct\" left in the field is checked like any text")
-        << "Correct" << "horse" << 0 << false << int(Reaction::TryAgain) << 1;
+        << "Correct"
+        << "horse" << 0 << false << int(Reaction::TryAgain) << 1;
 }
 
 void tst_Answer::decision()
@@ -61,8 +66,8 @@ void tst_Answer::wrongTriesCycle()
     qint32 wrong = 0;
     QList<Reaction> reactions;
     for (int i = 0; i < 7; ++i) {
-        const AnswerDecision d = decideAnswer(QStringLiteral("x"), QStringLiteral("horse"),
-                                              wrong, true);
+        const AnswerDecision d =
+            decideAnswer(QStringLiteral("x"), QStringLiteral("horse"), wrong, true);
         reactions.append(d.reaction);
         wrong = d.wrongAnswers;
     }

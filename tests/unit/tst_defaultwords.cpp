@@ -51,7 +51,8 @@ void tst_DefaultWords::everyLevelFindsWords()
             QVERIFY2(probed > 100, qPrintable(Levels::name(level)));
         }
     }
-    QVERIFY(std::any_of(words.cbegin(), words.cend(), [](const QString &w) { return w.size() == 3; }));
+    QVERIFY(
+        std::any_of(words.cbegin(), words.cend(), [](const QString &w) { return w.size() == 3; }));
 }
 
 void tst_DefaultWords::splitting_data()
@@ -60,9 +61,10 @@ void tst_DefaultWords::splitting_data()
     QTest::addColumn<QStringList>("words");
 
     QTest::newRow("one word") << QByteArray("cat") << QStringList{"cat"};
-    QTest::newRow("CR separated") << QByteArray("cat\rdog\rowl") << QStringList{"cat", "dog", "owl"};
-    QTest::newRow("duplicate kept") << QByteArray("zucchini\rzucchini")
-                                    << QStringList{"zucchini", "zucchini"};
+    QTest::newRow("CR separated") << QByteArray("cat\rdog\rowl")
+                                  << QStringList{"cat", "dog", "owl"};
+    QTest::newRow("duplicate kept")
+        << QByteArray("zucchini\rzucchini") << QStringList{"zucchini", "zucchini"};
     QTest::newRow("empty") << QByteArray() << QStringList();
 }
 

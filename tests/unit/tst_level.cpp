@@ -50,8 +50,8 @@ void tst_Level::names()
 void tst_Level::bands_data()
 {
     QTest::addColumn<int>("level");
-    QTest::addColumn<QList<int>>("picked");    // lengths "New Word" accepts, of 0..14
-    QTest::addColumn<int>("letterCount");      // -1: never probed
+    QTest::addColumn<QList<int>>("picked"); // lengths "New Word" accepts, of 0..14
+    QTest::addColumn<int>("letterCount");   // -1: never probed
 
     QTest::newRow("Easy") << int(Level::Easy) << QList<int>{0, 1, 2, 3} << 3;
     QTest::newRow("Medium") << int(Level::Medium) << QList<int>{4, 5, 6} << 4;
@@ -94,8 +94,7 @@ void tst_Level::probe_data()
     const QStringList tens(5, QStringLiteral("abcdefghij"));
     QTest::newRow("one five-letter word at Medium")
         << QStringList{QStringLiteral("horse")} << 4 << true << 1;
-    QTest::newRow("ten letters are below Hardest's probe")
-        << tens << 11 << false << ProbeCount;
+    QTest::newRow("ten letters are below Hardest's probe") << tens << 11 << false << ProbeCount;
     QTest::newRow("ten letters are above Hard's probe") << tens << 7 << false << ProbeCount;
     QTest::newRow("probe band is three lengths wide")
         << QStringList{QStringLiteral("abcdef")} << 4 << true << 1;

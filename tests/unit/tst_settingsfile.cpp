@@ -30,24 +30,24 @@ void tst_SettingsFile::parse_data()
 
     QTest::newRow("saved game") << QStringList{"Hardest", "False", "300", "200"}
                                 << int(Level::Hardest) << false << 300 << 200;
-    QTest::newRow("letter case ignored") << QStringList{"medium", "true", "5", "20"}
-                                         << int(Level::Medium) << true << 5 << 20;
-    QTest::newRow("unknown level, no") << QStringList{"Expert", "no", "-40", "-7"} << -1
-                                       << false << -40 << -7;
+    QTest::newRow("letter case ignored")
+        << QStringList{"medium", "true", "5", "20"} << int(Level::Medium) << true << 5 << 20;
+    QTest::newRow("unknown level, no")
+        << QStringList{"Expert", "no", "-40", "-7"} << -1 << false << -40 << -7;
     QTest::newRow("leading space selects nothing")
         << QStringList{" Easy", "True", "1", "2"} << -1 << true << 1 << 2;
     QTest::newRow("empty applause line means on")
         << QStringList{"Mixed", "", "1", "2"} << int(Level::Mixed) << true << 1 << 2;
-    QTest::newRow("\"True \" is not true") << QStringList{"Easy", "True ", "0", "0"}
-                                           << int(Level::Easy) << false << 0 << 0;
+    QTest::newRow("\"True \" is not true")
+        << QStringList{"Easy", "True ", "0", "0"} << int(Level::Easy) << false << 0 << 0;
     QTest::newRow("missing lines") << QStringList{"Hard"} << int(Level::Hard) << true << 0 << 0;
     QTest::newRow("empty file") << QStringList() << -1 << true << 0 << 0;
-    QTest::newRow("not numbers") << QStringList{"Easy", "True", "abc", "x1"}
-                                 << int(Level::Easy) << true << 0 << 0;
-    QTest::newRow("numbers that run on") << QStringList{"Easy", "True", "12px", "7.9"}
-                                         << int(Level::Easy) << true << 12 << 7;
-    QTest::newRow("fifth line ignored") << QStringList{"Easy", "False", "1", "2", "Hardest"}
-                                        << int(Level::Easy) << false << 1 << 2;
+    QTest::newRow("not numbers") << QStringList{"Easy", "True", "abc", "x1"} << int(Level::Easy)
+                                 << true << 0 << 0;
+    QTest::newRow("numbers that run on")
+        << QStringList{"Easy", "True", "12px", "7.9"} << int(Level::Easy) << true << 12 << 7;
+    QTest::newRow("fifth line ignored")
+        << QStringList{"Easy", "False", "1", "2", "Hardest"} << int(Level::Easy) << false << 1 << 2;
 }
 
 void tst_SettingsFile::parse()

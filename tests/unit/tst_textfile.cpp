@@ -33,11 +33,11 @@ void tst_TextFile::readsEveryLineEnding_data()
     QTest::newRow("no final line end") << QByteArray("cat\ndog") << QStringList{"cat", "dog"};
     QTest::newRow("CRLF") << QByteArray("cat\r\ndog\r\n") << QStringList{"cat", "dog"};
     QTest::newRow("CR") << QByteArray("cat\rdog") << QStringList{"cat", "dog"};
-    QTest::newRow("empty line kept") << QByteArray("cat\n\ndog\n")
-                                     << QStringList{"cat", "", "dog"};
+    QTest::newRow("empty line kept") << QByteArray("cat\n\ndog\n") << QStringList{"cat", "", "dog"};
     QTest::newRow("spaces kept") << QByteArray("  a \n") << QStringList{"  a "};
-    QTest::newRow("UTF-8 byte-order mark dropped")
-        << QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9\n") << QStringList{QStringLiteral("café")};
+    QTest::newRow("UTF-8 byte-order mark dropped") << QByteArray("\xEF\xBB\xBF"
+                                                                 "caf\xC3\xA9\n")
+                                                   << QStringList{QStringLiteral("café")};
     QTest::newRow("Latin-1 when not UTF-8")
         << QByteArray("caf\xE9\nna\xEFve\n")
         << QStringList{QStringLiteral("café"), QStringLiteral("naïve")};
@@ -123,8 +123,8 @@ void tst_TextFile::failedWriteKeepsTheOldFile()
     file.close();
 
     QString error;
-    QVERIFY(!TextFile::write(blocker + QStringLiteral("/words.txt"), {QStringLiteral("x")},
-                             &error));
+    QVERIFY(
+        !TextFile::write(blocker + QStringLiteral("/words.txt"), {QStringLiteral("x")}, &error));
     QVERIFY(!error.isEmpty());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("old\n"));
