@@ -1,0 +1,184 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/addresses.h"
+#include "app/version.h"
+#include "help/selftest.h"
+#include "update/feed.h"
+#include "update/updatewindow.h"
+#include "widgets/fakes.h"
+#include "widgets/feedserver.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+int selfTestWindowCount()
+{
+    int count = 0;
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (qobject_cast<selfTest *>(widget))
+            ++count;
+    return count;
+}
+
+bool selfTestVisible()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (qobject_cast<selfTest *>(widget) && widget->isVisible())
+            return true;
+    return false;
+}
+
+} // namespace
+
+class tst_SelfTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void showsTheVersion();
+    void oneWindowAtATime();
+    void checkLeavesNoSelfTestWindow_data();
+    void checkLeavesNoSelfTestWindow();
+
+private:
+    std::unique_ptr<Fakes> fakes;
+    std::unique_ptr<FeedServer> server;
+};
+
+void tst_SelfTest::init()
+{
+    fakes = std::make_unique<Fakes>();
+    server = std::make_unique<FeedServer>();
+    qputenv("VORBLY_UPDATE_URL", server->url().toEncoded());
+    qputenv("VORBLY_UPDATE_TIMEOUT_MS", "10000");
+}
+
+void tst_SelfTest::cleanup()
+{
+    delete selfTest::existing();
+    delete updateWindow::existing();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    server.reset();
+    fakes.reset();
+}
+
+void tst_SelfTest::showsTheVersion()
+{
+    selfTest *window = selfTest::showWindow();
+    QVERIFY(window->isVisible());
+    QVERIFY(!window->isModal());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Self Test"));
+    QCOMPARE(window->size(), QSize(231, 92));
+    QCOMPARE(window->StaticText1->text(), QStringLiteral("Version:"));
+    QCOMPARE(window->StaticText2->text(), QString::fromLatin1(Version::LongVersion));
+    QCOMPARE(window->PushButton1->text(), QStringLiteral("Check for Updates"));
+    QVERIFY(window->PushButton1->isDefault());
+    QCOMPARE(server->requests, 0);
+}
+
+void tst_SelfTest::oneWindowAtATime()
+{
+    selfTest *first = selfTest::showWindow();
+    QCOMPARE(selfTest::showWindow(), first);
+    QCOMPARE(selfTestWindowCount(), 1);
+    first->close();
+    QVERIFY(selfTest::existing() == nullptr);
+    QTRY_COMPARE(selfTestWindowCount(), 0);
+}
+
+void tst_SelfTest::checkLeavesNoSelfTestWindow_data()
+{
+    QTest::addColumn<bool>("byReturn");
+    QTest::addColumn<FeedServer::Mode>("mode");
+    QTest::addColumn<QByteArray>("response");
+    QTest::addColumn<UpgradeChoice>("choice");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<int>("offers");
+
+    const QByteArray current = FeedServer::feed("1.5.0", "", "No");
+    const QByteArray newer = FeedServer::feed("1.6.0", "More words.", "Yes");
+    const QStringList currentMessage{
+        QStringLiteral("You are using the current version. No update is available.")};
+
+    QTest::newRow("Return, current version") << true << FeedServer::Mode::Answer << current
+                                             << UpgradeChoice::Cancel << currentMessage << 0;
+    QTest::newRow("button, current version") << false << FeedServer::Mode::Answer << current
+                                             << UpgradeChoice::Cancel << currentMessage << 0;
+    QTest::newRow("offer, download") << true << FeedServer::Mode::Answer << newer
+                                     << UpgradeChoice::Download << QStringList() << 1;
+    QTest::newRow("offer, Go to Website, then Cancel")
+        << true << FeedServer::Mode::Answer << newer << UpgradeChoice::GoToWebsite << QStringList()
+        << 1;
+    QTest::newRow("Cancel while checking")
+        << true << FeedServer::Mode::Hold << current << UpgradeChoice::Cancel << QStringList() << 0;
+    QTest::newRow("empty reply") << false << FeedServer::Mode::Answer << FeedServer::http(200, "")
+                                 << UpgradeChoice::Cancel << QStringList() << 0;
+}
+
+void tst_SelfTest::checkLeavesNoSelfTestWindow()
+{
+    QFETCH(bool, byReturn);
+    QFETCH(FeedServer::Mode, mode);
+    QFETCH(QByteArray, response);
+    QFETCH(UpgradeChoice, choice);
+    QFETCH(QStringList, shown);
+    QFETCH(int, offers);
+    server->mode = mode;
+    server->response = response;
+    fakes->messages.upgradeAnswers.enqueue(choice);
+
+    selfTest *window = selfTest::showWindow();
+
+    // The request reaches the server only once the update window has opened.
+    bool sawUpdateWindow = false;
+    bool selfTestShownWithUpdateWindow = false;
+    bool updateWindowModal = false;
+    server->onRequest = [&] {
+        updateWindow *update = updateWindow::existing();
+        sawUpdateWindow = update && update->isVisible();
+        selfTestShownWithUpdateWindow = selfTestVisible() || selfTest::existing();
+        updateWindowModal = update && QApplication::activeModalWidget() == update;
+    };
+    // A check that waits for the user (a held request, or the window left open by "Go to
+    // Website") is ended with the update window's Cancel.
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        updateWindow *update = updateWindow::existing();
+        if (!update || !update->isVisible())
+            return;
+        const bool waiting = (update->state() == updateWindow::State::Checking &&
+                              server->requests == 1 && mode == FeedServer::Mode::Hold) ||
+                             update->state() == updateWindow::State::Idle;
+        if (waiting)
+            update->PushButton1->click();
+    });
+    watch.start(10);
+
+    if (byReturn)
+        QTest::keyClick(window, Qt::Key_Return);
+    else
+        window->PushButton1->click();
+    // The modal run has ended here.
+    watch.stop();
+
+    QVERIFY(sawUpdateWindow);
+    QVERIFY(updateWindowModal);
+    QVERIFY(!selfTestShownWithUpdateWindow);
+    QCOMPARE(server->requests, 1);
+    QVERIFY(updateWindow::existing() == nullptr);
+    QVERIFY(selfTest::existing() == nullptr);
+    QTRY_COMPARE(selfTestWindowCount(), 0);
+    QCOMPARE(fakes->messages.shown, shown);
+    QCOMPARE(fakes->messages.offers.size(), offers);
+}
+
+QTEST_MAIN(tst_SelfTest)
+#include "tst_selftest.moc"
