@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QWindow>
@@ -34,6 +35,23 @@ MenuHandlerOwner *frontOwner()
     return dynamic_cast<MenuHandlerOwner *>(QApplication::activeWindow());
 }
 
+// The table of the bar that the front window shows: its own, or else the application's.
+const MenuBarDef *frontTable()
+{
+    if (QWidget *front = QApplication::activeWindow()) {
+        if (auto *bar = front->findChild<MenuBar *>(QString(), Qt::FindDirectChildrenOnly))
+            return &bar->definition();
+    }
+    return &MenuTables::menuBar1();
+}
+
+// The front window's handlers serve only the items of the bar it shows, so the main
+// window's "Print Help" is off while the help window is in front, and the other way round.
+MenuHandlerOwner *ownerFor(const MenuBarDef &table)
+{
+    return frontTable() == &table ? frontOwner() : nullptr;
+}
+
 bool isEditItem(const QString &name)
 {
     return name.startsWith(QLatin1String("Edit")) && name != QLatin1String("EditMenu");
@@ -43,7 +61,11 @@ bool isEditItem(const QString &name)
 bool standardEdit(const QString &name, bool perform)
 {
     QWidget *focus = QApplication::focusWidget();
-    const bool clipboardHasText = !QGuiApplication::clipboard()->text().isEmpty();
+    // Asked only when it matters: on X11 the clipboard is a round trip to its owner.
+    auto clipboardHasText = [] {
+        const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+        return data && data->hasText() && !data->text().isEmpty();
+    };
 
     if (auto *line = qobject_cast<QLineEdit *>(focus)) {
         const bool editable = !line->isReadOnly();
@@ -54,7 +76,7 @@ bool standardEdit(const QString &name, bool perform)
         if (name == QLatin1String("EditCopy"))
             return perform ? (line->copy(), true) : line->hasSelectedText();
         if (name == QLatin1String("EditPaste"))
-            return perform ? (line->paste(), true) : editable && clipboardHasText;
+            return perform ? (line->paste(), true) : editable && clipboardHasText();
         if (name == QLatin1String("EditClear"))
             return perform ? (line->del(), true) : editable && line->hasSelectedText();
         if (name == QLatin1String("EditSelectAll"))
@@ -66,14 +88,13 @@ bool standardEdit(const QString &name, bool perform)
         const bool editable = !edit->isReadOnly();
         const bool selected = edit->textCursor().hasSelection();
         if (name == QLatin1String("EditUndo"))
-            return perform ? (edit->undo(), true)
-                           : editable && edit->document()->isUndoAvailable();
+            return perform ? (edit->undo(), true) : editable && edit->document()->isUndoAvailable();
         if (name == QLatin1String("EditCut"))
             return perform ? (edit->cut(), true) : editable && selected;
         if (name == QLatin1String("EditCopy"))
             return perform ? (edit->copy(), true) : selected;
         if (name == QLatin1String("EditPaste"))
-            return perform ? (edit->paste(), true) : editable && clipboardHasText;
+            return perform ? (edit->paste(), true) : editable && clipboardHasText();
         if (name == QLatin1String("EditClear")) {
             if (!perform)
                 return editable && selected;
@@ -91,6 +112,32 @@ bool standardEdit(const QString &name, bool perform)
     if (auto *plain = qobject_cast<QPlainTextEdit *>(focus))
         return editText(plain);
     return false;
+}
+
+bool dispatchWith(const QString &name, MenuHandlerOwner *owner)
+{
+    if (owner && owner->menuHandlers().run(name).value_or(false))
+        return true;
+    if (auto handled = Menus::applicationHandlers().run(name))
+        return *handled;
+    if (name == QLatin1String("FileQuit")) {
+        App::quit();
+        return true;
+    }
+    if (isEditItem(name))
+        return standardEdit(name, true);
+    return false;
+}
+
+bool canRunWith(const QString &name, MenuHandlerOwner *owner)
+{
+    if (owner && owner->menuHandlers().has(name))
+        return true;
+    if (Menus::applicationHandlers().has(name))
+        return true;
+    if (name == QLatin1String("FileQuit"))
+        return true;
+    return isEditItem(name) && standardEdit(name, false);
 }
 
 // Every bar's actions, one set per table, made on first use and kept for the run.
@@ -140,12 +187,15 @@ ActionSet &actionsFor(const MenuBarDef &definition)
             else
                 action->setMenuRole(QAction::NoRole);
             const QString name = entry.name;
+            const MenuBarDef *table = &definition;
             QObject::connect(action, &QAction::triggered, action,
-                             [name] { Menus::dispatch(name); });
+                             [name, table] { dispatchWith(name, ownerFor(*table)); });
             set.actions.insert(entry.name, action);
         }
     }
 
+    // Shortcuts of disabled items do not fire, so availability follows the front window at
+    // once, not only when a menu opens. A window that comes to the front moves the focus.
     static bool tracking = false;
     if (!tracking) {
         tracking = true;
@@ -169,37 +219,21 @@ MenuHandlerTable &applicationHandlers()
 
 bool dispatch(const QString &name)
 {
-    if (MenuHandlerOwner *owner = frontOwner()) {
-        if (owner->menuHandlers().run(name).value_or(false))
-            return true;
-    }
-    if (auto handled = applicationHandlers().run(name))
-        return *handled;
-    if (name == QLatin1String("FileQuit")) {
-        App::quit();
-        return true;
-    }
-    if (isEditItem(name))
-        return standardEdit(name, true);
-    return false;
+    return dispatchWith(name, frontOwner());
 }
 
 bool canRun(const QString &name)
 {
-    if (MenuHandlerOwner *owner = frontOwner(); owner && owner->menuHandlers().has(name))
-        return true;
-    if (applicationHandlers().has(name))
-        return true;
-    if (name == QLatin1String("FileQuit"))
-        return true;
-    return isEditItem(name) && standardEdit(name, false);
+    return canRunWith(name, frontOwner());
 }
 
 void updateAvailability()
 {
-    for (const ActionSet &set : std::as_const(actionSets())) {
-        for (auto it = set.actions.cbegin(); it != set.actions.cend(); ++it)
-            it.value()->setEnabled(canRun(it.key()));
+    const auto &sets = actionSets();
+    for (auto set = sets.cbegin(); set != sets.cend(); ++set) {
+        MenuHandlerOwner *owner = ownerFor(*set.key());
+        for (auto it = set->actions.cbegin(); it != set->actions.cend(); ++it)
+            it.value()->setEnabled(canRunWith(it.key(), owner));
     }
 }
 
@@ -216,6 +250,7 @@ QKeySequence keySequence(const QString &shortcut)
 
 MenuBar::MenuBar(const MenuBarDef &definition, QWidget *parent)
     : QMenuBar(parent)
+    , m_definition(definition)
 {
     const ActionSet &set = actionsFor(definition);
     for (const MenuDef &menuDef : definition) {
@@ -223,8 +258,8 @@ MenuBar::MenuBar(const MenuBarDef &definition, QWidget *parent)
         menu->setObjectName(menuDef.name);
         m_items.insert(menuDef.name, menu->menuAction());
         for (const MenuItemDef &entry : menuDef.items) {
-            QAction *action = entry.isSeparator() ? menu->addSeparator()
-                                                  : set.actions.value(entry.name);
+            QAction *action =
+                entry.isSeparator() ? menu->addSeparator() : set.actions.value(entry.name);
             if (entry.isSeparator())
                 action->setObjectName(entry.name);
             else
@@ -243,10 +278,8 @@ QAction *MenuBar::item(const QString &name) const
 
 MenuBar1::MenuBar1(QWidget *parent)
     : MenuBar(MenuTables::menuBar1(), parent)
-{
-}
+{}
 
 MenuBar2::MenuBar2(QWidget *parent)
     : MenuBar(MenuTables::menuBar2(), parent)
-{
-}
+{}

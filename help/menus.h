@@ -42,9 +42,10 @@ namespace Menus {
 
 MenuHandlerTable &applicationHandlers();
 
-// Runs the command as if its item had been chosen; false when nothing consumed it.
+// Runs the command as if its item had been chosen in the front window's bar; false when
+// nothing consumed it.
 bool dispatch(const QString &name);
-// Whether choosing the item would run anything now.
+// Whether choosing the item in the front window's bar would run anything now.
 bool canRun(const QString &name);
 // Enables exactly the items that can run; called when the front window or the focus
 // changes and before a menu opens.
@@ -66,8 +67,10 @@ public:
 
     // The item (a menu's own item for a menu) of that name, or nullptr.
     QAction *item(const QString &name) const;
+    const MenuBarDef &definition() const { return m_definition; }
 
 private:
+    const MenuBarDef &m_definition;
     QHash<QString, QAction *> m_items;
 };
 

@@ -1,0 +1,531 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/app.h"
+#include "app/module1.h"
+#include "fakes.h"
+#include "game/window1.h"
+#include "help/aboutbox.h"
+#include "help/help.h"
+#include "help/menus.h"
+#include "help/menutable.h"
+#include "help/selftest.h"
+#include "words/maintenance.h"
+#include "words/wordlist.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace {
+
+QStringList commandNames(const MenuBarDef &bar)
+{
+    QStringList names;
+    for (const MenuDef &menu : bar) {
+        for (const MenuItemDef &item : menu.items) {
+            if (!item.isSeparator())
+                names.append(item.name);
+        }
+    }
+    return names;
+}
+
+// Opening each menu is when the bar brings its items up to date.
+void openMenus(QMenuBar *bar)
+{
+    for (QMenu *menu : bar->findChildren<QMenu *>())
+        emit menu->aboutToShow();
+}
+
+bool bringToFront(QWidget *window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
+int visibleHelpWindows()
+{
+    int count = 0;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<Help *>(widget) && widget->isVisible())
+            ++count;
+    }
+    return count;
+}
+
+} // namespace
+
+class tst_Menus : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void barsShowTheirMenusAndShareActions();
+    void availability_data();
+    void availability();
+    void mainWindowCommandsReachTheirHandlers();
+    void editCommands_data();
+    void editCommands();
+    void selectAllKeyRule();
+    void printKeyFromBothWindows();
+    void showHelpTwiceGivesOneWindow();
+    void quitFromTheHelpWindow();
+
+private:
+    Window1 *main() const { return Window1::instance(); }
+    QAction *bar1(const QString &name) const { return main()->menuBar1->item(name); }
+    // The help window's bar; the window must be open.
+    QAction *bar2(const QString &name) const { return Help::existing()->menuBar2->item(name); }
+    // What any command of the main window would change.
+    QString fingerprint() const;
+
+    QTemporaryDir m_config;
+    Fakes *m_fakes = nullptr;
+    App *m_app = nullptr;
+    ScriptedRandom *m_random = nullptr;
+};
+
+QString tst_Menus::fingerprint() const
+{
+    Maintenance *maintenance = Maintenance::existing();
+    return QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8")
+        .arg(m_fakes->speech.spoken.join(u','))
+        .arg(Module1.ApplauseFlag)
+        .arg(m_fakes->printing.asked)
+        .arg(selfTest::existing() != nullptr)
+        .arg(AboutBox::existing() != nullptr)
+        .arg(visibleHelpWindows())
+        .arg(main()->MyTry->text())
+        .arg(maintenance && maintenance->isVisible() ? maintenance->pos().x() : -1);
+}
+
+void tst_Menus::initTestCase()
+{
+    QVERIFY(m_config.isValid());
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+    m_fakes = new Fakes;
+    m_fakes->printing.outputFile = m_config.filePath(QStringLiteral("help.pdf"));
+    auto random = std::make_unique<ScriptedRandom>();
+    m_random = random.get();
+    Module1.R = std::move(random);
+    m_app = new App; // registers the application's About handler
+    QVERIFY(bringToFront(main()));
+    Maintenance::instance()->move(30, 30);
+}
+
+void tst_Menus::cleanupTestCase()
+{
+    for (QWidget *window :
+         {static_cast<QWidget *>(Help::existing()), static_cast<QWidget *>(AboutBox::existing()),
+          static_cast<QWidget *>(selfTest::existing())}) {
+        if (window)
+            window->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete m_app;
+    delete m_fakes;
+    Module1.reset();
+}
+
+void tst_Menus::barsShowTheirMenusAndShareActions()
+{
+    auto titles = [](QMenuBar *bar) {
+        QStringList texts;
+        for (QAction *menu : bar->actions())
+            texts.append(menu->text());
+        return texts;
+    };
+    QCOMPARE(titles(main()->menuBar1),
+             (QStringList{"&File", "&Edit", "Shortcuts", "Word Maintenance", "Applause",
+                          "Check for Update", "Vorbly Help"}));
+    Help *help = Help::showWindow();
+    QCOMPARE(titles(help->menuBar2), (QStringList{"&File", "&Edit"}));
+    QCOMPARE(help->menuBar(), help->menuBar2);
+
+    // Every bar of one table shows the same items, check marks included; the two tables
+    // do not share their print commands.
+    MenuBar1 other;
+    for (const QString &name : commandNames(MenuTables::menuBar1()))
+        QCOMPARE(other.item(name), bar1(name));
+    QVERIFY(bar1(QStringLiteral("FilePrintHelp")) != bar2(QStringLiteral("FilePrintHelp")));
+
+    // Shortcuts as the tables give them, with Cmd as Ctrl.
+    QCOMPARE(bar1(QStringLiteral("FilePrintHelp"))->shortcut(),
+             QKeySequence(QStringLiteral("Ctrl+P")));
+    QCOMPARE(bar2(QStringLiteral("FilePrintHelp"))->shortcut(),
+             QKeySequence(QStringLiteral("Ctrl+P")));
+    QCOMPARE(bar1(QStringLiteral("FileQuit"))->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+    QCOMPARE(bar1(QStringLiteral("ShortcutsSayitAgain"))->shortcut(),
+             QKeySequence(QStringLiteral("Ctrl+A")));
+    QCOMPARE(bar2(QStringLiteral("EditSelectAll"))->shortcut(),
+             QKeySequence(QStringLiteral("Ctrl+A")));
+    // In the main window "Select All" shows the key that "Say it Again" takes.
+    QAction *selectAll = bar1(QStringLiteral("EditSelectAll"));
+    QVERIFY(selectAll->shortcut().isEmpty());
+    QCOMPARE(selectAll->text(),
+             QStringLiteral("Select &All\t") +
+                 QKeySequence(QStringLiteral("Ctrl+A")).toString(QKeySequence::NativeText));
+}
+
+void tst_Menus::availability_data()
+{
+    QTest::addColumn<QString>("front");
+    QTest::addColumn<QStringList>("enabled1"); // items of MenuBar1 that can run
+    QTest::addColumn<QStringList>("enabled2"); // items of MenuBar2 that can run
+
+    const QStringList always{"FileQuit"};
+    QTest::newRow("main window") << "Window1"
+                                 << QStringList{"FilePrintHelp",
+                                                "FileQuit",
+                                                "ShortcutsNewWord",
+                                                "ShortcutsSayitAgain",
+                                                "ShortcutsShowWord",
+                                                "WordMaintenanceOpen",
+                                                "ApplauseOn",
+                                                "ApplauseOff",
+                                                "CheckforUpdateCheckNow",
+                                                "HelpShow",
+                                                "HelpAbout"}
+                                 << always;
+    QTest::newRow("help window") << "Help" << QStringList{"FileQuit", "HelpAbout"}
+                                 << QStringList{"FilePrintHelp", "FileQuit"};
+    QTest::newRow("maintenance window")
+        << "Maintenance" << QStringList{"FileQuit", "HelpAbout"} << always;
+    QTest::newRow("about window") << "About" << QStringList{"FileQuit", "HelpAbout"} << always;
+}
+
+void tst_Menus::availability()
+{
+    QFETCH(QString, front);
+    QFETCH(QStringList, enabled1);
+    QFETCH(QStringList, enabled2);
+
+    Help *help = Help::showWindow();
+    QWidget *window = front == QLatin1String("Window1") ? static_cast<QWidget *>(main())
+                      : front == QLatin1String("Help")  ? help
+                      : front == QLatin1String("Maintenance")
+                          ? static_cast<QWidget *>(Maintenance::instance())
+                          : AboutBox::showWindow();
+    QVERIFY(bringToFront(window));
+    const bool helpInFront = front == QLatin1String("Help");
+
+    auto check = [helpInFront](const MenuBarDef &table, const QStringList &enabled, auto item,
+                               bool withEdit) {
+        const bool shown = (&table == &MenuTables::menuBar2()) == helpInFront;
+        for (const QString &name : commandNames(table)) {
+            if (!withEdit && name.startsWith(QLatin1String("Edit")))
+                continue;
+            const bool expected = enabled.contains(name);
+            QVERIFY2(item(name)->isEnabled() == expected,
+                     qPrintable(name + QLatin1String(expected ? " disabled" : " enabled")));
+            if (shown)
+                QCOMPARE(Menus::canRun(name), expected);
+        }
+    };
+    auto item1 = [this](const QString &name) { return bar1(name); };
+    auto item2 = [this](const QString &name) { return bar2(name); };
+    // Keys see the items as they were set when the window came to the front.
+    check(MenuTables::menuBar1(), enabled1, item1, false);
+    check(MenuTables::menuBar2(), enabled2, item2, false);
+
+    // Opening the menus brings the Edit items up to date too; they follow the focused
+    // control, tested below: here nothing has the focus.
+    if (QWidget *focus = QApplication::focusWidget())
+        focus->clearFocus();
+    openMenus(main()->menuBar1);
+    openMenus(help->menuBar2);
+    check(MenuTables::menuBar1(), enabled1, item1, true);
+    check(MenuTables::menuBar2(), enabled2, item2, true);
+
+    // A disabled item cannot be chosen: triggering it changes nothing.
+    const QString before = fingerprint();
+    for (const QString &name : commandNames(MenuTables::menuBar1())) {
+        if (!bar1(name)->isEnabled())
+            bar1(name)->trigger();
+    }
+    for (const QString &name : commandNames(MenuTables::menuBar2())) {
+        if (!bar2(name)->isEnabled())
+            bar2(name)->trigger();
+    }
+    QCOMPARE(fingerprint(), before);
+
+    if (front == QLatin1String("About"))
+        AboutBox::existing()->close();
+}
+
+void tst_Menus::mainWindowCommandsReachTheirHandlers()
+{
+    auto choose = [this](const char *name) {
+        QVERIFY(bringToFront(main()));
+        QAction *item = bar1(QLatin1String(name));
+        QVERIFY2(item->isEnabled(), name);
+        item->trigger();
+    };
+    const WordList &list = Maintenance::instance()->list();
+    int row = 0;
+    while (list.Cell(row, 0).size() > 3) // the main window starts at Easy
+        ++row;
+
+    m_random->draws = {row};
+    choose("ShortcutsNewWord");
+    QCOMPARE(Module1.NewWord, list.Cell(row, 0));
+    QCOMPARE(m_fakes->speech.spoken.last(), Module1.NewWord);
+
+    const qsizetype spoken = m_fakes->speech.spoken.size();
+    choose("ShortcutsSayitAgain");
+    QCOMPARE(m_fakes->speech.spoken.size(), spoken + 1);
+    QCOMPARE(m_fakes->speech.spoken.last(), Module1.NewWord);
+
+    choose("ShortcutsShowWord");
+    QCOMPARE(main()->MyTry->text(), Module1.NewWord);
+    main()->Timer1->stop();
+    main()->Timer1_Action();
+
+    QAction *on = bar1(QStringLiteral("ApplauseOn"));
+    QAction *off = bar1(QStringLiteral("ApplauseOff"));
+    for (const char *name : {"ApplauseOff", "ApplauseOn", "ApplauseOn", "ApplauseOff"}) {
+        choose(name);
+        const bool wanted = qstrcmp(name, "ApplauseOn") == 0;
+        QCOMPARE(Module1.ApplauseFlag, wanted);
+        QCOMPARE(on->isChecked(), wanted);
+        QCOMPARE(off->isChecked(), !wanted);
+    }
+
+    choose("WordMaintenanceOpen");
+    QVERIFY(Maintenance::instance()->isVisible());
+    QCOMPARE(Maintenance::instance()->pos(), QPoint(485, 70));
+
+    choose("CheckforUpdateCheckNow");
+    QVERIFY(selfTest::existing() && selfTest::existing()->isVisible());
+    selfTest::existing()->close();
+
+    choose("HelpAbout");
+    QVERIFY(AboutBox::existing() && AboutBox::existing()->isVisible());
+    AboutBox::existing()->close();
+
+    choose("HelpShow");
+    QCOMPARE(visibleHelpWindows(), 1);
+
+    const int asked = m_fakes->printing.asked;
+    choose("FilePrintHelp");
+    QCOMPARE(m_fakes->printing.asked, asked + 1);
+    QCOMPARE(visibleHelpWindows(), 0);
+    QVERIFY(m_fakes->messages.shown.isEmpty());
+}
+
+void tst_Menus::editCommands_data()
+{
+    QTest::addColumn<QString>("window");    // whose text control has the focus
+    QTest::addColumn<QString>("text");      // the control's text, all of it selected
+    QTest::addColumn<QString>("clipboard"); // text on the clipboard
+    QTest::addColumn<QStringList>("enabled");
+    QTest::addColumn<QString>("command"); // chosen from the menu
+    QTest::addColumn<QString>("after");   // the control's text afterwards
+
+    const QStringList all{"EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"};
+    QTest::newRow("answer field, cut") << "Window1"
+                                       << "spell"
+                                       << "x" << all << "EditCut"
+                                       << "";
+    QTest::newRow("answer field, paste") << "Window1"
+                                         << "spell"
+                                         << "word" << all << "EditPaste"
+                                         << "word";
+    QTest::newRow("answer field, clear") << "Window1"
+                                         << "spell"
+                                         << "x" << all << "EditClear"
+                                         << "";
+    QTest::newRow("empty answer field, empty clipboard") << "Window1"
+                                                         << ""
+                                                         << "" << QStringList{} << ""
+                                                         << "";
+    QTest::newRow("empty answer field, paste") << "Window1"
+                                               << ""
+                                               << "abc" << QStringList{"EditPaste"} << "EditPaste"
+                                               << "abc";
+    QTest::newRow("help text, copy")
+        << "Help"
+        << "notes"
+        << "" << QStringList{"EditCut", "EditCopy", "EditClear", "EditSelectAll"} << "EditCopy"
+        << "notes";
+    QTest::newRow("help text, clear") << "Help"
+                                      << "notes"
+                                      << "x" << all << "EditClear"
+                                      << "";
+    QTest::newRow("help text, paste") << "Help"
+                                      << "notes"
+                                      << "more" << all << "EditPaste"
+                                      << "more";
+    QTest::newRow("maintenance word field, cut") << "Maintenance"
+                                                 << "word"
+                                                 << "x" << all << "EditCut"
+                                                 << "";
+}
+
+void tst_Menus::editCommands()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, text);
+    QFETCH(QString, clipboard);
+    QFETCH(QStringList, enabled);
+    QFETCH(QString, command);
+    QFETCH(QString, after);
+
+    QApplication::clipboard()->setText(clipboard);
+    QWidget *front = nullptr;
+    QWidget *field = nullptr;
+    QMenuBar *bar = nullptr;
+    auto textOf = [&field] {
+        if (auto *line = qobject_cast<QLineEdit *>(field))
+            return line->text();
+        return static_cast<QTextEdit *>(field)->toPlainText();
+    };
+    if (window == QLatin1String("Help")) {
+        Help *help = Help::showWindow();
+        help->TextArea1()->setPlainText(text);
+        front = help;
+        field = help->TextArea1();
+        bar = help->menuBar2;
+    } else {
+        QLineEdit *line = nullptr;
+        if (window == QLatin1String("Window1")) {
+            front = main();
+            line = main()->MyTry;
+            bar = main()->menuBar1;
+        } else {
+            Maintenance *maintenance = Maintenance::instance();
+            front = maintenance;
+            line = maintenance->NewWord;
+            bar = maintenance->menuBar1;
+        }
+        line->setText(text);
+        field = line;
+    }
+    QVERIFY(bar);
+    QVERIFY(bringToFront(front));
+    field->setFocus();
+    QCOMPARE(QApplication::focusWidget(), field);
+    if (auto *line = qobject_cast<QLineEdit *>(field))
+        line->selectAll();
+    else
+        static_cast<QTextEdit *>(field)->selectAll();
+    openMenus(bar);
+
+    auto item = [&](const QString &name) {
+        return window == QLatin1String("Help") ? bar2(name) : bar1(name);
+    };
+    for (const char *edit :
+         {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"}) {
+        const QString name = QLatin1String(edit);
+        QVERIFY2(item(name)->isEnabled() == enabled.contains(name), qPrintable(name));
+    }
+    if (command.isEmpty())
+        return;
+
+    item(command)->trigger();
+    QCOMPARE(textOf(), after);
+    if (command == QLatin1String("EditCut") || command == QLatin1String("EditCopy"))
+        QCOMPARE(QApplication::clipboard()->text(), text);
+    // Whatever changed the text can be undone from the menu.
+    openMenus(bar);
+    QCOMPARE(item(QStringLiteral("EditUndo"))->isEnabled(), after != text);
+    if (after != text) {
+        item(QStringLiteral("EditUndo"))->trigger();
+        QCOMPARE(textOf(), text);
+    }
+}
+
+void tst_Menus::selectAllKeyRule()
+{
+    // Main window: the key says the word again, even in the answer field.
+    QVERIFY(bringToFront(main()));
+    QLineEdit *answer = main()->MyTry;
+    answer->setText(QStringLiteral("atempt"));
+    answer->deselect();
+    answer->setFocus();
+    const qsizetype spoken = m_fakes->speech.spoken.size();
+    QTest::keyClick(answer, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(m_fakes->speech.spoken.size(), spoken + 1);
+    QVERIFY(!answer->hasSelectedText());
+
+    // ... and Select All in its menu selects the answer.
+    openMenus(main()->menuBar1);
+    bar1(QStringLiteral("EditSelectAll"))->trigger();
+    QCOMPARE(answer->selectedText(), QStringLiteral("atempt"));
+    QCOMPARE(m_fakes->speech.spoken.size(), spoken + 1);
+
+    // Elsewhere the key selects all.
+    Help *help = Help::showWindow();
+    QVERIFY(bringToFront(help));
+    help->TextArea1()->setFocus();
+    QTest::keyClick(help->TextArea1(), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(help->TextArea1()->textCursor().selectedText().size(),
+             help->TextArea1()->toPlainText().size());
+
+    Maintenance *maintenance = Maintenance::instance();
+    QVERIFY(bringToFront(maintenance));
+    maintenance->NewWord->setText(QStringLiteral("word"));
+    maintenance->NewWord->deselect();
+    maintenance->NewWord->setFocus();
+    QTest::keyClick(maintenance->NewWord, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(maintenance->NewWord->selectedText(), QStringLiteral("word"));
+    QCOMPARE(m_fakes->speech.spoken.size(), spoken + 1);
+    maintenance->NewWord->clear();
+}
+
+void tst_Menus::printKeyFromBothWindows()
+{
+    for (bool fromHelp : {false, true}) {
+        for (bool helpOpen : {false, true}) {
+            if (fromHelp && !helpOpen)
+                continue;
+            if (helpOpen)
+                Help::showWindow();
+            QWidget *front = fromHelp ? static_cast<QWidget *>(Help::existing()) : main();
+            QVERIFY(bringToFront(front));
+            const int asked = m_fakes->printing.asked;
+            QTest::keyClick(front, Qt::Key_P, Qt::ControlModifier);
+            QCOMPARE(m_fakes->printing.asked, asked + 1);
+            QCOMPARE(visibleHelpWindows(), 0);
+        }
+    }
+    QVERIFY(m_fakes->messages.shown.isEmpty());
+}
+
+void tst_Menus::showHelpTwiceGivesOneWindow()
+{
+    QVERIFY(bringToFront(main()));
+    Menus::dispatch(QStringLiteral("HelpShow"));
+    Help *first = Help::existing();
+    QVERIFY(first);
+    first->TextArea1()->setPlainText(QStringLiteral("kept"));
+    QVERIFY(bringToFront(main()));
+    Menus::dispatch(QStringLiteral("HelpShow"));
+    QCOMPARE(Help::existing(), first);
+    QCOMPARE(visibleHelpWindows(), 1);
+    QCOMPARE(first->TextArea1()->toPlainText(), QStringLiteral("kept"));
+}
+
+void tst_Menus::quitFromTheHelpWindow()
+{
+    Help *help = Help::showWindow();
+    QVERIFY(bringToFront(help));
+    openMenus(help->menuBar2);
+    QVERIFY(bar2(QStringLiteral("FileQuit"))->isEnabled());
+    bar2(QStringLiteral("FileQuit"))->trigger();
+    // Quitting closes the main window, which saves the settings on its way out.
+    QVERIFY(!main()->isVisible());
+    QVERIFY(QFile::exists(Window1::settingsPath()));
+}
+
+QTEST_MAIN(tst_Menus)
+#include "tst_menus.moc"
