@@ -28,6 +28,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <iterator>
+
 namespace {
 
 QPointer<Window1> theWindow;
@@ -138,12 +140,27 @@ void Window1::createControls()
     systemBold.setBold(true);
     PushButton1 = button(QStringLiteral("Support Quillet"), {219, 145, 120, 20}, systemBold);
 
-    setTabOrder(MyTry, GetNewWord);
-    setTabOrder(GetNewWord, Enter);
-    setTabOrder(Enter, Easy);
-    setTabOrder(Easy, SayAgain);
-    setTabOrder(SayAgain, ShowWord);
-    setTabOrder(ShowWord, PushButton1);
+    // The five levels stay together in the chain: Tab walks through them between "Enter"
+    // and "Say It Again".
+    QWidget *const tabOrder[] = {MyTry,   GetNewWord, Enter,    Easy,     Medium,     Hard,
+                                 Hardest, Mixed,      SayAgain, ShowWord, PushButton1};
+    for (std::size_t i = 1; i < std::size(tabOrder); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    // What a screen reader says on each control; a button's or a level's caption is its name.
+    MyTry->setAccessibleDescription(QStringLiteral("Type the word you heard, then press Enter"));
+    GetNewWord->setAccessibleDescription(QStringLiteral("Hear a new word to spell (Ctrl+N)"));
+    Enter->setAccessibleDescription(QStringLiteral("Check your spelling"));
+    GroupBox1->setAccessibleDescription(QStringLiteral("How long the new words are"));
+    Easy->setAccessibleDescription(QStringLiteral("Words of up to three letters"));
+    Medium->setAccessibleDescription(QStringLiteral("Words of four to six letters"));
+    Hard->setAccessibleDescription(QStringLiteral("Words of seven to nine letters"));
+    Hardest->setAccessibleDescription(QStringLiteral("Words of ten letters or more"));
+    Mixed->setAccessibleDescription(QStringLiteral("Words of any length"));
+    SayAgain->setAccessibleDescription(QStringLiteral("Hear the word again (Ctrl+A)"));
+    ShowWord->setAccessibleDescription(QStringLiteral("Show the word for three seconds (Ctrl+S)"));
+    PushButton1->setAccessibleDescription(
+        QStringLiteral("Open Quillet's order page in your web browser"));
 
     connect(GetNewWord, &QPushButton::clicked, this, &Window1::GetNewWord_Action);
     connect(Enter, &QPushButton::clicked, this, &Window1::Enter_Action);

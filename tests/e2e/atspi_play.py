@@ -1,0 +1,138 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Plays one word through the accessibility bus alone, as a screen reader user would.
+
+Run with Debian's /usr/bin/python3 (python3-pyatspi) on the session bus that the program
+uses. The word list holds the one word "elephant"; applause is on.
+"""
+import sys
+import time
+
+import pyatspi
+
+WORD = "elephant"
+
+
+def fail(message):
+    print("FAIL: " + message, file=sys.stderr)
+    sys.exit(1)
+
+
+def wait_until(what, seconds, condition):
+    deadline = time.monotonic() + seconds
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            fail("timed out waiting for " + what)
+        time.sleep(0.1)
+
+
+def find_application():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "vorbly":
+            return app
+    return None
+
+
+def descendants(accessible):
+    for child in accessible:
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def find(root, role, name):
+    for accessible in descendants(root):
+        if accessible.getRole() == role and accessible.name == name:
+            return accessible
+    fail("no %s named %r" % (role, name))
+
+
+def press(accessible):
+    action = accessible.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) in ("press", "Press", "click", "Trigger", "toggle"):
+            action.doAction(i)
+            return
+    action.doAction(0)
+
+
+def text_of(field):
+    return field.queryText().getText(0, -1)
+
+
+def has_state(accessible, state):
+    return accessible.getState().contains(state)
+
+
+def main():
+    app = wait_until("the program on the accessibility bus", 30, find_application)
+    window = wait_until(
+        "the main window",
+        20,
+        lambda: next((w for w in app if w is not None and w.name == "Vorbly"), None),
+    )
+
+    # Every control that takes the focus has a name and a description to be read out.
+    controls = [
+        a
+        for a in descendants(window)
+        if a.getRole()
+        in (pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TEXT, pyatspi.ROLE_RADIO_BUTTON)
+    ]
+    if len(controls) != 11:
+        fail("expected 11 controls, found %d: %r" % (len(controls), [c.name for c in controls]))
+    unnamed = [c.getRoleName() for c in controls if not c.name.strip()]
+    undescribed = [c.name for c in controls if not c.description.strip()]
+    if unnamed or undescribed:
+        fail("without a name: %r; without a description: %r" % (unnamed, undescribed))
+
+    field = find(window, pyatspi.ROLE_TEXT, "Your spelling")
+    new_word = find(window, pyatspi.ROLE_PUSH_BUTTON, "New Word")
+    enter = find(window, pyatspi.ROLE_PUSH_BUTTON, "Enter")
+    if not has_state(new_word, pyatspi.STATE_IS_DEFAULT):
+        fail('"New Word" is not the default button at the start')
+
+    press(new_word)
+    time.sleep(1.5)
+
+    def answer(text):
+        field.queryEditableText().setTextContents(text)
+        wait_until("the typed answer", 5, lambda: text_of(field) == text)
+        if not has_state(enter, pyatspi.STATE_IS_DEFAULT):
+            fail('typing did not make "Enter" the default button')
+        press(enter)
+        # The field empties once the sound has played to its end.
+        wait_until("the answer field to empty after %r" % text, 20, lambda: text_of(field) == "")
+
+    # A wrong try asks again: "Enter" stays the default button.
+    answer("elefant")
+    if not has_state(enter, pyatspi.STATE_IS_DEFAULT):
+        fail('after a wrong try "Enter" is no longer the default button')
+    print("wrong try: field emptied, Enter still the default button")
+
+    # The right spelling, in other letter case, earns the applause and a fresh start.
+    answer(WORD.upper())
+    if not has_state(new_word, pyatspi.STATE_IS_DEFAULT):
+        fail('after the right spelling "New Word" is not the default button')
+    print("right spelling: field emptied, New Word the default button")
+
+    # The Shortcuts menu's "Show Word" shows the word and locks "Enter" for three seconds.
+    shortcuts = find(window, pyatspi.ROLE_MENU_ITEM, "Shortcuts")
+    show_word = find(shortcuts, pyatspi.ROLE_MENU_ITEM, "Show Word")
+    if not has_state(show_word, pyatspi.STATE_SENSITIVE):
+        fail('the menu item "Show Word" is disabled')
+    press(show_word)
+    wait_until("the word to be shown", 5, lambda: text_of(field) == WORD)
+    if has_state(enter, pyatspi.STATE_SENSITIVE):
+        fail('"Enter" is enabled while the word is shown')
+    wait_until("the shown word to go", 10, lambda: text_of(field) == "")
+    wait_until('"Enter" to be enabled again', 5, lambda: has_state(enter, pyatspi.STATE_SENSITIVE))
+    print("Shortcuts > Show Word: word shown, then hidden")
+    print("PASS")
+
+
+if __name__ == "__main__":
+    main()
