@@ -12,8 +12,8 @@ QStringList splitWordSet(const QByteArray &text)
     qsizetype start = 0;
     for (;;) {
         const qsizetype end = text.indexOf('\r', start);
-        words.append(QString::fromLatin1(text.constData() + start,
-                                         (end < 0 ? text.size() : end) - start));
+        words.append(
+            QString::fromLatin1(text.constData() + start, (end < 0 ? text.size() : end) - start));
         if (end < 0)
             break;
         start = end + 1;

@@ -46,8 +46,7 @@ private:
     qsizetype m_sortedPrefix = 0;
 };
 
-template<typename Pred>
-int WordList::removeRowsIf(Pred remove)
+template<typename Pred> int WordList::removeRowsIf(Pred remove)
 {
     QStringList kept = m_words;
     const auto removed = kept.removeIf(remove);
