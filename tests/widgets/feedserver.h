@@ -81,12 +81,12 @@ private:
     {
         while (QTcpSocket *socket = server.nextPendingConnection()) {
             socket->setParent(this);
-            auto *request = new QByteArray;
-            connect(socket, &QObject::destroyed, this, [request] { delete request; });
-            connect(socket, &QTcpSocket::readyRead, this, [this, socket, request] {
-                const bool complete = request->contains("\r\n\r\n");
-                *request += socket->readAll();
-                if (!complete && request->contains("\r\n\r\n"))
+            connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+                QByteArray request = socket->property("request").toByteArray();
+                const bool complete = request.contains("\r\n\r\n");
+                request += socket->readAll();
+                socket->setProperty("request", request);
+                if (!complete && request.contains("\r\n\r\n"))
                     serve(socket);
             });
             connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
