@@ -184,8 +184,8 @@ void updateWindow::fail(int code)
 
 void updateWindow::failLater(int code)
 {
-    // Called from the reply's own signals: the message box's event loop must not run
-    // while the network code that emitted them is still on the stack.
+    // Called from the reply's signals in the middle of a transfer: the message box's event
+    // loop must not run while the network code that emitted them is still on the stack.
     dropRequest();
     m_state = State::Error;
     QTimer::singleShot(0, this, [this, code] {
