@@ -4,12 +4,14 @@
 #include "platform/services.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("vorbly"));
     QApplication::setApplicationVersion(QLatin1String(Version::ShortVersion));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vorbly.svg")));
     QApplication::setQuitOnLastWindowClosed(false);
 
     int exitCode = 0;

@@ -9,13 +9,18 @@ declare -A groups=(
     # although nothing uses QML: Qt's TextToSpeech CMake package asks for it.
     [build]="g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev qt6-speech-dev
              qt6-declarative-dev"
-    # Speech (the desktop's speech-dispatcher voice, and flite that always works offline)
-    # and the fonts the windows and the printed help are laid out in.
+    # Speech (the desktop's speech-dispatcher voice, and flite that always works offline),
+    # the fonts the windows and the printed help are laid out in, and the SVG plugin that
+    # draws the window icon.
     [run]="qt6-speech-flite-plugin qt6-speech-speechd-plugin speech-dispatcher
-           speech-dispatcher-espeak-ng fonts-liberation"
-    # A real X server, sound server and PDF tools for the end-to-end tests.
+           speech-dispatcher-espeak-ng fonts-liberation libqt6svg6"
+    # A real X server, sound server, accessibility bus and PDF tools for the end-to-end
+    # tests, and the checkers of the menu entry, metadata and Debian package.
     [test]="xvfb xauth xdotool x11-utils pulseaudio pulseaudio-utils sox poppler-utils dbus
-            python3 python3-xlib"
+            python3 python3-xlib at-spi2-core python3-pyatspi desktop-file-utils appstream
+            dpkg-dev file"
+    # Building the Debian package: dpkg-shlibdeps finds the libraries it depends on.
+    [package]="dpkg-dev file"
 )
 
 wanted=()
