@@ -37,7 +37,7 @@ done
 
 # Every dependency is a real Debian package, installed here in a version that satisfies it,
 # so the package installs on a machine like this one.
-dpkg-deb -f "$deb" Depends | tr ',' '\n' | while read -r item; do
+while read -r item; do
     [[ -n "$item" ]] || continue
     name=${item%% *}
     installed=$(dpkg-query -W -f='${Status} ${Version}' "$name" 2>/dev/null) ||
@@ -47,7 +47,7 @@ dpkg-deb -f "$deb" Depends | tr ',' '\n' | while read -r item; do
         dpkg --compare-versions "${installed##* }" "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" ||
             fail "installed $name ${installed##* } does not satisfy $item"
     fi
-done
+done < <(dpkg-deb -f "$deb" Depends | tr ',' '\n')
 
 root=$E2E_TMP/root
 dpkg-deb -x "$deb" "$root"
