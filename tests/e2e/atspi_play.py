@@ -95,6 +95,8 @@ def main():
     if not has_state(new_word, pyatspi.STATE_IS_DEFAULT):
         fail('"New Word" is not the default button at the start')
 
+    # A press over the accessibility bus animates the click, which lands a moment later and
+    # empties the field: let it land before typing.
     press(new_word)
     time.sleep(1.5)
 
