@@ -36,7 +36,7 @@ QString decode(QByteArray bytes)
     return text;
 }
 
-QStringList splitLines(const QString &text)
+QStringList splitLines(const QString &text, Lines keep)
 {
     QStringList lines;
     qsizetype start = 0;
@@ -45,6 +45,8 @@ QStringList splitLines(const QString &text)
         const QChar c = text.at(i);
         if (c != u'\n' && c != u'\r')
             continue;
+        if (i == start && keep == Lines::BeforeFirstEmpty)
+            return lines;
         lines.append(text.mid(start, i - start));
         if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n')
             ++i;
@@ -57,7 +59,12 @@ QStringList splitLines(const QString &text)
 
 } // namespace
 
-ReadResult read(const QString &path, qint64 maxBytes)
+QStringList decodeLines(QByteArray bytes, Lines keep)
+{
+    return splitLines(decode(std::move(bytes)), keep);
+}
+
+ReadResult read(const QString &path, qint64 maxBytes, Lines keep)
 {
     const QByteArray native = QFile::encodeName(path);
     // O_NONBLOCK: opening a FIFO must not wait for a writer.
@@ -111,7 +118,7 @@ ReadResult read(const QString &path, qint64 maxBytes)
         return failure(Status::NotText, QStringLiteral("It is not a text file."));
 
     ReadResult result;
-    result.lines = splitLines(decode(std::move(bytes)));
+    result.lines = decodeLines(std::move(bytes), keep);
     return result;
 }
 
@@ -147,10 +154,19 @@ bool write(const QString &path, const QStringList &lines, QString *error)
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath()))
         return fail(QStringLiteral("The folder %1 cannot be created.").arg(info.absolutePath()));
+    // QSaveFile follows a symbolic link and renames over whatever it leads to: never put a
+    // file in the place of a folder, FIFO or device, here or at the end of a link.
+    struct stat existing {};
+    if (::stat(QFile::encodeName(path).constData(), &existing) == 0 && !S_ISREG(existing.st_mode))
+        return fail(S_ISDIR(existing.st_mode) ? QStringLiteral("It is a folder, not a file.")
+                                              : QStringLiteral("It is not an ordinary file."));
 
     const QByteArray bytes = encode(lines);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered: a small file would otherwise wait in Qt's buffer, and a full disk would
+    // fail only its flush inside commit(), which ignores that and puts the empty file in
+    // place.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return fail(file.errorString());
     // A full disk can make one large write come back short without an error, and commit()
     // would then put the truncated file in place: check the count.

@@ -18,10 +18,17 @@ struct ReadResult {
     QString error; // what went wrong, for the user; empty when status is Ok
 };
 
-// Reads every line of a regular file. UTF-8 with or without a byte-order mark, else
+// Which lines a read keeps: all, or those before the first empty one (the word files),
+// so that whatever follows an empty line costs no memory.
+enum class Lines { All, BeforeFirstEmpty };
+
+// Reads the lines of a regular file. UTF-8 with or without a byte-order mark, else
 // Latin-1; lines may end in LF, CRLF or CR. Never blocks on a FIFO or device, and refuses
 // files with NUL bytes or over maxBytes.
-ReadResult read(const QString &path, qint64 maxBytes = DefaultMaxBytes);
+ReadResult read(const QString &path, qint64 maxBytes = DefaultMaxBytes, Lines keep = Lines::All);
+
+// The lines of a file's bytes as read() gives them, without the checks on the file itself.
+QStringList decodeLines(QByteArray bytes, Lines keep = Lines::All);
 
 // Lines up to, not including, the first empty one: the form of the word files.
 QStringList linesBeforeFirstEmpty(const QStringList &lines);
@@ -29,7 +36,8 @@ QStringList linesBeforeFirstEmpty(const QStringList &lines);
 QByteArray encode(const QStringList &lines);
 
 // Replaces the file atomically with the lines, each ended by LF, in UTF-8. On any failure
-// the old file is left as it was, false is returned and error says why.
+// the old file is left as it was, false is returned and error says why. Only a regular
+// file is ever replaced, never a folder, FIFO or device, even at the end of a link.
 bool write(const QString &path, const QStringList &lines, QString *error = nullptr);
 
 } // namespace TextFile

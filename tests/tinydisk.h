@@ -41,8 +41,13 @@ inline Run rerun(const QString &testFunction, const QString &dir, const QString 
         return run;
     run.output = QString::fromLocal8Bit(process.readAll());
     run.exitCode = process.exitCode();
-    run.started = process.exitStatus() == QProcess::NormalExit && run.exitCode != 77 &&
-                  !run.output.startsWith(QLatin1String("unshare:"));
+    // A re-run that crashed did start: that is a failure, not a reason to skip.
+    if (process.exitStatus() == QProcess::CrashExit) {
+        run.started = true;
+        run.exitCode = -1;
+        return run;
+    }
+    run.started = run.exitCode != 77 && !run.output.startsWith(QLatin1String("unshare:"));
     return run;
 }
 

@@ -15,7 +15,7 @@ int removeShortWords(QStringList &words)
 
 Loaded readDictionary(const QString &path, qint64 maxBytes)
 {
-    TextFile::ReadResult read = TextFile::read(path, maxBytes);
+    TextFile::ReadResult read = TextFile::read(path, maxBytes, TextFile::Lines::BeforeFirstEmpty);
     Loaded loaded;
     loaded.status = read.status;
     loaded.error = read.error;

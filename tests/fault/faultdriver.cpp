@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A helper process for the fault tests, running the program's own file code:
+//
+//   faultdriver save PATH FIRST   saves list FIRST, then the other, and so on for ever,
+//                                 with the dictionary writer; it writes "ready" before the
+//                                 first save and "b N" / "e N" around save N, unbuffered, so
+//                                 that whoever kills it knows where the kill landed.
+//   faultdriver read KIND PATH    reads PATH once as the dictionary, a word file or the
+//                                 settings file (KIND: dictionary, import, settings) and
+//                                 prints "status S lines N peak-kib K".
+
+#include "fault/lists.h"
+#include "settings/settingsfile.h"
+#include "words/wordfiles.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+void say(const QByteArray &line)
+{
+    const QByteArray bytes = line + '\n';
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(STDOUT_FILENO, bytes.constData() + done, bytes.size() - done);
+        if (n <= 0)
+            ::_exit(3);
+        done += n;
+    }
+}
+
+int save(const QString &path, int first)
+{
+    const QStringList lists[2] = {FaultLists::list(0), FaultLists::list(1)};
+    say("ready");
+    for (qint64 n = 1;; ++n) {
+        say("b " + QByteArray::number(n));
+        QString error;
+        if (!WordFiles::write(path, lists[(first + n - 1) % 2], &error)) {
+            say("failed " + error.toUtf8());
+            return 2;
+        }
+        say("e " + QByteArray::number(n));
+    }
+}
+
+int read(const QString &kind, const QString &path)
+{
+    TextFile::Status status = TextFile::Status::Ok;
+    qsizetype lines = 0;
+    if (kind == QLatin1String("settings")) {
+        const TextFile::ReadResult read = TextFile::read(path);
+        status = read.status;
+        const SettingsFile::Values values = SettingsFile::parse(
+            status == TextFile::Status::Ok ? read.lines : SettingsFile::defaults());
+        lines = read.lines.size();
+        std::printf("level %d applause %d left %d top %d ", values.level ? int(*values.level) : -1,
+                    int(values.applause), int(values.left), int(values.top));
+    } else {
+        const WordFiles::Loaded loaded = kind == QLatin1String("import")
+                                             ? WordFiles::importWordFile(path)
+                                             : WordFiles::readDictionary(path);
+        status = loaded.status;
+        lines = loaded.words.size();
+    }
+    struct rusage usage {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    std::printf("status %d lines %lld peak-kib %ld\n", int(status), static_cast<long long>(lines),
+                usage.ru_maxrss);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() == 4 && args.at(1) == QLatin1String("save"))
+        return save(args.at(2), args.at(3).toInt() % 2);
+    if (args.size() == 4 && args.at(1) == QLatin1String("read"))
+        return read(args.at(2), args.at(3));
+    std::fprintf(stderr, "usage: faultdriver save PATH FIRST | read KIND PATH\n");
+    return 64;
+}
