@@ -93,6 +93,9 @@ void Window1::createControls()
         b->setGeometry(geometry);
         b->setFont(font);
         b->setAutoDefault(false);
+        // A click leaves the keyboard in the answer field, so the learner can type at once;
+        // Tab still reaches every button.
+        b->setFocusPolicy(Qt::TabFocus);
         return b;
     };
     const QFont buttonFont = arial(12, true);

@@ -175,11 +175,10 @@ ActionSet &actionsFor(const MenuBarDef &definition)
             auto *action = new QAction(entry.text, qApp);
             action->setObjectName(entry.name);
             const QKeySequence keys = Menus::keySequence(entry.shortcut);
-            if (uses.value(entry.shortcut) > 1 && menu.name == QLatin1String("EditMenu")) {
-                action->setText(entry.text + u'\t' + keys.toString(QKeySequence::NativeText));
-            } else {
-                action->setShortcut(keys);
-            }
+            action->setShortcut(keys);
+            // The menu still shows the key; it acts only while the menu itself has the focus.
+            if (uses.value(entry.shortcut) > 1 && menu.name == QLatin1String("EditMenu"))
+                action->setShortcutContext(Qt::WidgetShortcut);
             if (entry.kind == MenuItemKind::Quit)
                 action->setMenuRole(QAction::QuitRole);
             else if (entry.kind == MenuItemKind::ApplicationMenu)

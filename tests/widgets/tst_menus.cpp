@@ -168,12 +168,12 @@ void tst_Menus::barsShowTheirMenusAndShareActions()
              QKeySequence(QStringLiteral("Ctrl+A")));
     QCOMPARE(bar2(QStringLiteral("EditSelectAll"))->shortcut(),
              QKeySequence(QStringLiteral("Ctrl+A")));
-    // In the main window "Select All" shows the key that "Say it Again" takes.
+    // In the main window "Select All" shows the key that "Say it Again" takes, with its own
+    // caption, and leaves the key to "Say it Again" outside the open menu.
     QAction *selectAll = bar1(QStringLiteral("EditSelectAll"));
-    QVERIFY(selectAll->shortcut().isEmpty());
-    QCOMPARE(selectAll->text(),
-             QStringLiteral("Select &All\t") +
-                 QKeySequence(QStringLiteral("Ctrl+A")).toString(QKeySequence::NativeText));
+    QCOMPARE(selectAll->shortcut(), QKeySequence(QStringLiteral("Ctrl+A")));
+    QCOMPARE(selectAll->text(), QStringLiteral("Select &All"));
+    QCOMPARE(selectAll->shortcutContext(), Qt::WidgetShortcut);
 }
 
 void tst_Menus::availability_data()

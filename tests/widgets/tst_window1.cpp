@@ -381,8 +381,10 @@ void tst_Window1::cmdASaysTheWordAgainInTheAnswerField()
     w->show();
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
-    w->GetNewWord->click();
     w->MyTry->setFocus();
+    // Clicking a button leaves the keyboard in the answer field.
+    QTest::mouseClick(w->GetNewWord, Qt::LeftButton);
+    QVERIFY(w->MyTry->hasFocus());
     QTest::keyClicks(w->MyTry, "ele");
 
     QTest::keyClick(w->MyTry, Qt::Key_A, Qt::ControlModifier);
