@@ -136,6 +136,10 @@ QByteArray encode(const QStringList &lines)
         size += line.size() + 1;
     QByteArray bytes;
     bytes.reserve(size);
+    // Reading drops up to two byte-order marks (ours and the decoder's): a first line that
+    // begins with U+FEFF keeps it only behind two more.
+    if (!lines.isEmpty() && lines.constFirst().startsWith(QChar(0xFEFF)))
+        bytes += "\xEF\xBB\xBF\xEF\xBB\xBF";
     for (const QString &line : lines) {
         bytes += line.toUtf8();
         bytes += '\n';

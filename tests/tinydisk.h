@@ -37,8 +37,16 @@ inline Run rerun(const QString &testFunction, const QString &dir, const QString 
                    QStringLiteral("sh"), QStringLiteral("-c"), script, QStringLiteral("sh"), size,
                    dir, QCoreApplication::applicationFilePath(), testFunction});
     Run run;
-    if (!process.waitForStarted() || !process.waitForFinished(240000))
+    if (!process.waitForStarted())
         return run;
+    if (!process.waitForFinished(240000)) {
+        // A re-run that hangs has failed.
+        process.kill();
+        process.waitForFinished();
+        run.started = true;
+        run.output = QString::fromLocal8Bit(process.readAll()) + QStringLiteral("\n(timed out)");
+        return run;
+    }
     run.output = QString::fromLocal8Bit(process.readAll());
     run.exitCode = process.exitCode();
     // A re-run that crashed did start: that is a failure, not a reason to skip.

@@ -15,12 +15,15 @@ declare -A groups=(
     [run]="qt6-speech-flite-plugin qt6-speech-speechd-plugin speech-dispatcher
            speech-dispatcher-espeak-ng fonts-liberation libqt6svg6"
     # A real X server, sound server, accessibility bus and PDF tools for the end-to-end
-    # tests, and the checkers of the menu entry, metadata and Debian package.
+    # tests, the checkers of the menu entry, metadata and Debian package, and openssl for
+    # the update check's test certificates.
     [test]="xvfb xauth xdotool x11-utils pulseaudio pulseaudio-utils sox poppler-utils dbus
             python3 python3-xlib at-spi2-core python3-pyatspi desktop-file-utils appstream
-            dpkg-dev file"
+            dpkg-dev file openssl"
     # Building the Debian package: dpkg-shlibdeps finds the libraries it depends on.
     [package]="dpkg-dev file"
+    # The fuzz targets (fuzz/, tools/fuzz.sh): clang with libFuzzer and the sanitizers.
+    [fuzz]="clang libclang-rt-14-dev"
 )
 
 wanted=()

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Any bytes as the dictionary or a word file: decoding, line splitting, reading up to the
+// first empty line and the import's short-word rule; a list written reads back the same.
+
+#include "fuzz/check.h"
+#include "platform/textfile.h"
+#include "words/wordfiles.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    // As the file reader does: text files hold no NUL.
+    if (bytes.contains('\0'))
+        return 0;
+
+    // What the dictionary reader keeps, and the same taken from every line.
+    const QStringList words = TextFile::decodeLines(bytes, TextFile::Lines::BeforeFirstEmpty);
+    const QStringList all = TextFile::decodeLines(bytes);
+    FUZZ_CHECK(words == TextFile::linesBeforeFirstEmpty(all));
+    for (const QString &word : words)
+        FUZZ_CHECK(!word.isEmpty() && !word.contains(u'\n') && !word.contains(u'\r'));
+
+    // The import keeps the long words in their order.
+    QStringList imported = words;
+    const int removed = WordFiles::removeShortWords(imported);
+    FUZZ_CHECK(removed + imported.size() == words.size());
+    qsizetype next = 0;
+    for (const QString &word : std::as_const(imported)) {
+        FUZZ_CHECK(word.size() >= WordFiles::MinimumLength);
+        next = words.indexOf(word, next);
+        FUZZ_CHECK(next >= 0);
+        ++next;
+    }
+
+    // The list as written reads back word for word.
+    FUZZ_CHECK(TextFile::decodeLines(TextFile::encode(words), TextFile::Lines::BeforeFirstEmpty) ==
+               words);
+    return 0;
+}
