@@ -78,6 +78,10 @@ AboutBox::AboutBox()
     };
     PushButton1 = button(QStringLiteral("Email Author"), {72, 180, 120, 21});
     PushButton2 = button(QStringLiteral("Visit Web Site"), {72, 217, 120, 21});
+    PushButton1->setAccessibleDescription(
+        QStringLiteral("Writes an e-mail to the author in your mail program"));
+    PushButton2->setAccessibleDescription(
+        QStringLiteral("Opens the maker's web site in your web browser"));
 
     connect(PushButton1, &QPushButton::clicked, this, &AboutBox::PushButton1_Action);
     connect(PushButton2, &QPushButton::clicked, this, &AboutBox::PushButton2_Action);

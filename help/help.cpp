@@ -59,6 +59,9 @@ void Help::CreateControls()
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     m_textArea = new QTextEdit(content);
+    m_textArea->setAccessibleName(QStringLiteral("Help text"));
+    m_textArea->setAccessibleDescription(
+        QStringLiteral("How to play Vorbly; you may edit the text before you print it"));
     m_textArea->setObjectName(QStringLiteral("TextArea1"));
     m_textArea->setAccessibleName(QStringLiteral("Help text"));
     m_textArea->setGeometry(20, 20, 320, 260);

@@ -66,6 +66,8 @@ selfTest::selfTest()
     PushButton1->setFont(arial(12, true));
     PushButton1->setDefault(true);
     PushButton1->setFocus();
+    PushButton1->setAccessibleDescription(
+        QStringLiteral("Asks the maker's web site whether a newer version is available"));
 
     connect(PushButton1, &QPushButton::clicked, this, &selfTest::PushButton1_Action);
 }

@@ -70,6 +70,7 @@ updateWindow::updateWindow()
     StaticText1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setAccessibleName(QStringLiteral("Checking for updates"));
     ProgressBar1->setGeometry(20, 46, 260, 12);
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setValue(0);
@@ -80,6 +81,7 @@ updateWindow::updateWindow()
     // Return presses the default button; Escape rejects the dialog: both end the check.
     PushButton1->setDefault(true);
     PushButton1->setFocus();
+    PushButton1->setAccessibleDescription(QStringLiteral("Stops the update check"));
 
     hp = new QNetworkAccessManager(this);
     // Qt's default, stated because it matters: an https feed never redirects to http.

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The windows besides the main one, for screen-reader users: every control the keyboard can
+// reach has a name of its own.
+#include "fakes.h"
+#include "help/aboutbox.h"
+#include "help/help.h"
+#include "help/selftest.h"
+#include "update/updatewindow.h"
+#include "words/maintenance.h"
+
+#include <QAccessible>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+
+class tst_Accessibility : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void everyReachableControlIsNamed_data();
+    void everyReachableControlIsNamed();
+
+private:
+    QTemporaryDir m_dir;
+    Fakes m_fakes;
+};
+
+void tst_Accessibility::initTestCase()
+{
+    qputenv("XDG_CONFIG_HOME", m_dir.path().toUtf8());
+    QVERIFY(QDir(m_dir.path()).mkpath("vorbly"));
+}
+
+void tst_Accessibility::everyReachableControlIsNamed_data()
+{
+    QTest::addColumn<std::function<QWidget *()>>("open");
+    QTest::addColumn<int>("controls"); // how many the keyboard reaches, at the least
+
+    QTest::newRow("Word Maintenance")
+        << std::function<QWidget *()>([] { return Maintenance::instance(); }) << 8;
+    QTest::newRow("Help") << std::function<QWidget *()>([] { return Help::showWindow(); }) << 1;
+    QTest::newRow("About") << std::function<QWidget *()>([] { return AboutBox::showWindow(); })
+                           << 2;
+    QTest::newRow("Self Test") << std::function<QWidget *()>([] { return selfTest::showWindow(); })
+                               << 1;
+    // Not shown: showing it would start a check.
+    QTest::newRow("Update") << std::function<QWidget *()>([] { return updateWindow::instance(); })
+                            << 1;
+}
+
+void tst_Accessibility::everyReachableControlIsNamed()
+{
+    QFETCH(std::function<QWidget *()>, open);
+    QFETCH(int, controls);
+
+    QWidget *window = open();
+    QVERIFY(window);
+    QStringList names;
+    const auto children = window->findChildren<QWidget *>();
+    for (QWidget *child : children) {
+        if (child->focusPolicy() == Qt::NoFocus || !child->isVisibleTo(window) ||
+            child->inherits("QMenuBar") || child->inherits("QScrollBar"))
+            continue;
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(child);
+        QVERIFY(face);
+        const QString name = face->text(QAccessible::Name);
+        QVERIFY2(!name.trimmed().isEmpty(),
+                 qPrintable(child->objectName() + " " + child->metaObject()->className()));
+        QVERIFY2(!names.contains(name), qPrintable(name));
+        names.append(name);
+    }
+    QVERIFY2(names.size() >= controls, qPrintable(names.join(", ")));
+    delete window;
+}
+
+QTEST_MAIN(tst_Accessibility)
+#include "tst_accessibility.moc"
