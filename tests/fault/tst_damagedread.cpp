@@ -18,6 +18,12 @@
 namespace {
 
 constexpr qint64 MiB = 1024 * 1024;
+// AddressSanitizer pads every allocation: a list of short words takes half as much again.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int SanitizerPadding = 2;
+#else
+constexpr int SanitizerPadding = 1;
+#endif
 
 struct Reading {
     bool finished = false;
@@ -159,7 +165,7 @@ void tst_DamagedRead::damagedFileReadInBoundedMemory()
     const qint64 grownKiB = reading.peakKiB - m_baselineKiB;
     qInfo("%lld bytes read in %lld KiB more than an empty file", static_cast<long long>(size),
           static_cast<long long>(grownKiB));
-    QVERIFY2(grownKiB * 1024 <= bytesPerByte * size + 16 * MiB,
+    QVERIFY2(grownKiB * 1024 <= SanitizerPadding * bytesPerByte * size + 16 * MiB,
              qPrintable(QStringLiteral("%1 KiB").arg(grownKiB)));
 }
 

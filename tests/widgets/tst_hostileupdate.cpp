@@ -298,8 +298,8 @@ void tst_HostileUpdate::hostileDescription_data()
         << QByteArray("<script>alert(1)</script><a href=\"TRACK\">Get it</a><img src=\"TRACK\">"
                       "<style>*{font-size:900px}</style>\x01\x02\x07\x08\x1b[31mred\x1b[0m"
                       "\x7f\tTab\r\n\xE2\x80\xAE"
-                      "reversed\xE2\x80\xAC &amp; &#60;b&#62; \0NUL",
-                      177);
+                      "reversed\xE2\x80\xAC &amp; &#60;b&#62; ") +
+               QByteArray("\0", 1) + "NUL";
     QTest::newRow("900 KB on one line") << QByteArray("1.6.0") << QByteArray(900 * 1000, 'W');
     QTest::newRow("100,000 lines")
         << QByteArray("1.6.0") << QByteArray("<b>x</b>\n").repeated(100000);
