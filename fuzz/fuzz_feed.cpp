@@ -27,16 +27,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FUZZ_CHECK(!value.contains(Feed::endTag(name), Qt::CaseInsensitive));
     }
 
-    // The version test on what the feed says, and on the same text after a known version.
-    const bool current = Feed::isCurrentVersion(feed.version, 1, 5, 0);
-    const QString message = Feed::offerMessage(feed.version, QStringLiteral("1.5.0"), feed.free);
-    FUZZ_CHECK(message.contains(feed.version));
+    // The version test: a field that is not there reads as 0, as one that holds no number.
+    FUZZ_CHECK(Feed::isCurrentVersion(feed.version, 1, 5, 0) ==
+               Feed::isCurrentVersion(feed.version + QStringLiteral(".x"), 1, 5, 0));
+    // Whatever follows the three numbers, the version they name is current.
     if (size >= 3) {
         const int major = data[0], minor = data[1], bug = data[2];
         const QString prefix = QStringLiteral("%1.%2.%3.").arg(major).arg(minor).arg(bug);
         FUZZ_CHECK(Feed::isCurrentVersion(prefix + document, major, minor, bug));
         FUZZ_CHECK(!Feed::isCurrentVersion(prefix + document, major, minor, bug + 1));
     }
-    (void)current;
+    const QString message = Feed::offerMessage(feed.version, QStringLiteral("1.5.0"), feed.free);
+    FUZZ_CHECK(message.contains(feed.version));
     return 0;
 }

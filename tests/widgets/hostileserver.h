@@ -21,7 +21,6 @@ public:
     QByteArray response; // for Answer
     QByteArray head;     // what EndlessBody sends before its body
     int requests = 0;
-    int handshakeFailures = 0;
     qint64 bodyBytesSent = 0; // handed to the system, for EndlessBody
     // EndlessBody stops here, so that a client without a bound cannot run the test forever.
     qint64 bodyCap = 256 * 1024 * 1024;
@@ -65,14 +64,6 @@ protected:
             socket->setLocalCertificate(m_certificate);
             socket->setPrivateKey(m_key);
             socket->setPeerVerifyMode(QSslSocket::VerifyNone);
-            connect(socket, &QSslSocket::sslErrors, this, [this] { ++handshakeFailures; });
-            connect(
-                socket, &QAbstractSocket::errorOccurred, this,
-                [this, socket](QAbstractSocket::SocketError error) {
-                    if (error == QAbstractSocket::SslHandshakeFailedError ||
-                        (!socket->isEncrypted() && error == QAbstractSocket::RemoteHostClosedError))
-                        ++handshakeFailures;
-                });
             socket->startServerEncryption();
         }
     }
