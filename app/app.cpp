@@ -9,7 +9,49 @@
 #include "words/maintenance.h"
 
 #include <QCoreApplication>
-#include <QTimer>
+#include <QEvent>
+#include <QWidget>
+
+namespace {
+
+// Starts the speech engine in the background when someone first reaches for the main
+// window (the pointer over it, a key, a click), so that the first "New Word" is spoken at
+// once; a start with nobody at the window loads no engine and its voices.
+class SpeechWarmUp final : public QObject {
+public:
+    explicit SpeechWarmUp(QWidget *window)
+        : QObject(window)
+        , m_window(window)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Enter:
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+        case QEvent::MouseButtonPress:
+            if (const auto *widget = qobject_cast<QWidget *>(watched);
+                widget && widget->window() == m_window) {
+                QCoreApplication::instance()->removeEventFilter(this);
+                deleteLater();
+                Platform::speech().warmUp();
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_window;
+};
+
+} // namespace
 
 App::App()
 {
@@ -45,9 +87,7 @@ void App::Initialize()
     Window1 *main = Window1::instance();
     main->show();
 
-    // Once the window is up, the speech engine starts in the background, so the first
-    // "New Word" is spoken at once.
-    QTimer::singleShot(0, main, [] { Platform::speech().warmUp(); });
+    new SpeechWarmUp(main);
 }
 
 bool App::_HelpAbout_Action()

@@ -2,6 +2,9 @@
 #include "game/level.h"
 
 #include "app/random.h"
+#include "words/wordlist.h"
+
+#include <limits>
 
 namespace Levels {
 
@@ -31,21 +34,28 @@ std::optional<Level> fromName(const QString &text)
     return std::nullopt;
 }
 
-bool inPickBand(Level level, qsizetype length)
+LengthBand pickBand(Level level)
 {
+    constexpr qsizetype Longest = std::numeric_limits<qsizetype>::max();
     switch (level) {
     case Level::Easy:
-        return length < 4;
+        return {0, 3};
     case Level::Medium:
-        return length >= 4 && length <= 6;
+        return {4, 6};
     case Level::Hard:
-        return length >= 7 && length <= 9;
+        return {7, 9};
     case Level::Hardest:
-        return length >= 10;
+        return {10, Longest};
     case Level::Mixed:
-        return true;
+        break;
     }
-    return false;
+    return {0, Longest};
+}
+
+bool inPickBand(Level level, qsizetype length)
+{
+    const LengthBand band = pickBand(level);
+    return length >= band.shortest && length <= band.longest;
 }
 
 std::optional<int> letterCount(Level level)
@@ -97,39 +107,69 @@ bool probeFindsWords(const QStringList &words, int letterCount, Random &random, 
     return false;
 }
 
+namespace {
+
+// Plain rejection sampling serves every list with a fair share of the level's words. After
+// this many misses the band is rare or empty, and a uniform choice among the band's rows
+// gives the same distribution without an unbounded loop. Sixteen keeps a pick under 20
+// draws on average even where the band is one word in a hundred, as the three-letter
+// words are in the default set.
+constexpr int DrawsBeforeChoosing = 16;
+
+// A row of the band found by drawing, or -1 after DrawsBeforeChoosing misses.
+int drawRow(const QStringList &words, Level level, Random &random, int &made)
+{
+    const int n = int(words.size());
+    while (made < DrawsBeforeChoosing) {
+        const int row = random.InRange(0, n - 1);
+        ++made;
+        if (Levels::inPickBand(level, words.at(row).size()))
+            return row;
+    }
+    return -1;
+}
+
+int chooseAmong(const QList<int> &rows, Random &random, int &made)
+{
+    if (rows.isEmpty())
+        return -1;
+    ++made;
+    return rows.at(random.InRange(0, int(rows.size()) - 1));
+}
+
+template<typename BandRows>
+int pick(const QStringList &words, Level level, Random &random, int *draws, BandRows bandRows)
+{
+    int made = 0;
+    int row = -1;
+    if (!words.isEmpty()) {
+        row = drawRow(words, level, random, made);
+        if (row < 0)
+            row = chooseAmong(bandRows(), random, made);
+    }
+    if (draws)
+        *draws = made;
+    return row;
+}
+
+} // namespace
+
 int pickRow(const QStringList &words, Level level, Random &random, int *draws)
 {
-    // Plain rejection sampling serves every list with a fair share of the level's words.
-    // After this many misses the band is rare or empty: one pass finds its rows, and a
-    // uniform choice among them gives the same distribution without an unbounded loop.
-    constexpr int DrawsBeforeScan = 1000;
-
-    int made = 0;
-    auto finish = [&](int row) {
-        if (draws)
-            *draws = made;
-        return row;
-    };
-
-    const int n = int(words.size());
-    if (n == 0)
-        return finish(-1);
-
-    for (; made < DrawsBeforeScan; ++made) {
-        const int row = random.InRange(0, n - 1);
-        if (Levels::inPickBand(level, words.at(row).size())) {
-            ++made;
-            return finish(row);
+    return pick(words, level, random, draws, [&] {
+        QList<int> rows;
+        for (int row = 0; row < int(words.size()); ++row) {
+            if (Levels::inPickBand(level, words.at(row).size()))
+                rows.append(row);
         }
-    }
+        return rows;
+    });
+}
 
-    QList<int> rows;
-    for (int row = 0; row < n; ++row) {
-        if (Levels::inPickBand(level, words.at(row).size()))
-            rows.append(row);
-    }
-    if (rows.isEmpty())
-        return finish(-1);
-    ++made;
-    return finish(rows.at(random.InRange(0, int(rows.size()) - 1)));
+int pickRow(const WordList &list, Level level, Random &random, int *draws)
+{
+    return pick(list.words(), level, random, draws, [&] {
+        const Levels::LengthBand band = Levels::pickBand(level);
+        return list.rowsOfLengths(band.shortest, band.longest);
+    });
 }

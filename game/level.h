@@ -7,6 +7,7 @@
 #include <optional>
 
 class Random;
+class WordList;
 
 enum class Level { Easy, Medium, Hard, Hardest, Mixed };
 
@@ -20,6 +21,11 @@ QString name(Level level);
 std::optional<Level> fromName(const QString &text);
 
 // Word lengths that "New Word" accepts at this level.
+struct LengthBand {
+    qsizetype shortest;
+    qsizetype longest;
+};
+LengthBand pickBand(Level level);
 bool inPickBand(Level level, qsizetype length);
 // Shortest length of the level's probe band; none for Mixed, which is never probed.
 std::optional<int> letterCount(Level level);
@@ -40,3 +46,7 @@ bool probeFindsWords(const QStringList &words, int letterCount, Random &random,
 // or -1 when the list is empty or holds no word of the band. Every word of the band is
 // equally likely. `draws`, when given, receives the number of draws made.
 int pickRow(const QStringList &words, Level level, Random &random, int *draws = nullptr);
+// The same pick, with the same draws, from the game's word list: where the band is rare it
+// chooses among the band's rows as the list keeps them between changes, instead of
+// looking at every word again.
+int pickRow(const WordList &list, Level level, Random &random, int *draws = nullptr);

@@ -419,7 +419,7 @@ void Window1::GetNewWord_Action()
         CheckDictionaryData();
         return;
     }
-    const int row = pickRow(list.words(), selectedLevel(), *Module1.R);
+    const int row = pickRow(list, selectedLevel(), *Module1.R);
     if (row < 0) {
         Platform::messages().message(QStringLiteral(
             "There are no words of this level of difficulty in your word list.  Choose "

@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -131,19 +132,25 @@ QStringList linesBeforeFirstEmpty(const QStringList &lines)
 
 QByteArray encode(const QStringList &lines)
 {
+    if (lines.isEmpty())
+        return {};
+    // The lines are joined and converted in one go, not one byte array per line: a list of
+    // 100,000 words would otherwise make 100,000 allocations. The line break after each
+    // line keeps every line's bytes what they would be on their own.
     qsizetype size = 0;
     for (const QString &line : lines)
         size += line.size() + 1;
-    QByteArray bytes;
-    bytes.reserve(size);
+    QString text(size, Qt::Uninitialized);
+    QChar *out = text.data();
+    for (const QString &line : lines) {
+        out = std::copy(line.cbegin(), line.cend(), out);
+        *out++ = u'\n';
+    }
+    QByteArray bytes = text.toUtf8();
     // Reading drops up to two byte-order marks (ours and the decoder's): a first line that
     // begins with U+FEFF keeps it only behind two more.
-    if (!lines.isEmpty() && lines.constFirst().startsWith(QChar(0xFEFF)))
-        bytes += "\xEF\xBB\xBF\xEF\xBB\xBF";
-    for (const QString &line : lines) {
-        bytes += line.toUtf8();
-        bytes += '\n';
-    }
+    if (lines.constFirst().startsWith(QChar(0xFEFF)))
+        bytes.prepend("\xEF\xBB\xBF\xEF\xBB\xBF");
     return bytes;
 }
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "words/defaultwords.h"
 
-#include <QFile>
+#include <QResource>
+
+#include <cstring>
 
 QStringList splitWordSet(const QByteArray &text)
 {
@@ -21,12 +23,44 @@ QStringList splitWordSet(const QByteArray &text)
     return words;
 }
 
+namespace {
+
+// The words of the stored set as strings that refer into text, its Latin-1 bytes widened,
+// instead of owning a copy each: text must outlive them. Latin-1 widens one byte to one
+// character, so the separators lie at the same places in both.
+QStringList wordsReferringInto(const QString &text, const QByteArray &bytes)
+{
+    QStringList words;
+    if (bytes.isEmpty())
+        return words;
+    // Words of the set average about nine letters.
+    words.reserve(bytes.size() / 8);
+    const char *const begin = bytes.constData();
+    const char *const end = begin + bytes.size();
+    const char *word = begin;
+    for (;;) {
+        const auto *separator =
+            static_cast<const char *>(std::memchr(word, '\r', size_t(end - word)));
+        const char *const stop = separator ? separator : end;
+        words.append(QString::fromRawData(text.constData() + (word - begin), stop - word));
+        if (!separator)
+            break;
+        word = separator + 1;
+    }
+    return words;
+}
+
+} // namespace
+
 QStringList defaultWordSet()
 {
-    // The set never changes during a run: split it once and share the result.
+    // The set never changes during a run: it is widened once into one block of text that
+    // lives to the end, and the words refer into it, which spares start-up 60,000 small
+    // allocations. The resource is stored uncompressed, so reading it copies nothing.
     static const QStringList words = [] {
-        QFile file(QStringLiteral(":/words/words.txt"));
-        return file.open(QIODevice::ReadOnly) ? splitWordSet(file.readAll()) : QStringList();
+        const QByteArray bytes = QResource(QStringLiteral(":/words/words.txt")).uncompressedData();
+        static const QString *const text = new QString(QString::fromLatin1(bytes));
+        return wordsReferringInto(*text, bytes);
     }();
     return words;
 }

@@ -272,7 +272,7 @@ void Maintenance::Event_Close()
 
 void Maintenance::getPlistDictionary()
 {
-    const WordFiles::Loaded loaded = WordFiles::readDictionary(dictionaryPath());
+    WordFiles::Loaded loaded = WordFiles::readDictionary(dictionaryPath());
     if (loaded.status == TextFile::Status::Missing) {
         useDefaultWords();
         return;
@@ -284,7 +284,7 @@ void Maintenance::getPlistDictionary()
         useDefaultWords();
         return;
     }
-    m_words->appendWords(loaded.words);
+    m_words->appendWords(std::move(loaded.words));
 }
 
 bool Maintenance::savePlistDictionary()

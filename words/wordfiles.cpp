@@ -20,7 +20,7 @@ Loaded readDictionary(const QString &path, qint64 maxBytes)
     loaded.status = read.status;
     loaded.error = read.error;
     if (loaded.ok())
-        loaded.words = TextFile::linesBeforeFirstEmpty(read.lines);
+        loaded.words = std::move(read.lines);
     return loaded;
 }
 

@@ -17,12 +17,20 @@ QString WordList::Cell(int row, int column) const
     return m_words.at(row);
 }
 
+qsizetype WordList::sortedPrefix() const
+{
+    if (m_sortedPrefix == UnknownOrder)
+        m_sortedPrefix = std::is_sorted_until(m_words.cbegin(), m_words.cend()) - m_words.cbegin();
+    return m_sortedPrefix;
+}
+
 void WordList::AddRow(const QString &word)
 {
     const int row = int(m_words.size());
-    const bool stillSorted = m_sortedPrefix == row && (row == 0 || !(word < m_words.constLast()));
+    const bool stillSorted = sortedPrefix() == row && (row == 0 || !(word < m_words.constLast()));
     beginInsertRows({}, row, row);
     m_words.append(word);
+    changed();
     endInsertRows();
     if (stillSorted)
         m_sortedPrefix = row + 1;
@@ -34,6 +42,7 @@ void WordList::RemoveRow(int row)
         return;
     beginRemoveRows({}, row, row);
     m_words.removeAt(row);
+    changed();
     endRemoveRows();
     if (row < m_sortedPrefix)
         --m_sortedPrefix;
@@ -67,7 +76,7 @@ void WordList::Sort()
         resetTo(std::move(sorted));
         return;
     }
-    if (m_sortedPrefix >= n)
+    if (sortedPrefix() >= n)
         return;
     if (m_sortedPrefix == n - 1) {
         // Only the last row is out of place: move it to where it belongs.
@@ -77,6 +86,7 @@ void WordList::Sort()
         const int from = int(n - 1);
         beginMoveRows({}, from, from, {}, to);
         m_words.move(from, to);
+        changed();
         endMoveRows();
         m_sortedPrefix = n;
         return;
@@ -106,6 +116,7 @@ void WordList::Sort()
         changePersistentIndexList(before, after);
     }
     m_sortedPrefix = n;
+    changed();
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
@@ -114,8 +125,12 @@ void WordList::setWords(QStringList words)
     resetTo(std::move(words));
 }
 
-void WordList::appendWords(const QStringList &words)
+void WordList::appendWords(QStringList words)
 {
+    if (m_words.isEmpty()) {
+        resetTo(std::move(words));
+        return;
+    }
     QStringList all = m_words;
     all.append(words);
     resetTo(std::move(all));
@@ -125,8 +140,25 @@ void WordList::resetTo(QStringList words)
 {
     beginResetModel();
     m_words = std::move(words);
-    m_sortedPrefix = std::is_sorted_until(m_words.cbegin(), m_words.cend()) - m_words.cbegin();
+    m_sortedPrefix = m_words.isEmpty() ? 0 : UnknownOrder;
+    changed();
     endResetModel();
+}
+
+QList<int> WordList::rowsOfLengths(qsizetype shortest, qsizetype longest) const
+{
+    for (const RowsOfLengths &known : m_rowsOfLengths) {
+        if (known.shortest == shortest && known.longest == longest)
+            return known.rows;
+    }
+    QList<int> rows;
+    for (int row = 0; row < int(m_words.size()); ++row) {
+        const qsizetype length = m_words.at(row).size();
+        if (length >= shortest && length <= longest)
+            rows.append(row);
+    }
+    m_rowsOfLengths.push_back({shortest, longest, rows});
+    return rows;
 }
 
 int WordList::rowCount(const QModelIndex &parent) const

@@ -4,6 +4,9 @@
 #include <QAbstractListModel>
 #include <QStringList>
 
+#include <algorithm>
+#include <vector>
+
 // The word list: one column of words, rows counted from 0. It enforces no rule on its words;
 // each way into the list applies its own. Views show it through the item model interface.
 class WordList final : public QAbstractListModel {
@@ -29,28 +32,53 @@ public:
     // Whole-list operations, one model reset each.
     const QStringList &words() const { return m_words; }
     void setWords(QStringList words);
-    void appendWords(const QStringList &words);
+    void appendWords(QStringList words);
     // Removes every row for which remove(word) is true, keeping the order of the rest.
+    // One pass over the list, in place.
     template<typename Pred> int removeRowsIf(Pred remove);
+
+    // The rows whose words have from shortest to longest characters, in order. Worked out
+    // once after each change of the list, so that choosing among them again costs nothing.
+    QList<int> rowsOfLengths(qsizetype shortest, qsizetype longest) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
 private:
     void resetTo(QStringList words);
+    qsizetype sortedPrefix() const;
+    // Forgets what was worked out from the rows; every change of m_words calls it.
+    void changed() { m_rowsOfLengths.clear(); }
 
     QStringList m_words;
     int m_direction = 1;
     // Rows [0, m_sortedPrefix) are known to be in ascending order; lets an add to a sorted
-    // list move one row instead of sorting them all.
-    qsizetype m_sortedPrefix = 0;
+    // list move one row instead of sorting them all. A new list is looked at only when an
+    // add or a sort first needs it (UnknownOrder until then), so loading pays nothing.
+    static constexpr qsizetype UnknownOrder = -1;
+    mutable qsizetype m_sortedPrefix = 0;
+    struct RowsOfLengths {
+        qsizetype shortest;
+        qsizetype longest;
+        QList<int> rows;
+    };
+    mutable std::vector<RowsOfLengths> m_rowsOfLengths;
 };
 
 template<typename Pred> int WordList::removeRowsIf(Pred remove)
 {
-    QStringList kept = m_words;
-    const auto removed = kept.removeIf(remove);
-    if (removed > 0)
-        resetTo(std::move(kept));
+    const auto first = std::find_if(m_words.cbegin(), m_words.cend(), remove);
+    if (first == m_words.cend())
+        return 0;
+    const qsizetype from = first - m_words.cbegin();
+    const bool wasSorted = m_sortedPrefix == m_words.size();
+    beginResetModel();
+    const auto kept = std::remove_if(m_words.begin() + from, m_words.end(), remove);
+    const qsizetype removed = m_words.end() - kept;
+    m_words.erase(kept, m_words.end());
+    changed();
+    // What is left of a sorted list is still sorted.
+    m_sortedPrefix = wasSorted ? m_words.size() : UnknownOrder;
+    endResetModel();
     return int(removed);
 }
