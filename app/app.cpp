@@ -14,9 +14,8 @@
 
 namespace {
 
-// Starts the speech engine in the background when someone first reaches for the main
-// window (the pointer over it, a key, a click), so that the first "New Word" is spoken at
-// once; a start with nobody at the window loads no engine and its voices.
+// Watches the whole application until the window's first use; then starts the engine and
+// goes away.
 class SpeechWarmUp final : public QObject {
 public:
     explicit SpeechWarmUp(QWidget *window)
@@ -30,6 +29,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         switch (event->type()) {
+        case QEvent::WindowActivate:
+        case QEvent::FocusIn:
         case QEvent::Enter:
         case QEvent::KeyPress:
         case QEvent::ShortcutOverride:
@@ -85,9 +86,13 @@ void App::Initialize()
     maintenance->move(435, -500);
 
     Window1 *main = Window1::instance();
+    warmUpSpeechOnFirstUse(main);
     main->show();
+}
 
-    new SpeechWarmUp(main);
+void App::warmUpSpeechOnFirstUse(QWidget *window)
+{
+    new SpeechWarmUp(window);
 }
 
 bool App::_HelpAbout_Action()

@@ -3,6 +3,8 @@
 
 #include <QObject>
 
+class QWidget;
+
 // The application object: builds the menu handlers and starts the game in its order.
 class App final : public QObject {
     Q_OBJECT
@@ -17,6 +19,11 @@ public:
     void Initialize();
 
     bool _HelpAbout_Action();
+
+    // Starts the speech engine in the background when the window is first put to use
+    // (activated, the pointer over it, a key, a click), so that the engine is ready by the
+    // first "New Word"; a run in which nobody uses the window loads no engine and voices.
+    static void warmUpSpeechOnFirstUse(QWidget *window);
 
     // Quits as the File menu's Quit does: the main window closes, which saves the settings
     // and the word list and ends the run.

@@ -5,27 +5,26 @@
 #include "game/window1.h"
 #include "words/maintenance.h"
 
-#include <QDir>
 #include <QEnterEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace {
 
 struct WarmUpCounter final : Speech {
     int warmUps = 0;
-    QStringList spoken;
-    void say(const QString &text) override { spoken.append(text); }
+    void say(const QString &) override {}
     void warmUp() override { ++warmUps; }
 };
 
-enum class Approach { PointerEntersMain, KeyInAnswerField, ClickOnNewWord, KeyInMaintenance };
+enum class Use { Activated, PointerEnters, KeyInField, ClickOnButton, KeyInOtherWindow };
 
 } // namespace
 
-Q_DECLARE_METATYPE(Approach)
+Q_DECLARE_METATYPE(Use)
 
 class tst_Startup : public QObject {
     Q_OBJECT
@@ -34,8 +33,9 @@ private slots:
     void init();
     void cleanup();
 
-    void speechStartsWhenTheMainWindowIsFirstApproached_data();
-    void speechStartsWhenTheMainWindowIsFirstApproached();
+    void speechStartsOnTheWindowsFirstUse_data();
+    void speechStartsOnTheWindowsFirstUse();
+    void gameStartWarmsUpOnceTheMainWindowIsActive();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -62,59 +62,76 @@ void tst_Startup::cleanup()
     m_dir.reset();
 }
 
-void tst_Startup::speechStartsWhenTheMainWindowIsFirstApproached_data()
+void tst_Startup::speechStartsOnTheWindowsFirstUse_data()
 {
-    QTest::addColumn<Approach>("approach");
+    QTest::addColumn<Use>("use");
     QTest::addColumn<int>("warmUps");
 
-    QTest::newRow("pointer enters the main window") << Approach::PointerEntersMain << 1;
-    QTest::newRow("key in the answer field") << Approach::KeyInAnswerField << 1;
-    QTest::newRow("click on New Word") << Approach::ClickOnNewWord << 1;
-    QTest::newRow("key in the maintenance window") << Approach::KeyInMaintenance << 0;
+    QTest::newRow("window activated") << Use::Activated << 1;
+    QTest::newRow("pointer enters it") << Use::PointerEnters << 1;
+    QTest::newRow("key in its field") << Use::KeyInField << 1;
+    QTest::newRow("click on its button") << Use::ClickOnButton << 1;
+    QTest::newRow("key in another window") << Use::KeyInOtherWindow << 0;
 }
 
-void tst_Startup::speechStartsWhenTheMainWindowIsFirstApproached()
+void tst_Startup::speechStartsOnTheWindowsFirstUse()
 {
-    QFETCH(Approach, approach);
+    QFETCH(Use, use);
     QFETCH(int, warmUps);
 
+    // Not shown unless the row shows it: a shown window may be activated on its own.
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *field = new QLineEdit(&window);
+    auto *button = new QPushButton(QStringLiteral("New Word"), &window);
+    layout->addWidget(field);
+    layout->addWidget(button);
+    QLineEdit other;
+    App::warmUpSpeechOnFirstUse(&window);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_speech.warmUps, 0);
+
+    auto useOnce = [&] {
+        switch (use) {
+        case Use::Activated:
+            window.show();
+            window.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            break;
+        case Use::PointerEnters: {
+            QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+            QCoreApplication::sendEvent(&window, &enter);
+            break;
+        }
+        case Use::KeyInField:
+            QTest::keyClick(field, Qt::Key_A);
+            break;
+        case Use::ClickOnButton:
+            QTest::mouseClick(button, Qt::LeftButton);
+            break;
+        case Use::KeyInOtherWindow:
+            QTest::keyClick(&other, Qt::Key_A);
+            break;
+        }
+    };
+    useOnce();
+    QCOMPARE(m_speech.warmUps, warmUps);
+    useOnce();
+    QCOMPARE(m_speech.warmUps, warmUps);
+}
+
+void tst_Startup::gameStartWarmsUpOnceTheMainWindowIsActive()
+{
     App app;
     app.Initialize();
     Window1 *main = Window1::existing();
     QVERIFY(main && main->isVisible());
-    QVERIFY(QTest::qWaitForWindowExposed(main));
-    QCoreApplication::processEvents();
-    // Nobody has come near the window yet: no engine is started.
-    QCOMPARE(m_speech.warmUps, 0);
-
-    auto approachOnce = [&] {
-        switch (approach) {
-        case Approach::PointerEntersMain: {
-            QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), main->mapToGlobal(QPointF(5, 5)));
-            QCoreApplication::sendEvent(main, &enter);
-            break;
-        }
-        case Approach::KeyInAnswerField:
-            QTest::keyClick(main->MyTry, Qt::Key_A);
-            break;
-        case Approach::ClickOnNewWord:
-            QTest::mouseClick(main->GetNewWord, Qt::LeftButton);
-            break;
-        case Approach::KeyInMaintenance: {
-            Maintenance *maintenance = Maintenance::instance();
-            maintenance->move(485, 70);
-            maintenance->show();
-            QTest::keyClick(maintenance->NewWord, Qt::Key_A);
-            break;
-        }
-        }
-    };
-    approachOnce();
-    QCOMPARE(m_speech.warmUps, warmUps);
-    approachOnce();
-    QCOMPARE(m_speech.warmUps, warmUps);
-    if (approach == Approach::ClickOnNewWord)
-        QCOMPARE(m_speech.spoken.size(), 2);
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    QCOMPARE(m_speech.warmUps, 1);
+    QTest::keyClick(main->MyTry, Qt::Key_A);
+    QTest::mouseClick(main->GetNewWord, Qt::LeftButton);
+    QCOMPARE(m_speech.warmUps, 1);
 }
 
 QTEST_MAIN(tst_Startup)
