@@ -10,6 +10,7 @@
 #include "help/selftest.h"
 #include "platform/services.h"
 #include "platform/textfile.h"
+#include "platform/windowing.h"
 #include "settings/settingsfile.h"
 #include "words/maintenance.h"
 #include "words/wordlist.h"
@@ -37,14 +38,6 @@ QPointer<Window1> theWindow;
 const QColor Black(0, 0, 0);
 const QColor Red(255, 11, 8);
 const QColor Blue(26, 10, 255);
-
-QFont arial(int pixels, bool bold)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
 
 WordList &wordList()
 {
@@ -98,12 +91,12 @@ void Window1::createControls()
         b->setFocusPolicy(Qt::TabFocus);
         return b;
     };
-    const QFont buttonFont = arial(12, true);
+    const QFont buttonFont = arialFont(12, true);
 
     MyTry = new QLineEdit(content);
     MyTry->setObjectName(QStringLiteral("MyTry"));
     MyTry->setGeometry(20, 65, 360, 30);
-    MyTry->setFont(arial(20, true));
+    MyTry->setFont(arialFont(20, true));
     MyTry->setAlignment(Qt::AlignCenter);
     MyTry->setAccessibleName(QStringLiteral("Your spelling"));
     MyTry->installEventFilter(this);
@@ -220,7 +213,7 @@ void Window1::Event_Open()
          Module1.Window1Top > 50 ? Module1.Window1Top : 50);
     CheckDictionaryData();
     MyTry->clear();
-    makeDefault(GetNewWord);
+    m_default.set(GetNewWord);
 }
 
 void Window1::closeEvent(QCloseEvent *event)
@@ -328,7 +321,7 @@ void Window1::levelChanged()
 {
     CheckDictionaryData();
     MyTry->clear();
-    makeDefault(GetNewWord);
+    m_default.set(GetNewWord);
 }
 
 void Window1::CheckDictionaryData()
@@ -369,24 +362,10 @@ void Window1::CountWords()
 
 // --- Play -------------------------------------------------------------------------------
 
-void Window1::makeDefault(QPushButton *button)
-{
-    if (m_defaultButton && m_defaultButton != button)
-        m_defaultButton->setDefault(false);
-    m_defaultButton = button;
-    button->setDefault(true);
-}
-
 void Window1::keyPressEvent(QKeyEvent *event)
 {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        event->modifiers() == Qt::NoModifier) {
-        if (m_defaultButton && m_defaultButton->isEnabled())
-            m_defaultButton->click();
-        event->accept();
-        return;
-    }
-    QMainWindow::keyPressEvent(event);
+    if (!m_default.handleKey(event))
+        QMainWindow::keyPressEvent(event);
 }
 
 bool Window1::eventFilter(QObject *watched, QEvent *event)
@@ -411,7 +390,7 @@ void Window1::setTryColor(const QColor &color)
 void Window1::GetNewWord_Action()
 {
     MyTry->clear();
-    makeDefault(GetNewWord);
+    m_default.set(GetNewWord);
     Module1.WrongAnswers = 0;
 
     WordList &list = wordList();
@@ -448,7 +427,7 @@ void Window1::Enter_Action()
     case Reaction::Applause:
         Platform::sound().playToEnd(SoundId::Applause);
         MyTry->clear();
-        makeDefault(GetNewWord);
+        m_default.set(GetNewWord);
         break;
     case Reaction::ShowCorrect:
         setTryColor(Blue);
@@ -493,12 +472,12 @@ void Window1::Timer2_Action()
     MyTry->clear();
     setTryColor(Black);
     Enter->setEnabled(true);
-    makeDefault(GetNewWord);
+    m_default.set(GetNewWord);
 }
 
 void Window1::MyTry_TextChange()
 {
-    makeDefault(Enter);
+    m_default.set(Enter);
 }
 
 void Window1::PushButton1_Action()
@@ -549,9 +528,7 @@ bool Window1::_WordMaintenanceOpen_Action()
 {
     Maintenance *maintenance = Maintenance::instance();
     maintenance->move(485, 70);
-    maintenance->show();
-    maintenance->raise();
-    maintenance->activateWindow();
+    bringToFront(maintenance);
     return false;
 }
 

@@ -3,6 +3,7 @@
 
 #include "game/level.h"
 #include "help/menus.h"
+#include "platform/windowing.h"
 
 #include <QMainWindow>
 
@@ -26,7 +27,7 @@ public:
     Level selectedLevel() const;
     // Selects the level's radio button; its level-change handler runs at once.
     void selectLevel(Level level);
-    QPushButton *defaultButton() const { return m_defaultButton; }
+    QPushButton *defaultButton() const { return m_default.button(); }
 
     void CheckDictionaryData();
     void CountWords();
@@ -88,12 +89,11 @@ private:
     void Event_Open();
     void Event_Close();
     void levelChanged();
-    void makeDefault(QPushButton *button);
     void setTryColor(const QColor &color);
     void setApplause(bool on);
     QRadioButton *levelButton(Level level) const;
 
-    QPushButton *m_defaultButton = nullptr;
+    DefaultButton m_default;
     bool m_closed = false;
     bool m_settingsFailureShown = false;
 };

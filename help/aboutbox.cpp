@@ -4,6 +4,7 @@
 #include "app/addresses.h"
 #include "app/version.h"
 #include "platform/services.h"
+#include "platform/windowing.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -14,23 +15,13 @@ namespace {
 
 QPointer<AboutBox> theWindow;
 
-QFont arial(int pixels, bool bold)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
 } // namespace
 
 AboutBox *AboutBox::showWindow()
 {
     if (!theWindow)
         theWindow = new AboutBox;
-    theWindow->show();
-    theWindow->raise();
-    theWindow->activateWindow();
+    bringToFront(theWindow);
     return theWindow;
 }
 
@@ -56,7 +47,7 @@ AboutBox::AboutBox()
         l->setAlignment(alignment | Qt::AlignVCenter);
         return l;
     };
-    const QFont arialBold = arial(12, true);
+    const QFont arialBold = arialFont(12, true);
     QFont systemBold = font();
     systemBold.setBold(true);
 

@@ -4,6 +4,7 @@
 #include "help/helpprinter.h"
 #include "help/helptext.h"
 #include "platform/services.h"
+#include "platform/windowing.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
@@ -21,9 +22,7 @@ Help *Help::showWindow()
 {
     if (!theWindow)
         theWindow = new Help;
-    theWindow->show();
-    theWindow->raise();
-    theWindow->activateWindow();
+    bringToFront(theWindow);
     return theWindow;
 }
 

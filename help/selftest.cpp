@@ -2,6 +2,7 @@
 #include "help/selftest.h"
 
 #include "app/version.h"
+#include "platform/windowing.h"
 #include "update/updatewindow.h"
 
 #include <QCloseEvent>
@@ -14,23 +15,13 @@ namespace {
 
 QPointer<selfTest> theWindow;
 
-QFont arial(int pixels, bool bold)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
 } // namespace
 
 selfTest *selfTest::showWindow()
 {
     if (!theWindow)
         theWindow = new selfTest;
-    theWindow->show();
-    theWindow->raise();
-    theWindow->activateWindow();
+    bringToFront(theWindow);
     return theWindow;
 }
 
@@ -49,7 +40,7 @@ selfTest::selfTest()
 
     StaticText1 = new QLabel(QStringLiteral("Version:"), this);
     StaticText1->setGeometry(50, 20, 54, 20);
-    StaticText1->setFont(arial(12, true));
+    StaticText1->setFont(arialFont(12, true));
     StaticText1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     StaticText2 = new QLabel(QStringLiteral("1.5.0 Intel"), this);
@@ -63,7 +54,7 @@ selfTest::selfTest()
 
     PushButton1 = new QPushButton(QStringLiteral("Check for Updates"), this);
     PushButton1->setGeometry(45, 51, 140, 21);
-    PushButton1->setFont(arial(12, true));
+    PushButton1->setFont(arialFont(12, true));
     PushButton1->setDefault(true);
     PushButton1->setFocus();
     PushButton1->setAccessibleDescription(

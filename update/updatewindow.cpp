@@ -5,6 +5,7 @@
 #include "app/version.h"
 #include "help/selftest.h"
 #include "platform/services.h"
+#include "platform/windowing.h"
 #include "update/feed.h"
 
 #include <QLabel>
@@ -17,13 +18,6 @@
 namespace {
 
 QPointer<updateWindow> theWindow;
-
-QFont arial(int pixels)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixels);
-    return font;
-}
 
 // A web server's error page is still read as a feed: only failures below HTTP count as
 // errors. Qt reports 4xx statuses as content errors (2xx codes) and 5xx as server errors
@@ -65,7 +59,7 @@ updateWindow::updateWindow()
 
     StaticText1 = new QLabel(QStringLiteral("Checking for updates..."), this);
     StaticText1->setGeometry(20, 19, 266, 20);
-    StaticText1->setFont(arial(12));
+    StaticText1->setFont(arialFont(12));
     StaticText1->setTextFormat(Qt::PlainText);
     StaticText1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 

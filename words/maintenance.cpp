@@ -6,6 +6,7 @@
 #include "game/window1.h"
 #include "help/menus.h"
 #include "platform/services.h"
+#include "platform/windowing.h"
 #include "words/defaultwords.h"
 #include "words/wordfiles.h"
 #include "words/wordlist.h"
@@ -48,14 +49,6 @@ QSet<QString> &reportedFailures()
 {
     static QSet<QString> reported;
     return reported;
-}
-
-QFont arial(int pixels, bool bold)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
 }
 
 // Draws a line under every row: the list's horizontal grid.
@@ -117,8 +110,8 @@ void Maintenance::createControls()
     content->setFixedSize(300, 413);
     layout->addWidget(content);
 
-    const QFont plain = arial(12, false);
-    const QFont bold = arial(12, true);
+    const QFont plain = arialFont(12, false);
+    const QFont bold = arialFont(12, true);
     auto named = [](QWidget *widget, const char *name, QRect geometry, const QFont &font) {
         widget->setObjectName(QLatin1String(name));
         widget->setGeometry(geometry);
@@ -436,41 +429,20 @@ void Maintenance::showCount()
     NumWords->setText(formatCount(Module1.NoWords));
 }
 
-void Maintenance::makeDefault(QPushButton *button)
-{
-    if (m_defaultButton && m_defaultButton != button)
-        m_defaultButton->setDefault(false);
-    m_defaultButton = button;
-    button->setDefault(true);
-}
-
-void Maintenance::dropDefault(QPushButton *button)
-{
-    button->setDefault(false);
-    if (m_defaultButton == button)
-        m_defaultButton = nullptr;
-}
-
 void Maintenance::keyPressEvent(QKeyEvent *event)
 {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        event->modifiers() == Qt::NoModifier) {
-        if (m_defaultButton && m_defaultButton->isEnabled())
-            m_defaultButton->click();
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!m_default.handleKey(event))
+        QWidget::keyPressEvent(event);
 }
 
 void Maintenance::Wordwell_CellClick()
 {
-    makeDefault(DeleteWord);
+    m_default.set(DeleteWord);
 }
 
 void Maintenance::NewWord_TextChange()
 {
-    makeDefault(AddWord);
+    m_default.set(AddWord);
 }
 
 void Maintenance::AddWord_Action()
@@ -491,7 +463,7 @@ void Maintenance::AddWord_Action()
     m_words->AddRow(word);
     showCount();
     NewWord->clear();
-    dropDefault(AddWord);
+    m_default.drop(AddWord);
     m_words->SortedColumn = 0;
     m_words->setColumnSortDirection(0, 1);
     m_words->Sort();
@@ -511,7 +483,7 @@ void Maintenance::DeleteWord_Action()
     m_words->setColumnSortDirection(0, 1);
     m_words->Sort();
     showCount();
-    dropDefault(DeleteWord);
+    m_default.drop(DeleteWord);
     listChangedByUser();
 }
 

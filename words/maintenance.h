@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/windowing.h"
+
 #include <QWidget>
 
 class MenuBar1;
@@ -46,7 +48,7 @@ public:
     void SaveFile_Action();
     void ClearTable_Action();
 
-    QPushButton *defaultButton() const { return m_defaultButton; }
+    QPushButton *defaultButton() const { return m_default.button(); }
 
     QListView *Wordwell = nullptr;
     QLabel *StaticText1 = nullptr;
@@ -77,8 +79,6 @@ private:
     void Event_Close();
     void useDefaultWords();
     void showCount();
-    void makeDefault(QPushButton *button);
-    void dropDefault(QPushButton *button);
     void listChangedByUser();
     void reportUnreadableDictionary(const QString &error);
     void reportFailedSave(const QString &path, const QString &error);
@@ -86,7 +86,7 @@ private:
 
     WordList *m_words = nullptr;
     WordList *m_defaults = nullptr;
-    QPushButton *m_defaultButton = nullptr;
+    DefaultButton m_default;
     // The dictionary file exists but could not be read: it is not overwritten until the
     // user changes the list.
     bool m_keepDictionaryFile = false;

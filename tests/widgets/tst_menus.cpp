@@ -42,7 +42,7 @@ void openMenus(QMenuBar *bar)
         emit menu->aboutToShow();
 }
 
-bool bringToFront(QWidget *window)
+bool putInFront(QWidget *window)
 {
     window->show();
     window->raise();
@@ -118,7 +118,7 @@ void tst_Menus::initTestCase()
     m_random = random.get();
     Module1.R = std::move(random);
     m_app = new App; // registers the application's About handler
-    QVERIFY(bringToFront(main()));
+    QVERIFY(putInFront(main()));
     Maintenance::instance()->move(30, 30);
 }
 
@@ -215,7 +215,7 @@ void tst_Menus::availability()
                       : front == QLatin1String("Maintenance")
                           ? static_cast<QWidget *>(Maintenance::instance())
                           : AboutBox::showWindow();
-    QVERIFY(bringToFront(window));
+    QVERIFY(putInFront(window));
     const bool helpInFront = front == QLatin1String("Help");
 
     auto check = [helpInFront](const MenuBarDef &table, const QStringList &enabled, auto item,
@@ -265,7 +265,7 @@ void tst_Menus::availability()
 void tst_Menus::mainWindowCommandsReachTheirHandlers()
 {
     auto choose = [this](const char *name) {
-        QVERIFY(bringToFront(main()));
+        QVERIFY(putInFront(main()));
         QAction *item = bar1(QLatin1String(name));
         QVERIFY2(item->isEnabled(), name);
         item->trigger();
@@ -411,7 +411,7 @@ void tst_Menus::editCommands()
         field = line;
     }
     QVERIFY(bar);
-    QVERIFY(bringToFront(front));
+    QVERIFY(putInFront(front));
     field->setFocus();
     QCOMPARE(QApplication::focusWidget(), field);
     if (auto *line = qobject_cast<QLineEdit *>(field))
@@ -447,7 +447,7 @@ void tst_Menus::editCommands()
 void tst_Menus::selectAllKeyRule()
 {
     // Main window: the key says the word again, even in the answer field.
-    QVERIFY(bringToFront(main()));
+    QVERIFY(putInFront(main()));
     QLineEdit *answer = main()->MyTry;
     answer->setText(QStringLiteral("atempt"));
     answer->deselect();
@@ -465,14 +465,14 @@ void tst_Menus::selectAllKeyRule()
 
     // Elsewhere the key selects all.
     Help *help = Help::showWindow();
-    QVERIFY(bringToFront(help));
+    QVERIFY(putInFront(help));
     help->TextArea1()->setFocus();
     QTest::keyClick(help->TextArea1(), Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(help->TextArea1()->textCursor().selectedText().size(),
              help->TextArea1()->toPlainText().size());
 
     Maintenance *maintenance = Maintenance::instance();
-    QVERIFY(bringToFront(maintenance));
+    QVERIFY(putInFront(maintenance));
     maintenance->NewWord->setText(QStringLiteral("word"));
     maintenance->NewWord->deselect();
     maintenance->NewWord->setFocus();
@@ -491,7 +491,7 @@ void tst_Menus::printKeyFromBothWindows()
             if (helpOpen)
                 Help::showWindow();
             QWidget *front = fromHelp ? static_cast<QWidget *>(Help::existing()) : main();
-            QVERIFY(bringToFront(front));
+            QVERIFY(putInFront(front));
             const int asked = m_fakes->printing.asked;
             QTest::keyClick(front, Qt::Key_P, Qt::ControlModifier);
             QCOMPARE(m_fakes->printing.asked, asked + 1);
@@ -503,12 +503,12 @@ void tst_Menus::printKeyFromBothWindows()
 
 void tst_Menus::showHelpTwiceGivesOneWindow()
 {
-    QVERIFY(bringToFront(main()));
+    QVERIFY(putInFront(main()));
     Menus::dispatch(QStringLiteral("HelpShow"));
     Help *first = Help::existing();
     QVERIFY(first);
     first->TextArea1()->setPlainText(QStringLiteral("kept"));
-    QVERIFY(bringToFront(main()));
+    QVERIFY(putInFront(main()));
     Menus::dispatch(QStringLiteral("HelpShow"));
     QCOMPARE(Help::existing(), first);
     QCOMPARE(visibleHelpWindows(), 1);
@@ -518,7 +518,7 @@ void tst_Menus::showHelpTwiceGivesOneWindow()
 void tst_Menus::quitFromTheHelpWindow()
 {
     Help *help = Help::showWindow();
-    QVERIFY(bringToFront(help));
+    QVERIFY(putInFront(help));
     openMenus(help->menuBar2);
     QVERIFY(bar2(QStringLiteral("FileQuit"))->isEnabled());
     bar2(QStringLiteral("FileQuit"))->trigger();
