@@ -62,6 +62,18 @@ Contents read(const QString &document)
     return contents;
 }
 
+QString shownDescription(const QString &description)
+{
+    constexpr int MaxLines = 30;
+    constexpr qsizetype MaxCharacters = 3000;
+    int lines = 1;
+    for (qsizetype i = 0; i < description.size(); ++i) {
+        if (i == MaxCharacters || (description.at(i) == u'\n' && ++lines > MaxLines))
+            return description.left(i) + QChar(0x2026);
+    }
+    return description;
+}
+
 QString offerTitle()
 {
     return QStringLiteral("New version available!");

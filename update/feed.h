@@ -37,6 +37,11 @@ struct Contents {
 // letter case.
 Contents read(const QString &document);
 
+// The description as the offer shows it: cut after 30 lines or 3,000 characters, marked
+// with an ellipsis. A broken or hostile feed may send a megabyte of it, which no message
+// box lays out quickly or fits on a screen.
+QString shownDescription(const QString &description);
+
 QString offerTitle();
 QString offerMessage(const QString &version, const QString &runningVersion, bool free);
 QString communicationError(int code);

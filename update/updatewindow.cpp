@@ -232,8 +232,8 @@ void updateWindow::hp_PageReceived(const QUrl &, int, const QList<QNetworkReply:
 
     m_state = State::Offer;
     // The feed names no download address, and nothing from the feed is ever opened.
-    askUpgrade(feed.version, feed.description, QUrl(QString::fromLatin1(Addresses::DownloadPage)),
-               feed.free);
+    askUpgrade(feed.version, Feed::shownDescription(feed.description),
+               QUrl(QString::fromLatin1(Addresses::DownloadPage)), feed.free);
 }
 
 void updateWindow::askUpgrade(const QString &version, const QString &description,

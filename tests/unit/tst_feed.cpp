@@ -19,6 +19,8 @@ private slots:
     void runningVersionIsCurrent();
     void offerMessage_data();
     void offerMessage();
+    void shownDescription_data();
+    void shownDescription();
     void communicationError_data();
     void communicationError();
 };
@@ -270,6 +272,32 @@ void tst_Feed::communicationError()
     QFETCH(int, code);
     QFETCH(QString, expected);
     QCOMPARE(Feed::communicationError(code), expected);
+}
+
+void tst_Feed::shownDescription_data()
+{
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("shown");
+
+    const QString thirty = QStringList(30, "line").join('\n');
+    QTest::newRow("short, unchanged") << "Adds more words.\nFixes a bug."
+                                      << "Adds more words.\nFixes a bug.";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("thirty lines, unchanged") << thirty << thirty;
+    QTest::newRow("thirty-one lines, cut") << thirty + "\nmore" << thirty + QChar(0x2026);
+    QTest::newRow("a hundred thousand lines")
+        << QStringList(100000, "x").join('\n') << QStringList(30, "x").join('\n') + QChar(0x2026);
+    QTest::newRow("one long line")
+        << QString(1024 * 1024, 'a') << QString(3000, 'a') + QChar(0x2026);
+    QTest::newRow("exactly 3000 characters") << QString(3000, 'a') << QString(3000, 'a');
+}
+
+void tst_Feed::shownDescription()
+{
+    QFETCH(QString, description);
+    QFETCH(QString, shown);
+    QCOMPARE(Feed::shownDescription(description), shown);
 }
 
 QTEST_GUILESS_MAIN(tst_Feed)

@@ -347,7 +347,8 @@ void tst_HostileUpdate::hostileDescription()
     QCOMPARE(text, Feed::offerMessage(QString::fromUtf8(version),
                                       QString::fromLatin1(Version::ShortVersion), true));
     QCOMPARE(textFormat, Qt::PlainText);
-    QCOMPARE(explanation, QString::fromUtf8(description));
+    // Shown as sent, up to the length a box can show.
+    QCOMPARE(explanation, Feed::shownDescription(QString::fromUtf8(description)));
     QCOMPARE(explanationFormat, Qt::PlainText);
     QVERIFY(!opensLinks);
     // Nothing was fetched from the links, and nothing opened.
