@@ -65,18 +65,24 @@ QStringList decodeLines(QByteArray bytes, Lines keep)
     return splitLines(decode(std::move(bytes)), keep);
 }
 
-ReadResult read(const QString &path, qint64 maxBytes, Lines keep)
+BytesResult readBytes(const QString &path, qint64 maxBytes)
 {
+    auto fail = [](Status status, const QString &error) {
+        BytesResult result;
+        result.status = status;
+        result.error = error;
+        return result;
+    };
     const QByteArray native = QFile::encodeName(path);
     // O_NONBLOCK: opening a FIFO must not wait for a writer.
     const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR)
-            return failure(Status::Missing, QStringLiteral("The file does not exist."));
+            return fail(Status::Missing, QStringLiteral("The file does not exist."));
         if (errno == EISDIR)
-            return failure(Status::NotAFile, QStringLiteral("It is a folder, not a file."));
-        return failure(Status::Unreadable, QStringLiteral("The file cannot be opened (%1).")
-                                               .arg(QString::fromLocal8Bit(strerror(errno))));
+            return fail(Status::NotAFile, QStringLiteral("It is a folder, not a file."));
+        return fail(Status::Unreadable, QStringLiteral("The file cannot be opened (%1).")
+                                            .arg(QString::fromLocal8Bit(strerror(errno))));
     }
     struct FdCloser {
         int fd;
@@ -85,13 +91,13 @@ ReadResult read(const QString &path, qint64 maxBytes, Lines keep)
 
     struct stat info {};
     if (::fstat(fd, &info) != 0)
-        return failure(Status::Unreadable, QStringLiteral("The file cannot be read."));
+        return fail(Status::Unreadable, QStringLiteral("The file cannot be read."));
     if (S_ISDIR(info.st_mode))
-        return failure(Status::NotAFile, QStringLiteral("It is a folder, not a file."));
+        return fail(Status::NotAFile, QStringLiteral("It is a folder, not a file."));
     if (!S_ISREG(info.st_mode))
-        return failure(Status::NotAFile, QStringLiteral("It is not an ordinary file."));
+        return fail(Status::NotAFile, QStringLiteral("It is not an ordinary file."));
     if (info.st_size > maxBytes)
-        return failure(Status::TooLarge, QStringLiteral("The file is too large."));
+        return fail(Status::TooLarge, QStringLiteral("The file is too large."));
 
     QByteArray bytes;
     bytes.resize(qsizetype(info.st_size) + 1);
@@ -100,15 +106,15 @@ ReadResult read(const QString &path, qint64 maxBytes, Lines keep)
         if (filled == bytes.size()) {
             // The file grew while we read it.
             if (bytes.size() > maxBytes)
-                return failure(Status::TooLarge, QStringLiteral("The file is too large."));
+                return fail(Status::TooLarge, QStringLiteral("The file is too large."));
             bytes.resize(qMin<qint64>(bytes.size() * 2, maxBytes + 1));
         }
         const ssize_t got = ::read(fd, bytes.data() + filled, size_t(bytes.size() - filled));
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            return failure(Status::Unreadable, QStringLiteral("The file cannot be read (%1).")
-                                                   .arg(QString::fromLocal8Bit(strerror(errno))));
+            return fail(Status::Unreadable, QStringLiteral("The file cannot be read (%1).")
+                                                .arg(QString::fromLocal8Bit(strerror(errno))));
         }
         if (got == 0)
             break;
@@ -116,10 +122,20 @@ ReadResult read(const QString &path, qint64 maxBytes, Lines keep)
     }
     bytes.truncate(filled);
     if (bytes.contains('\0'))
-        return failure(Status::NotText, QStringLiteral("It is not a text file."));
+        return fail(Status::NotText, QStringLiteral("It is not a text file."));
 
+    BytesResult result;
+    result.bytes = std::move(bytes);
+    return result;
+}
+
+ReadResult read(const QString &path, qint64 maxBytes, Lines keep)
+{
+    BytesResult file = readBytes(path, maxBytes);
+    if (file.status != Status::Ok)
+        return failure(file.status, file.error);
     ReadResult result;
-    result.lines = decodeLines(std::move(bytes), keep);
+    result.lines = decodeLines(std::move(file.bytes), keep);
     return result;
 }
 

@@ -22,6 +22,16 @@ struct ReadResult {
 // so that whatever follows an empty line costs no memory.
 enum class Lines { All, BeforeFirstEmpty };
 
+struct BytesResult {
+    Status status = Status::Ok;
+    QByteArray bytes;
+    QString error;
+};
+
+// The bytes of a regular file, with the checks read() makes: never blocks on a FIFO or
+// device, refuses files with NUL bytes or over maxBytes.
+BytesResult readBytes(const QString &path, qint64 maxBytes = DefaultMaxBytes);
+
 // Reads the lines of a regular file. UTF-8 with or without a byte-order mark, else
 // Latin-1; lines may end in LF, CRLF or CR. Never blocks on a FIFO or device, and refuses
 // files with NUL bytes or over maxBytes.

@@ -3,6 +3,7 @@
 
 #include <QResource>
 
+#include <algorithm>
 #include <cstring>
 
 QStringList splitWordSet(const QByteArray &text)
@@ -50,17 +51,41 @@ QStringList wordsReferringInto(const QString &text, const QByteArray &bytes)
     return words;
 }
 
+// The set as stored: words separated by CR. The resource is stored uncompressed, so this
+// copies nothing.
+QByteArray storedWordSet()
+{
+    return QResource(QStringLiteral(":/words/words.txt")).uncompressedData();
+}
+
 } // namespace
 
 QStringList defaultWordSet()
 {
     // The set never changes during a run: it is widened once into one block of text that
     // lives to the end, and the words refer into it, which spares start-up 60,000 small
-    // allocations. The resource is stored uncompressed, so reading it copies nothing.
+    // allocations.
     static const QStringList words = [] {
-        const QByteArray bytes = QResource(QStringLiteral(":/words/words.txt")).uncompressedData();
+        const QByteArray bytes = storedWordSet();
         static const QString *const text = new QString(QString::fromLatin1(bytes));
         return wordsReferringInto(*text, bytes);
     }();
     return words;
+}
+
+bool isDefaultWordSetFile(const QByteArray &bytes)
+{
+    // The stored set with each CR a line feed, and one more after the last word.
+    const QByteArray stored = storedWordSet();
+    if (stored.isEmpty() || bytes.size() != stored.size() + 1 || !bytes.endsWith('\n'))
+        return false;
+    char block[4096];
+    for (qsizetype at = 0; at < stored.size(); at += qsizetype(sizeof block)) {
+        const qsizetype n = std::min(qsizetype(sizeof block), stored.size() - at);
+        const char *from = stored.constData() + at;
+        std::transform(from, from + n, block, [](char c) { return c == '\r' ? '\n' : c; });
+        if (std::memcmp(block, bytes.constData() + at, size_t(n)) != 0)
+            return false;
+    }
+    return true;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "words/wordfiles.h"
 
+#include "words/defaultwords.h"
+
 namespace WordFiles {
 
 bool isShortWord(const QString &word)
@@ -15,12 +17,19 @@ int removeShortWords(QStringList &words)
 
 Loaded readDictionary(const QString &path, qint64 maxBytes)
 {
-    TextFile::ReadResult read = TextFile::read(path, maxBytes, TextFile::Lines::BeforeFirstEmpty);
+    TextFile::BytesResult file = TextFile::readBytes(path, maxBytes);
     Loaded loaded;
-    loaded.status = read.status;
-    loaded.error = read.error;
-    if (loaded.ok())
-        loaded.words = std::move(read.lines);
+    loaded.status = file.status;
+    loaded.error = file.error;
+    if (!loaded.ok())
+        return loaded;
+    // Most lists are the default set as it was first saved: those share the built-in set's
+    // words rather than make 60,000 of their own.
+    if (isDefaultWordSetFile(file.bytes))
+        loaded.words = defaultWordSet();
+    else
+        loaded.words =
+            TextFile::decodeLines(std::move(file.bytes), TextFile::Lines::BeforeFirstEmpty);
     return loaded;
 }
 
