@@ -24,6 +24,9 @@ declare -A groups=(
     [package]="dpkg-dev file"
     # The fuzz targets (fuzz/, tools/fuzz.sh): clang with libFuzzer and the sanitizers.
     [fuzz]="clang libclang-rt-14-dev"
+    # The benchmarks (bench/, tools/bench.sh): Google Benchmark, and a private X server
+    # watched from Python for the start-up timings.
+    [bench]="libbenchmark-dev xvfb python3 python3-xlib"
 )
 
 wanted=()

@@ -1,0 +1,703 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The word list's operations and the word pick, each next to its floor: the least work
+// plain Qt code does for the same result. Names are "operation/list/side", side being
+// "ours" or "floor"; bench/run.py pairs them up into the table.
+#include "app/module1.h"
+#include "game/level.h"
+#include "game/window1.h"
+#include "platform/textfile.h"
+#include "words/defaultwords.h"
+#include "words/maintenance.h"
+#include "words/wordlist.h"
+
+#include "fakes.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QListView>
+#include <QSaveFile>
+#include <QStringListModel>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+// Under callgrind (--collect-atstart=no), only the timed calls are counted.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
+
+#include <algorithm>
+#include <malloc.h>
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct WordSet {
+    std::string name;
+    QStringList words;
+    QString path; // the words as a dictionary file, one per line
+};
+
+QTemporaryDir *workDir = nullptr;
+std::vector<WordSet> wordSets;
+
+// Every n-th word, spread evenly over the whole list so that the sample keeps the list's
+// order and its mix of lengths.
+QStringList sampleOf(const QStringList &all, qsizetype n)
+{
+    QStringList sample;
+    sample.reserve(n);
+    for (qsizetype i = 0; i < n; ++i)
+        sample.append(all.at(i * all.size() / n));
+    return sample;
+}
+
+// n made-up lower-case words with the default set's mix of lengths, sorted; the same
+// words on every run.
+QStringList syntheticWords(qsizetype n)
+{
+    const QStringList defaults = defaultWordSet();
+    quint64 state = 0x9E3779B97F4A7C15ull;
+    auto next = [&state] {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return state;
+    };
+    QStringList words;
+    words.reserve(n);
+    QString word;
+    for (qsizetype i = 0; i < n; ++i) {
+        const qsizetype length = defaults.at(qsizetype(next() % quint64(defaults.size()))).size();
+        word.resize(length);
+        for (qsizetype c = 0; c < length; ++c)
+            word[c] = QChar(u'a' + char16_t(next() % 26));
+        words.append(word);
+    }
+    std::sort(words.begin(), words.end());
+    return words;
+}
+
+QString writeWordFile(const std::string &name, const QStringList &words)
+{
+    const QString path = workDir->filePath(QString::fromStdString(name) + QStringLiteral(".txt"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(TextFile::encode(words)) < 0)
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+// A list that shares no storage with the set, as a list read from a file would be.
+QStringList ownCopy(const QStringList &words)
+{
+    return QStringList(words.cbegin(), words.cend());
+}
+
+size_t heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+Maintenance &maintenance()
+{
+    return *Maintenance::instance();
+}
+
+// Runs one timed call per iteration, with untimed preparation before and tidying after.
+template<typename Before, typename Op, typename After>
+void timed(benchmark::State &state, Before before, Op op, After after)
+{
+    for (auto _ : state) {
+        before();
+        QElapsedTimer timer;
+        timer.start();
+        CALLGRIND_TOGGLE_COLLECT;
+        op();
+        CALLGRIND_TOGGLE_COLLECT;
+        const qint64 ns = timer.nsecsElapsed();
+        state.SetIterationTime(double(ns) * 1e-9);
+        after();
+    }
+}
+
+void recordHeap(benchmark::State &state, double bytes)
+{
+    state.counters["heap_MiB"] =
+        benchmark::Counter(bytes / (1024.0 * 1024.0), benchmark::Counter::kAvgIterations);
+}
+
+QStringList readAndSplit(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(u'\n');
+}
+
+// --- Loading the dictionary file ---------------------------------------------------------
+
+void loadOurs(benchmark::State &state, const WordSet &set)
+{
+    QFile::remove(Maintenance::dictionaryPath());
+    QFile::copy(set.path, Maintenance::dictionaryPath());
+    Maintenance &window = maintenance();
+    window.hide();
+    double heap = 0;
+    size_t start = 0;
+    timed(
+        state,
+        [&] {
+            window.list().DeleteAllRows();
+            settle();
+            start = heapInUse();
+        },
+        [&] { window.getPlistDictionary(); },
+        [&] {
+            heap += double(heapInUse() - start);
+            if (window.list().ListCount() != set.words.size())
+                state.SkipWithError("the list was not loaded");
+        });
+    recordHeap(state, heap);
+}
+
+void loadFloor(benchmark::State &state, const WordSet &set)
+{
+    QStringList words;
+    double heap = 0;
+    size_t start = 0;
+    timed(
+        state,
+        [&] {
+            words = QStringList();
+            start = heapInUse();
+        },
+        [&] { words = readAndSplit(set.path); }, [&] { heap += double(heapInUse() - start); });
+    recordHeap(state, heap);
+}
+
+// A shown QListView over a QStringListModel: what plain Qt code shows a list with. The
+// Qt floors below make the same change through it and let the view catch up, as ours do.
+struct PlainListView {
+    QStringListModel model;
+    QListView view;
+
+    explicit PlainListView(const QStringList &words)
+        : model(words)
+    {
+        view.setUniformItemSizes(true);
+        view.setModel(&model);
+        view.resize(262, 171);
+        view.show();
+        settle();
+    }
+};
+
+// --- Importing a word file ("Load File") --------------------------------------------------
+
+void importOurs(benchmark::State &state, const WordSet &set, Fakes &fakes)
+{
+    Maintenance &window = maintenance();
+    window.show();
+    settle();
+    double heap = 0;
+    size_t start = 0;
+    timed(
+        state,
+        [&] {
+            window.list().DeleteAllRows();
+            settle();
+            fakes.files.answers.enqueue(set.path);
+            start = heapInUse();
+        },
+        [&] {
+            window.LoadFile_Action();
+            settle();
+        },
+        [&] {
+            heap += double(heapInUse() - start);
+            if (window.list().ListCount() != set.words.size())
+                state.SkipWithError("the file was not imported");
+        });
+    recordHeap(state, heap);
+    window.hide();
+}
+
+void importQtFloor(benchmark::State &state, const WordSet &set)
+{
+    PlainListView plain({});
+    timed(
+        state,
+        [&] {
+            plain.model.setStringList({});
+            settle();
+        },
+        [&] {
+            plain.model.setStringList(readAndSplit(set.path));
+            settle();
+        },
+        [] {});
+}
+
+// --- "Add Word": an ordered insert and the checked atomic save -----------------------------
+
+const QString AddedWord = QStringLiteral("middling");
+
+void addOurs(benchmark::State &state, const WordSet &set)
+{
+    Maintenance &window = maintenance();
+    window.show();
+    // Each add finds the list as a load leaves it, not yet known to be in order.
+    timed(
+        state,
+        [&] {
+            window.list().setWords(ownCopy(set.words));
+            window.NewWord->setText(AddedWord);
+            settle();
+        },
+        [&] {
+            window.AddWord_Action();
+            settle();
+        },
+        [&] {
+            const QStringList &words = window.list().words();
+            const auto at = std::lower_bound(words.cbegin(), words.cend(), AddedWord);
+            if (at == words.cend() || *at != AddedWord)
+                state.SkipWithError("the word was not added");
+        });
+    window.hide();
+}
+
+QByteArray bytesWithAddedWord(const WordSet &set)
+{
+    QStringList words = set.words;
+    words.insert(std::lower_bound(words.cbegin(), words.cend(), AddedWord) - words.cbegin(),
+                 AddedWord);
+    return TextFile::encode(words);
+}
+
+bool saveBytes(const QByteArray &bytes)
+{
+    QSaveFile file(workDir->filePath(QStringLiteral("floor-save.txt")));
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+void addFloor(benchmark::State &state, const WordSet &set)
+{
+    const QByteArray bytes = bytesWithAddedWord(set);
+    timed(
+        state, [] {},
+        [&] {
+            if (!saveBytes(bytes))
+                state.SkipWithError("the floor's save failed");
+        },
+        [] {});
+}
+
+void addQtFloor(benchmark::State &state, const WordSet &set)
+{
+    const QByteArray bytes = bytesWithAddedWord(set);
+    PlainListView plain({});
+    timed(
+        state,
+        [&] {
+            plain.model.setStringList(ownCopy(set.words));
+            settle();
+        },
+        [&] {
+            const QStringList &words = plain.model.stringList();
+            const int row =
+                int(std::lower_bound(words.cbegin(), words.cend(), AddedWord) - words.cbegin());
+            plain.model.insertRows(row, 1);
+            plain.model.setData(plain.model.index(row), AddedWord);
+            settle();
+            if (!saveBytes(bytes))
+                state.SkipWithError("the floor's save failed");
+        },
+        [] {});
+}
+
+// --- "Edit": keep the words of seven letters or more --------------------------------------
+
+bool shorterThanSeven(const QString &word)
+{
+    return word.size() < 7;
+}
+
+void editOurs(benchmark::State &state, const WordSet &set)
+{
+    Maintenance &window = maintenance();
+    window.show();
+    timed(
+        state,
+        [&] {
+            window.list().setWords(ownCopy(set.words));
+            settle();
+        },
+        [&] {
+            window.EditTable_Action();
+            settle();
+        },
+        [] {});
+    window.hide();
+}
+
+void editFloor(benchmark::State &state, const WordSet &set)
+{
+    QStringList words;
+    timed(
+        state, [&] { words = ownCopy(set.words); },
+        [&] {
+            words.erase(std::remove_if(words.begin(), words.end(), shorterThanSeven), words.end());
+        },
+        [] {});
+}
+
+void editQtFloor(benchmark::State &state, const WordSet &set)
+{
+    PlainListView plain({});
+    QStringList words;
+    timed(
+        state,
+        [&] {
+            plain.model.setStringList({});
+            words = ownCopy(set.words);
+            settle();
+        },
+        [&] {
+            words.erase(std::remove_if(words.begin(), words.end(), shorterThanSeven), words.end());
+            plain.model.setStringList(words);
+            settle();
+        },
+        [] {});
+}
+
+// --- "Delete Selected Word" ---------------------------------------------------------------
+
+void deleteOurs(benchmark::State &state, const WordSet &set)
+{
+    Maintenance &window = maintenance();
+    window.show();
+    const int middle = int(set.words.size() / 2);
+    timed(
+        state,
+        [&] {
+            window.list().setWords(ownCopy(set.words));
+            window.Wordwell->setCurrentIndex(window.list().index(middle, 0));
+            settle();
+        },
+        [&] {
+            window.DeleteWord_Action();
+            settle();
+        },
+        [&] {
+            if (window.list().ListCount() != set.words.size() - 1)
+                state.SkipWithError("the word was not deleted");
+        });
+    window.hide();
+}
+
+void deleteFloor(benchmark::State &state, const WordSet &set)
+{
+    QStringList words;
+    const qsizetype middle = set.words.size() / 2;
+    timed(
+        state, [&] { words = ownCopy(set.words); }, [&] { words.removeAt(middle); }, [] {});
+}
+
+void deleteQtFloor(benchmark::State &state, const WordSet &set)
+{
+    PlainListView plain({});
+    const int middle = int(set.words.size() / 2);
+    timed(
+        state,
+        [&] {
+            plain.model.setStringList(ownCopy(set.words));
+            plain.view.setCurrentIndex(plain.model.index(middle));
+            settle();
+        },
+        [&] {
+            plain.model.removeRows(middle, 1);
+            settle();
+        },
+        [] {});
+}
+
+// --- Opening the maintenance window -------------------------------------------------------
+
+// The window as start-up leaves it, hidden with the list loaded, shown by the menu item.
+void openOurs(benchmark::State &state, const WordSet &set)
+{
+    Window1 *main = Window1::instance();
+    Maintenance &window = maintenance();
+    timed(
+        state,
+        [&] {
+            window.hide();
+            window.list().setWords(ownCopy(set.words));
+            settle();
+        },
+        [&] {
+            main->_WordMaintenanceOpen_Action();
+            settle();
+        },
+        [] {});
+    window.hide();
+    settle();
+}
+
+void openFloor(benchmark::State &state, const WordSet &set)
+{
+    std::unique_ptr<PlainListView> plain;
+    QStringList words;
+    timed(
+        state,
+        [&] {
+            plain.reset();
+            words = ownCopy(set.words);
+            settle();
+        },
+        [&] { plain = std::make_unique<PlainListView>(words); }, [] {});
+    plain.reset();
+    settle();
+}
+
+// After the window was closed: a new one is made, reads the dictionary and shows.
+void reopenOurs(benchmark::State &state, const WordSet &set)
+{
+    Window1 *main = Window1::instance();
+    QFile::remove(Maintenance::dictionaryPath());
+    QFile::copy(set.path, Maintenance::dictionaryPath());
+    timed(
+        state,
+        [&] {
+            Maintenance *window = Maintenance::existing();
+            if (window && window->isVisible())
+                window->close();
+            else if (window)
+                delete window;
+            settle();
+        },
+        [&] {
+            main->_WordMaintenanceOpen_Action();
+            settle();
+        },
+        [&] {
+            if (maintenance().list().ListCount() != set.words.size())
+                state.SkipWithError("the list was not read back");
+        });
+    maintenance().hide();
+    settle();
+}
+
+void reopenFloor(benchmark::State &state, const WordSet &set)
+{
+    std::unique_ptr<PlainListView> plain;
+    timed(
+        state,
+        [&] {
+            plain.reset();
+            settle();
+        },
+        [&] { plain = std::make_unique<PlainListView>(readAndSplit(set.path)); }, [] {});
+    plain.reset();
+    settle();
+}
+
+// --- "New Word": the pick ---------------------------------------------------------------
+
+// As "New Word" picks: from the game's word list.
+void pickOurs(benchmark::State &state, const QStringList &words, Level level)
+{
+    WordList list;
+    list.setWords(words);
+    SystemRandom random;
+    double draws = 0;
+    for (auto _ : state) {
+        int made = 0;
+        benchmark::DoNotOptimize(pickRow(list, level, random, &made));
+        draws += made;
+    }
+    state.counters["draws"] = benchmark::Counter(draws, benchmark::Counter::kAvgIterations);
+}
+
+// The first pick after the list changed: where the band is rare, the list looks at every
+// word once to find the band's rows.
+void pickFirstOurs(benchmark::State &state, const QStringList &words, Level level)
+{
+    WordList list;
+    SystemRandom random;
+    double draws = 0;
+    timed(
+        state, [&] { list.setWords(words); },
+        [&] {
+            int made = 0;
+            benchmark::DoNotOptimize(pickRow(list, level, random, &made));
+            draws += made;
+        },
+        [] {});
+    state.counters["draws"] = benchmark::Counter(draws, benchmark::Counter::kAvgIterations);
+}
+
+void pickFloor(benchmark::State &state, const QStringList &words)
+{
+    SystemRandom random;
+    const int last = int(words.size()) - 1;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(random.InRange(0, last));
+    state.counters["draws"] = 1;
+}
+
+// A list in which one word in 10,000 lies in the level's pick band.
+QStringList rareBandList(Level level, qsizetype n)
+{
+    const QString in = QString(level == Level::Easy     ? 3
+                               : level == Level::Medium ? 5
+                               : level == Level::Hard   ? 8
+                                                        : 11,
+                               u'q');
+    const QString out = QString(level == Level::Easy || level == Level::Medium ? 8 : 5, u'x');
+    QStringList words(n, out);
+    for (qsizetype row = 5000; row < n; row += 10000)
+        words[row] = in;
+    return words;
+}
+
+template<typename Fn, typename... Args>
+benchmark::internal::Benchmark *add(const std::string &name, Fn fn, Args &&...args)
+{
+    auto *registered = benchmark::RegisterBenchmark(name.c_str(), fn, std::forward<Args>(args)...)
+                           ->Unit(benchmark::kMicrosecond);
+    // A fixed count, for profiling one operation under callgrind.
+    if (const int iterations = qEnvironmentVariableIntValue("VORBLY_BENCH_ITERATIONS"))
+        registered->Iterations(iterations);
+    return registered;
+}
+
+void registerAll(Fakes &fakes)
+{
+    for (const WordSet &set : wordSets) {
+        const std::string n = set.name;
+        // The million-word runs take long enough that three repetitions settle them.
+        auto sized = [&](benchmark::internal::Benchmark *b) {
+            if (set.words.size() >= 1000000)
+                b->Repetitions(3);
+        };
+        sized(add("load/" + n + "/ours", loadOurs, set)->UseManualTime());
+        sized(add("load/" + n + "/floor", loadFloor, set)->UseManualTime());
+        sized(add("import/" + n + "/ours", importOurs, set, std::ref(fakes))->UseManualTime());
+        sized(add("import/" + n + "/floor", loadFloor, set)->UseManualTime());
+        sized(add("import/" + n + "/qtfloor", importQtFloor, set)->UseManualTime());
+        sized(add("add/" + n + "/ours", addOurs, set)->UseManualTime());
+        sized(add("add/" + n + "/floor", addFloor, set)->UseManualTime());
+        sized(add("add/" + n + "/qtfloor", addQtFloor, set)->UseManualTime());
+        sized(add("edit/" + n + "/ours", editOurs, set)->UseManualTime());
+        sized(add("edit/" + n + "/floor", editFloor, set)->UseManualTime());
+        sized(add("edit/" + n + "/qtfloor", editQtFloor, set)->UseManualTime());
+        sized(add("delete/" + n + "/ours", deleteOurs, set)->UseManualTime());
+        sized(add("delete/" + n + "/floor", deleteFloor, set)->UseManualTime());
+        sized(add("delete/" + n + "/qtfloor", deleteQtFloor, set)->UseManualTime());
+        sized(add("open/" + n + "/ours", openOurs, set)->UseManualTime());
+        sized(add("open/" + n + "/floor", openFloor, set)->UseManualTime());
+        sized(add("reopen/" + n + "/ours", reopenOurs, set)->UseManualTime());
+        sized(add("reopen/" + n + "/floor", reopenFloor, set)->UseManualTime());
+    }
+
+    static const QStringList defaults = defaultWordSet();
+    for (Level level : Levels::all) {
+        const std::string name = Levels::name(level).toStdString();
+        add("pick/default " + name + "/ours", pickOurs, defaults, level);
+        add("pick/default " + name + "/floor", pickFloor, defaults);
+        add("pick/default " + name + ", first after a change/ours", pickFirstOurs, defaults, level)
+            ->UseManualTime();
+        add("pick/default " + name + ", first after a change/floor", pickFloor, defaults);
+    }
+    static std::vector<QStringList> rare;
+    rare.reserve(8);
+    for (Level level : {Level::Easy, Level::Medium, Level::Hard, Level::Hardest}) {
+        const std::string name = Levels::name(level).toStdString();
+        rare.push_back(rareBandList(level, 100000));
+        add("pick/1 in 10,000 " + name + "/ours", pickOurs, rare.back(), level);
+        add("pick/1 in 10,000 " + name + "/floor", pickFloor, rare.back());
+    }
+    for (qsizetype n : {10000, 100000, 1000000}) {
+        const std::string name = n == 10000 ? "10k" : n == 100000 ? "100k" : "1M";
+        rare.push_back(rareBandList(Level::Easy, n));
+        add("pick-rare-easy/" + name + "/ours", pickOurs, rare.back(), Level::Easy);
+        add("pick-rare-easy/" + name + "/floor", pickFloor, rare.back());
+        add("pick-rare-easy-first/" + name + "/ours", pickFirstOurs, rare.back(), Level::Easy)
+            ->UseManualTime();
+        add("pick-rare-easy-first/" + name + "/floor", pickFloor, rare.back());
+    }
+}
+
+// The offscreen platform says at every show that it cannot raise a window: not news here.
+QtMessageHandler standardHandler = nullptr;
+
+void quietHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    standardHandler(type, context, message);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    standardHandler = qInstallMessageHandler(quietHandler);
+    QTemporaryDir dir;
+    workDir = &dir;
+    qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
+    QDir().mkpath(QFileInfo(Maintenance::dictionaryPath()).absolutePath());
+    Fakes fakes;
+    Module1.R = std::make_unique<SystemRandom>();
+
+    const QStringList defaults = defaultWordSet();
+    const auto addSet = [](const std::string &name, QStringList words) {
+        const QString path = writeWordFile(name, words);
+        wordSets.push_back({name, std::move(words), path});
+    };
+    addSet("47k", sampleOf(defaults, 47555));
+    addSet("60k", defaults);
+    addSet("10k", syntheticWords(10000));
+    addSet("100k", syntheticWords(100000));
+    addSet("1M", syntheticWords(1000000));
+
+    // Start-up is measured on the same files by bench/run.py.
+    const QStringList arguments = QCoreApplication::arguments();
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--write-word-files"));
+        at >= 0 && at + 1 < arguments.size()) {
+        for (const WordSet &set : wordSets)
+            QFile::copy(set.path,
+                        QDir(arguments.at(at + 1)).filePath(QFileInfo(set.path).fileName()));
+        return 0;
+    }
+
+    benchmark::Initialize(&argc, argv);
+    registerAll(fakes);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    delete Window1::existing();
+    delete Maintenance::existing();
+    return 0;
+}
