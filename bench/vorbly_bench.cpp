@@ -34,6 +34,7 @@
 #endif
 
 #include <algorithm>
+#include <limits>
 #include <malloc.h>
 #include <memory>
 #include <vector>
@@ -101,10 +102,10 @@ QStringList ownCopy(const QStringList &words)
     return QStringList(words.cbegin(), words.cend());
 }
 
-size_t heapInUse()
+double heapInUse()
 {
     const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
+    return double(info.uordblks + info.hblkhd);
 }
 
 void settle()
@@ -159,7 +160,7 @@ void loadOurs(benchmark::State &state, const WordSet &set)
     Maintenance &window = maintenance();
     window.hide();
     double heap = 0;
-    size_t start = 0;
+    double start = 0;
     timed(
         state,
         [&] {
@@ -169,7 +170,7 @@ void loadOurs(benchmark::State &state, const WordSet &set)
         },
         [&] { window.getPlistDictionary(); },
         [&] {
-            heap += double(heapInUse() - start);
+            heap += heapInUse() - start;
             if (window.list().ListCount() != set.words.size())
                 state.SkipWithError("the list was not loaded");
         });
@@ -180,14 +181,14 @@ void loadFloor(benchmark::State &state, const WordSet &set)
 {
     QStringList words;
     double heap = 0;
-    size_t start = 0;
+    double start = 0;
     timed(
         state,
         [&] {
             words = QStringList();
             start = heapInUse();
         },
-        [&] { words = readAndSplit(set.path); }, [&] { heap += double(heapInUse() - start); });
+        [&] { words = readAndSplit(set.path); }, [&] { heap += heapInUse() - start; });
     recordHeap(state, heap);
 }
 
@@ -216,7 +217,7 @@ void importOurs(benchmark::State &state, const WordSet &set, Fakes &fakes)
     window.show();
     settle();
     double heap = 0;
-    size_t start = 0;
+    double start = 0;
     timed(
         state,
         [&] {
@@ -230,7 +231,7 @@ void importOurs(benchmark::State &state, const WordSet &set, Fakes &fakes)
             settle();
         },
         [&] {
-            heap += double(heapInUse() - start);
+            heap += heapInUse() - start;
             if (window.list().ListCount() != set.words.size())
                 state.SkipWithError("the file was not imported");
         });
@@ -660,6 +661,12 @@ void quietHandler(QtMsgType type, const QMessageLogContext &context, const QStri
 
 int main(int argc, char *argv[])
 {
+    // The heap keeps what is freed, for ours and the floors alike: rounds then compare the
+    // work each does, not whether the allocator happened to hand memory back to the
+    // system between them (on a virtual machine a fresh page costs microseconds). The
+    // start-up timings in bench/run.py include those first-touch costs.
+    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+    mallopt(M_MMAP_THRESHOLD, std::numeric_limits<int>::max());
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
