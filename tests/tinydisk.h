@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QString>
+#include <QTemporaryDir>
+#include <QTest>
 
 namespace TinyDisk {
 
@@ -60,3 +62,22 @@ inline Run rerun(const QString &testFunction, const QString &dir, const QString 
 }
 
 } // namespace TinyDisk
+
+// Opens a test function that runs on a tiny disk of `size`: in the ordinary run it re-runs
+// the current test function (and data row) there, takes over its result and returns; in the
+// re-run it does nothing, and TinyDisk::folder() names the disk.
+#define VORBLY_ON_TINY_DISK(size)                                                                  \
+    do {                                                                                           \
+        if (TinyDisk::folder().isEmpty()) {                                                        \
+            QString testName = QLatin1String(QTest::currentTestFunction());                        \
+            if (QTest::currentDataTag())                                                           \
+                testName += u':' + QLatin1String(QTest::currentDataTag());                         \
+            QTemporaryDir mountPoint;                                                              \
+            const TinyDisk::Run run =                                                              \
+                TinyDisk::rerun(testName, mountPoint.path(), QStringLiteral(size));                \
+            if (!run.started)                                                                      \
+                QSKIP(qPrintable(QStringLiteral("no private tmpfs here: ") + run.output));         \
+            QVERIFY2(run.exitCode == 0, qPrintable(run.output));                                   \
+            return;                                                                                \
+        }                                                                                          \
+    } while (false)

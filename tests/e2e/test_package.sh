@@ -69,8 +69,9 @@ start_vorbly
 echo "the window of the packaged program appeared: $WINDOW"
 
 # The window carries the program's icon (drawn from the built-in SVG) and the class that
-# ties it to its menu entry.
-icon=$(xprop -id "$WINDOW" -notype _NET_WM_ICON | head -2 | tr '\n' ' ')
+# ties it to its menu entry. sed, not head, takes the first lines: head would leave xprop
+# writing into a closed pipe, and its SIGPIPE would fail the pipeline.
+icon=$(xprop -id "$WINDOW" -notype _NET_WM_ICON | sed -n 1,2p | tr '\n' ' ')
 [[ "$icon" == *"Icon ("* ]] || fail "the window has no icon: $icon"
 wm_class=$(xprop -id "$WINDOW" -notype WM_CLASS)
 startup_class=$(sed -n 's/^StartupWMClass=//p' "$root/usr/share/applications/vorbly.desktop")

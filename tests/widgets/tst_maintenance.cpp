@@ -787,16 +787,8 @@ void tst_Maintenance::failedSaveKeepsTheList()
 
 void tst_Maintenance::fullDiskKeepsOldDictionary()
 {
+    VORBLY_ON_TINY_DISK("64k");
     const QString disk = TinyDisk::folder();
-    if (disk.isEmpty()) {
-        QTemporaryDir mountPoint;
-        const TinyDisk::Run run = TinyDisk::rerun(QString::fromLatin1(QTest::currentTestFunction()),
-                                                  mountPoint.path(), QStringLiteral("64k"));
-        if (!run.started)
-            QSKIP(qPrintable(QStringLiteral("no private tmpfs here: ") + run.output));
-        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
-        return;
-    }
 
     // The run on the 64 KiB disk, which holds the preferences folder.
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(disk));

@@ -72,17 +72,8 @@ void tst_SaveFaults::failedSavesMidGame()
 {
     QFETCH(QString, fault);
 
+    VORBLY_ON_TINY_DISK("256k");
     const QString disk = TinyDisk::folder();
-    if (disk.isEmpty()) {
-        QTemporaryDir mountPoint;
-        const TinyDisk::Run run = TinyDisk::rerun(QLatin1String(QTest::currentTestFunction()) +
-                                                      u':' + QLatin1String(QTest::currentDataTag()),
-                                                  mountPoint.path(), QStringLiteral("256k"));
-        if (!run.started)
-            QSKIP(qPrintable(QStringLiteral("no private tmpfs here: ") + run.output));
-        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
-        return;
-    }
 
     // Inside the private mount namespace, on a 256 KiB disk.
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(disk));
