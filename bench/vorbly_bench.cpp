@@ -9,6 +9,7 @@
 #include "words/defaultwords.h"
 #include "words/maintenance.h"
 #include "words/wordlist.h"
+#include "words/wordview.h"
 
 #include "fakes.h"
 

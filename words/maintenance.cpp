@@ -10,6 +10,7 @@
 #include "words/defaultwords.h"
 #include "words/wordfiles.h"
 #include "words/wordlist.h"
+#include "words/wordview.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -18,13 +19,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
-#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
 #include <QStandardPaths>
-#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -50,21 +48,6 @@ QSet<QString> &reportedFailures()
     static QSet<QString> reported;
     return reported;
 }
-
-// Draws a line under every row: the list's horizontal grid.
-class GridLineDelegate final : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter *painter, const QStyleOptionViewItem &option,
-               const QModelIndex &index) const override
-    {
-        QStyledItemDelegate::paint(painter, option, index);
-        painter->save();
-        painter->setPen(option.palette.color(QPalette::Midlight));
-        painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
-        painter->restore();
-    }
-};
 
 } // namespace
 
@@ -125,14 +108,8 @@ void Maintenance::createControls()
         return b;
     };
     auto list = [content, &named](const char *name, QRect geometry, const QFont &font) {
-        auto *view = new QListView(content);
+        auto *view = new WordView(content);
         named(view, name, geometry, font);
-        view->setUniformItemSizes(true);
-        view->setSelectionMode(QAbstractItemView::SingleSelection);
-        view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        view->setItemDelegate(new GridLineDelegate(view));
         return view;
     };
     auto separator = [content](const char *name, QRect geometry) {
@@ -194,7 +171,7 @@ void Maintenance::createControls()
     setTabOrder(LoadFile, SaveFile);
     setTabOrder(SaveFile, ClearTable);
 
-    connect(Wordwell, &QListView::pressed, this, &Maintenance::Wordwell_CellClick);
+    connect(Wordwell, &QAbstractItemView::pressed, this, &Maintenance::Wordwell_CellClick);
     connect(DeleteWord, &QPushButton::clicked, this, &Maintenance::DeleteWord_Action);
     connect(AddWord, &QPushButton::clicked, this, &Maintenance::AddWord_Action);
     connect(NewWord, &QLineEdit::textChanged, this, &Maintenance::NewWord_TextChange);

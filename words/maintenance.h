@@ -9,9 +9,9 @@ class MenuBar1;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QListView;
 class QPushButton;
 class WordList;
+class WordView;
 
 // The word maintenance window. It owns the word list for the whole run: one instance,
 // hidden most of the time; opening it loads the list, closing it saves the list.
@@ -50,7 +50,7 @@ public:
 
     QPushButton *defaultButton() const { return m_default.button(); }
 
-    QListView *Wordwell = nullptr;
+    WordView *Wordwell = nullptr;
     QLabel *StaticText1 = nullptr;
     QLabel *NumWords = nullptr;
     QPushButton *DeleteWord = nullptr;
@@ -59,7 +59,7 @@ public:
     QLabel *Count = nullptr;
     QPushButton *Default = nullptr;
     // The default set, never shown: it lies outside the window, as do Count and EditTable.
-    QListView *Wordwell2 = nullptr;
+    WordView *Wordwell2 = nullptr;
     QFrame *Separator1 = nullptr;
     QPushButton *EditTable = nullptr;
     QFrame *Separator2 = nullptr;

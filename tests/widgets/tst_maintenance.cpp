@@ -9,6 +9,7 @@
 #include "words/defaultwords.h"
 #include "words/wordfiles.h"
 #include "words/wordlist.h"
+#include "words/wordview.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,9 +17,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
+#include <QHeaderView>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -77,6 +79,7 @@ private slots:
     void addWord_data();
     void addWord();
     void returnPressesTheDefaultButton();
+    void listKeys();
     void deleteWord();
     void useDefaultWordSet();
     void clearTable_data();
@@ -173,8 +176,11 @@ void tst_Maintenance::windowLayout()
     for (QPushButton *button : window->findChildren<QPushButton *>())
         QVERIFY2(!button->isDefault(), qPrintable(button->objectName()));
 
-    QVERIFY(window->Wordwell->uniformItemSizes());
+    // One column, no headings, a row at a time.
+    QVERIFY(window->Wordwell->horizontalHeader()->isHidden());
+    QVERIFY(window->Wordwell->verticalHeader()->isHidden());
     QCOMPARE(window->Wordwell->selectionMode(), QAbstractItemView::SingleSelection);
+    QCOMPARE(window->Wordwell->selectionBehavior(), QAbstractItemView::SelectRows);
     QCOMPARE(window->Wordwell->model(), &window->list());
 
     // The default set is kept behind the hidden list, as a model, not as widgets.
@@ -360,6 +366,32 @@ void tst_Maintenance::returnPressesTheDefaultButton()
     QTest::keyClicks(window->NewWord, QStringLiteral("yak"));
     QCOMPARE(window->defaultButton(), window->AddWord);
     QVERIFY(!window->DeleteWord->isDefault());
+}
+
+// The word list answers the keys of a list box, and Tab leaves it.
+void tst_Maintenance::listKeys()
+{
+    Maintenance *window = openWith("cat\ndog\nemu\nyak\n");
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    WordView *view = window->Wordwell;
+    view->setFocus();
+    auto current = [view] { return view->currentIndex().row(); };
+
+    QTest::keyClick(view, Qt::Key_End);
+    QCOMPARE(current(), 3);
+    QTest::keyClick(view, Qt::Key_Up);
+    QCOMPARE(current(), 2);
+    QTest::keyClick(view, Qt::Key_Home);
+    QCOMPARE(current(), 0);
+    QTest::keyClick(view, Qt::Key_D);
+    QCOMPARE(current(), 1);
+    QCOMPARE(view->selectionModel()->selectedRows(), QModelIndexList{window->list().index(1, 0)});
+
+    QTest::keyClick(view, Qt::Key_Tab);
+    QVERIFY(!view->hasFocus());
+    QCOMPARE(current(), 1);
 }
 
 void tst_Maintenance::deleteWord()
