@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
@@ -148,11 +149,13 @@ void Maintenance::createControls()
 
     Default = button("Default", QStringLiteral("Use Default Word Set"), {62, 318, 176, 20}, bold);
 
-    // Holds the default set only as a source for resets; it is never laid out or shown.
-    Wordwell2 = list("Wordwell2", {350, 16, 262, 171}, plain);
+    // Holds the default set only as a source for resets; it is never laid out or shown. A
+    // hidden QListView does nothing with its rows, where a table would size 60,000 of them.
+    Wordwell2 = new QListView(content);
+    named(Wordwell2, "Wordwell2", {350, 16, 262, 171}, plain);
+    Wordwell2->hide();
     m_defaults->setWords(defaultWordSet());
     Wordwell2->setModel(m_defaults);
-    Wordwell2->hide();
 
     Separator1 = separator("Separator1", {22, 295, 251, 10});
     EditTable = button("EditTable", QStringLiteral("Edit"), {351, 262, 49, 20}, plain);

@@ -9,6 +9,7 @@ class MenuBar1;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QListView;
 class QPushButton;
 class WordList;
 class WordView;
@@ -59,7 +60,7 @@ public:
     QLabel *Count = nullptr;
     QPushButton *Default = nullptr;
     // The default set, never shown: it lies outside the window, as do Count and EditTable.
-    WordView *Wordwell2 = nullptr;
+    QListView *Wordwell2 = nullptr;
     QFrame *Separator1 = nullptr;
     QPushButton *EditTable = nullptr;
     QFrame *Separator2 = nullptr;

@@ -41,14 +41,23 @@ WordView::WordView(QWidget *parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setItemDelegate(new GridLineDelegate(this));
-    fitRowsToFont();
 }
 
 void WordView::changeEvent(QEvent *event)
 {
     QTableView::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        m_rowsFitted = false;
+        if (isVisible())
+            fitRowsToFont();
+    }
+}
+
+void WordView::showEvent(QShowEvent *event)
+{
+    if (!m_rowsFitted)
         fitRowsToFont();
+    QTableView::showEvent(event);
 }
 
 QModelIndex WordView::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
@@ -69,4 +78,5 @@ void WordView::fitRowsToFont()
         style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height();
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setDefaultSectionSize(height);
+    m_rowsFitted = true;
 }

@@ -16,9 +16,14 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     // Home and End go to the first and the last word, as in a list.
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
 
 private:
     void fitRowsToFont();
+
+    // Whether the row height follows the current font and style. It is worked out when the
+    // view is shown, not when its font is set: the hidden lists made at start-up need none.
+    bool m_rowsFitted = false;
 };

@@ -18,9 +18,9 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QHeaderView>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
