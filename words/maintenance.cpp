@@ -108,11 +108,6 @@ void Maintenance::createControls()
         b->setAutoDefault(false);
         return b;
     };
-    auto list = [content, &named](const char *name, QRect geometry, const QFont &font) {
-        auto *view = new WordView(content);
-        named(view, name, geometry, font);
-        return view;
-    };
     auto separator = [content](const char *name, QRect geometry) {
         auto *line = new QFrame(content);
         line->setObjectName(QLatin1String(name));
@@ -124,7 +119,8 @@ void Maintenance::createControls()
     QFont systemBold = font();
     systemBold.setBold(true);
 
-    Wordwell = list("Wordwell", {18, 16, 262, 171}, plain);
+    Wordwell = new WordView(content);
+    named(Wordwell, "Wordwell", {18, 16, 262, 171}, plain);
     Wordwell->setModel(m_words);
     Wordwell->setAccessibleName(QStringLiteral("Word list"));
 

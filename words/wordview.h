@@ -24,6 +24,6 @@ private:
     void fitRowsToFont();
 
     // Whether the row height follows the current font and style. It is worked out when the
-    // view is shown, not when its font is set: the hidden lists made at start-up need none.
+    // view is shown, not when its font is set: the list is made hidden at start-up.
     bool m_rowsFitted = false;
 };
