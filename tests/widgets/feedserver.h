@@ -5,6 +5,8 @@
 // response (closing the connection, or keeping it open as if more were to come), holds the
 // answer until told, or trickles a body for ever.
 
+#include "requesthead.h"
+
 #include <QByteArray>
 #include <QHostAddress>
 #include <QList>
@@ -81,14 +83,7 @@ private:
     {
         while (QTcpSocket *socket = server.nextPendingConnection()) {
             socket->setParent(this);
-            connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
-                QByteArray request = socket->property("request").toByteArray();
-                const bool complete = request.contains("\r\n\r\n");
-                request += socket->readAll();
-                socket->setProperty("request", request);
-                if (!complete && request.contains("\r\n\r\n"))
-                    serve(socket);
-            });
+            serveOnRequestHead(socket, this, [this](QTcpSocket *s) { serve(s); });
             connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
                 if (!socket->property("closing").toBool())
                     ++closedByClient;

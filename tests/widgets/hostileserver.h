@@ -4,6 +4,8 @@
 // A hostile update server on 127.0.0.1, over plain HTTP or TLS: it sends a body without
 // end, drips its answer a byte a second, redirects, or answers with a canned response.
 
+#include "requesthead.h"
+
 #include <QByteArray>
 #include <QHostAddress>
 #include <QSslCertificate>
@@ -72,14 +74,7 @@ private:
     void accept()
     {
         while (auto *socket = static_cast<QSslSocket *>(nextPendingConnection())) {
-            connect(socket, &QSslSocket::readyRead, this, [this, socket] {
-                QByteArray request = socket->property("request").toByteArray();
-                const bool complete = request.contains("\r\n\r\n");
-                request += socket->readAll();
-                socket->setProperty("request", request);
-                if (!complete && request.contains("\r\n\r\n"))
-                    serve(socket);
-            });
+            serveOnRequestHead(socket, this, [this](QSslSocket *s) { serve(s); });
             connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
         }
     }

@@ -3,6 +3,7 @@
 #include "help/help.h"
 #include "help/helpprinter.h"
 #include "help/helptext.h"
+#include "helpwindows.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -63,16 +64,6 @@ QStringList pdfPageLines(const QString &file, int page)
 bool isOpen(Help *window)
 {
     return window && window->isVisible();
-}
-
-int helpWindowsShown()
-{
-    int count = 0;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (qobject_cast<Help *>(widget) && widget->isVisible())
-            ++count;
-    }
-    return count;
 }
 
 } // namespace
@@ -161,13 +152,13 @@ void tst_Help::showHelpKeepsEditsUntilClosed()
     first->TextArea1()->setPlainText(QStringLiteral("my notes"));
     QCOMPARE(Help::showWindow(), first);
     QCOMPARE(first->TextArea1()->toPlainText(), QStringLiteral("my notes"));
-    QCOMPARE(helpWindowsShown(), 1);
+    QCOMPARE(visibleHelpWindows(), 1);
 
     first->close();
     QCOMPARE(Help::existing(), nullptr);
     Help *second = Help::showWindow();
     QCOMPARE(second->TextArea1()->toPlainText(), HelpText::toDisplay(HelpText::stored()));
-    QCOMPARE(helpWindowsShown(), 1);
+    QCOMPARE(visibleHelpWindows(), 1);
 }
 
 void tst_Help::longTextWrapsAndScrollsVertically()
@@ -234,7 +225,7 @@ void tst_Help::printing()
     QCOMPARE(m_fakes->printing.asked, 1);
     QVERIFY(m_fakes->messages.shown.isEmpty());
     QVERIFY(!isOpen(Help::existing()));
-    QCOMPARE(helpWindowsShown(), 0);
+    QCOMPARE(visibleHelpWindows(), 0);
 
     const int printed = pdfPages(file);
     if (pages > 0)
@@ -291,7 +282,7 @@ void tst_Help::cancelPrintsNothingAndClosesTheWindow()
     QCOMPARE(m_fakes->printing.asked, 1);
     QVERIFY(!QFile::exists(file));
     QVERIFY(!isOpen(Help::existing()));
-    QCOMPARE(helpWindowsShown(), 0);
+    QCOMPARE(visibleHelpWindows(), 0);
     QVERIFY(m_fakes->messages.shown.isEmpty());
 }
 
@@ -301,7 +292,7 @@ void tst_Help::failedJobIsReported()
     m_fakes->printing.outputFile = m_output.filePath(QStringLiteral("no/such/folder/help.pdf"));
     QVERIFY(Help::printHelp());
     QCOMPARE(m_fakes->messages.shown, QStringList{"The help text could not be printed."});
-    QCOMPARE(helpWindowsShown(), 0);
+    QCOMPARE(visibleHelpWindows(), 0);
 }
 
 QTEST_MAIN(tst_Help)

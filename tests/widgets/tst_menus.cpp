@@ -8,6 +8,7 @@
 #include "help/menus.h"
 #include "help/menutable.h"
 #include "help/selftest.h"
+#include "helpwindows.h"
 #include "words/maintenance.h"
 #include "words/wordlist.h"
 
@@ -48,16 +49,6 @@ bool putInFront(QWidget *window)
     window->raise();
     window->activateWindow();
     return QTest::qWaitForWindowActive(window);
-}
-
-int visibleHelpWindows()
-{
-    int count = 0;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (qobject_cast<Help *>(widget) && widget->isVisible())
-            ++count;
-    }
-    return count;
 }
 
 } // namespace
