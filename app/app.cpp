@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/app.h"
 
-#include "app/module1.h"
-#include "game/window1.h"
-#include "help/aboutbox.h"
-#include "help/menus.h"
-#include "platform/services.h"
-#include "words/maintenance.h"
+#include "core/game/module1.h"
+#include "ui/mainwindow.h"
+#include "ui/aboutwindow.h"
+#include "ui/menus.h"
+#include "core/services.h"
+#include "ui/wordlistwindow.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -39,7 +39,7 @@ protected:
                 widget && widget->window() == m_window) {
                 QCoreApplication::instance()->removeEventFilter(this);
                 deleteLater();
-                Platform::speech().warmUp();
+                Services::speech().warmUp();
             }
             break;
         default:
@@ -69,6 +69,10 @@ void App::_ApplicationAddMenuHandlers()
 {
     Menus::applicationHandlers().AddMenuHandler(QStringLiteral("HelpAbout"),
                                                 [this] { return _HelpAbout_Action(); });
+    Menus::applicationHandlers().AddMenuHandler(QStringLiteral("FileQuit"), [] {
+        quit();
+        return true;
+    });
 }
 
 void App::Event_Open()

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/app.h"
-#include "app/version.h"
-#include "platform/services.h"
+#include "core/version.h"
+#include "platform/qtservices.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -14,12 +14,8 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vorbly.svg")));
     QApplication::setQuitOnLastWindowClosed(false);
 
-    int exitCode = 0;
-    {
-        App app;
-        app.Event_Open();
-        exitCode = QApplication::exec();
-    }
-    Platform::shutdown();
-    return exitCode;
+    QtServices services;
+    App app;
+    app.Event_Open();
+    return QApplication::exec();
 }

@@ -2,14 +2,14 @@
 // The word list's operations and the word pick, each next to its floor: the least work
 // plain Qt code does for the same result. Names are "operation/list/side", side being
 // "ours" or "floor"; bench/run.py pairs them up into the table.
-#include "app/module1.h"
-#include "game/level.h"
-#include "game/window1.h"
-#include "platform/textfile.h"
-#include "words/defaultwords.h"
-#include "words/maintenance.h"
-#include "words/wordlist.h"
-#include "words/wordview.h"
+#include "core/game/module1.h"
+#include "core/game/level.h"
+#include "ui/mainwindow.h"
+#include "core/io/textfile.h"
+#include "core/words/defaultwords.h"
+#include "ui/wordlistwindow.h"
+#include "core/words/wordlist.h"
+#include "ui/wordview.h"
 
 #include "fakes.h"
 

@@ -2,7 +2,7 @@
 // Any reply body as the update feed: the reader, the version test and the offer text.
 
 #include "fuzz/check.h"
-#include "update/feed.h"
+#include "core/update/feed.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 // of the text but spaces, in order, in lines that fit the width, never more lines than fit.
 
 #include "fuzz/check.h"
-#include "help/pagination.h"
+#include "core/help/pagination.h"
 
 #include <QTextBoundaryFinder>
 

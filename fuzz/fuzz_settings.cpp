@@ -3,8 +3,8 @@
 // then writes must read back as the same settings.
 
 #include "fuzz/check.h"
-#include "platform/textfile.h"
-#include "settings/settingsfile.h"
+#include "core/io/textfile.h"
+#include "core/settings/settingsfile.h"
 
 #include <cstddef>
 #include <cstdint>

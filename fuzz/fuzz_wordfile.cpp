@@ -3,8 +3,8 @@
 // first empty line and the import's short-word rule; a list written reads back the same.
 
 #include "fuzz/check.h"
-#include "platform/textfile.h"
-#include "words/wordfiles.h"
+#include "core/io/textfile.h"
+#include "core/words/wordfiles.h"
 
 #include <cstddef>
 #include <cstdint>

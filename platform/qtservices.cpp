@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/services.h"
+#include "platform/qtservices.h"
 
 #include "platform/qtsound.h"
 #include "platform/qtspeech.h"
@@ -111,87 +111,51 @@ public:
     }
 };
 
-// One slot per service: the fake a test installed, else the Qt implementation, made on
-// first use so that start-up pays for none of them.
-template<typename Interface, typename QtImplementation> struct Slot {
-    Interface *fake = nullptr;
-    std::unique_ptr<QtImplementation> real;
-
-    Interface &get()
-    {
-        if (fake)
-            return *fake;
-        if (!real)
-            real = std::make_unique<QtImplementation>();
-        return *real;
-    }
-};
-
-Slot<Speech, QtSpeech> speechSlot;
-Slot<SoundPlayer, QtSoundPlayer> soundSlot;
-Slot<Messages, QtMessages> messagesSlot;
-Slot<FileDialogs, QtFileDialogs> filesSlot;
-Slot<Desktop, QtDesktop> desktopSlot;
-Slot<PrintDialogs, QtPrintDialogs> printingSlot;
-
 } // namespace
 
-namespace Platform {
-
-Speech &speech()
+// Each service is made on first use.
+template<typename Implementation, typename Interface>
+Interface &QtServices::made(std::unique_ptr<Interface> &slot)
 {
-    return speechSlot.get();
-}
-SoundPlayer &sound()
-{
-    return soundSlot.get();
-}
-Messages &messages()
-{
-    return messagesSlot.get();
-}
-FileDialogs &files()
-{
-    return filesSlot.get();
-}
-Desktop &desktop()
-{
-    return desktopSlot.get();
-}
-PrintDialogs &printing()
-{
-    return printingSlot.get();
+    if (!slot)
+        slot = std::make_unique<Implementation>();
+    return *slot;
 }
 
-void install(Speech *fake)
+QtServices::QtServices()
 {
-    speechSlot.fake = fake;
-}
-void install(SoundPlayer *fake)
-{
-    soundSlot.fake = fake;
-}
-void install(Messages *fake)
-{
-    messagesSlot.fake = fake;
-}
-void install(FileDialogs *fake)
-{
-    filesSlot.fake = fake;
-}
-void install(Desktop *fake)
-{
-    desktopSlot.fake = fake;
-}
-void install(PrintDialogs *fake)
-{
-    printingSlot.fake = fake;
+    Services::setProvider(this);
 }
 
-void shutdown()
+QtServices::~QtServices()
 {
-    speechSlot.real.reset();
-    soundSlot.real.reset();
+    Services::setProvider(nullptr);
+    // The speech engine's thread ends before the application object goes away.
+    m_speech.reset();
+    m_sound.reset();
 }
 
-} // namespace Platform
+Speech &QtServices::speech()
+{
+    return made<QtSpeech>(m_speech);
+}
+SoundPlayer &QtServices::sound()
+{
+    return made<QtSoundPlayer>(m_sound);
+}
+Messages &QtServices::messages()
+{
+    return made<QtMessages>(m_messages);
+}
+FileDialogs &QtServices::files()
+{
+    return made<QtFileDialogs>(m_files);
+}
+Desktop &QtServices::desktop()
+{
+    return made<QtDesktop>(m_desktop);
+}
+PrintDialogs &QtServices::printing()
+{
+    return made<QtPrintDialogs>(m_printing);
+}

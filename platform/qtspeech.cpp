@@ -186,7 +186,7 @@ void QtSpeech::reportUnavailable(const QString &engine)
             : QStringLiteral("The speech engine \"%1\" could not be started, so the words cannot "
                              "be spoken.")
                   .arg(engine);
-    Platform::messages().message(
+    Services::messages().message(
         what + QStringLiteral("  To get a voice, install the packages speech-dispatcher and "
                               "speech-dispatcher-espeak-ng, or qt6-speech-flite-plugin, "
                               "then start Vorbly again."));

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/services.h"
+#include "core/services.h"
 
 #include <QObject>
 #include <QThread>

@@ -10,8 +10,8 @@
 //                                 prints "status S lines N peak-kib K".
 
 #include "fault/lists.h"
-#include "settings/settingsfile.h"
-#include "words/wordfiles.h"
+#include "core/settings/settingsfile.h"
+#include "core/words/wordfiles.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 // enough to be killed in the middle, and of different lengths, so that no cut-off copy of
 // one can pass for the other.
 
-#include "words/defaultwords.h"
+#include "core/words/defaultwords.h"
 
 #include <QStringList>
 

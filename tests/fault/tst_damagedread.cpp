@@ -2,7 +2,7 @@
 // Damaged files read in a process of their own, so that a crash, a hang or the memory a
 // read takes shows: the readers must refuse or read them within bounds.
 
-#include "platform/textfile.h"
+#include "core/io/textfile.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 // always one whole list, the one before the save or the one it was writing.
 
 #include "fault/lists.h"
-#include "words/wordfiles.h"
+#include "core/words/wordfiles.h"
 
 #include <QDir>
 #include <QFile>

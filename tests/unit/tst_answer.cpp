@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/answer.h"
+#include "core/game/answer.h"
 
 #include <QTest>
 

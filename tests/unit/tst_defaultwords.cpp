@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/level.h"
-#include "words/defaultwords.h"
+#include "core/game/level.h"
+#include "core/words/defaultwords.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/textfile.h"
+#include "core/io/textfile.h"
 
 #include <QTest>
 

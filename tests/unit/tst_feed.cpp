@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/version.h"
-#include "update/feed.h"
+#include "core/version.h"
+#include "core/update/feed.h"
 
 #include <QTest>
 

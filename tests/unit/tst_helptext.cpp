@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "help/helptext.h"
+#include "core/help/helptext.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/level.h"
+#include "core/game/level.h"
 #include "scriptedrandom.h"
 
 #include <QTest>

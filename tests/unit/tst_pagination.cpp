@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "help/helptext.h"
-#include "help/pagination.h"
+#include "core/help/helptext.h"
+#include "core/help/pagination.h"
 
 #include <QRegularExpression>
 #include <QTest>

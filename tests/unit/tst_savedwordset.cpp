@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/textfile.h"
-#include "words/defaultwords.h"
-#include "words/wordfiles.h"
+#include "core/io/textfile.h"
+#include "core/words/defaultwords.h"
+#include "core/words/wordfiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>

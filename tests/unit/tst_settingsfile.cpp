@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/textfile.h"
-#include "settings/settingsfile.h"
+#include "core/io/textfile.h"
+#include "core/settings/settingsfile.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "words/wordfiles.h"
+#include "core/words/wordfiles.h"
 
 #include "tinydisk.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "game/level.h"
+#include "core/game/level.h"
 #include "scriptedrandom.h"
-#include "words/wordlist.h"
+#include "core/words/wordlist.h"
 
 #include <QSignalSpy>
 #include <QTest>

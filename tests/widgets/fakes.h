@@ -4,7 +4,7 @@
 // Scripted stand-ins for the platform's services: they record what the program asked for
 // and answer dialogs from a script.
 
-#include "platform/services.h"
+#include "core/services.h"
 #include "scriptedrandom.h"
 
 #include <QList>
@@ -112,21 +112,21 @@ struct Fakes {
 
     Fakes()
     {
-        Platform::install(&speech);
-        Platform::install(&sound);
-        Platform::install(&messages);
-        Platform::install(&files);
-        Platform::install(&desktop);
-        Platform::install(&printing);
+        Services::install(&speech);
+        Services::install(&sound);
+        Services::install(&messages);
+        Services::install(&files);
+        Services::install(&desktop);
+        Services::install(&printing);
     }
     ~Fakes()
     {
-        Platform::install(static_cast<Speech *>(nullptr));
-        Platform::install(static_cast<SoundPlayer *>(nullptr));
-        Platform::install(static_cast<Messages *>(nullptr));
-        Platform::install(static_cast<FileDialogs *>(nullptr));
-        Platform::install(static_cast<Desktop *>(nullptr));
-        Platform::install(static_cast<PrintDialogs *>(nullptr));
+        Services::install(static_cast<Speech *>(nullptr));
+        Services::install(static_cast<SoundPlayer *>(nullptr));
+        Services::install(static_cast<Messages *>(nullptr));
+        Services::install(static_cast<FileDialogs *>(nullptr));
+        Services::install(static_cast<Desktop *>(nullptr));
+        Services::install(static_cast<PrintDialogs *>(nullptr));
     }
     Q_DISABLE_COPY_MOVE(Fakes)
 };

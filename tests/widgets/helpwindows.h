@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "help/help.h"
+#include "ui/helpwindow.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/addresses.h"
-#include "app/version.h"
-#include "help/aboutbox.h"
+#include "core/addresses.h"
+#include "core/version.h"
+#include "ui/aboutwindow.h"
 #include "widgets/fakes.h"
 
 #include <QApplication>

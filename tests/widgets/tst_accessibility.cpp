@@ -2,11 +2,11 @@
 // The windows besides the main one, for screen-reader users: every control the keyboard can
 // reach has a name of its own.
 #include "fakes.h"
-#include "help/aboutbox.h"
-#include "help/help.h"
-#include "help/selftest.h"
-#include "update/updatewindow.h"
-#include "words/maintenance.h"
+#include "ui/aboutwindow.h"
+#include "ui/helpwindow.h"
+#include "ui/selftestwindow.h"
+#include "ui/updatewindow.h"
+#include "ui/wordlistwindow.h"
 
 #include <QAccessible>
 #include <QDir>

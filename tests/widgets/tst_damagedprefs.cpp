@@ -2,13 +2,13 @@
 // The game started on a settings file or a dictionary damaged in the ways a disk, an editor
 // or another program can damage them: it starts, reads what the format allows, and plays.
 
-#include "app/module1.h"
+#include "core/game/module1.h"
 #include "fakes.h"
-#include "game/window1.h"
-#include "platform/textfile.h"
-#include "words/defaultwords.h"
-#include "words/maintenance.h"
-#include "words/wordlist.h"
+#include "ui/mainwindow.h"
+#include "core/io/textfile.h"
+#include "core/words/defaultwords.h"
+#include "ui/wordlistwindow.h"
+#include "core/words/wordlist.h"
 
 #include <QDir>
 #include <QFile>

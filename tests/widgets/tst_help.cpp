@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fakes.h"
-#include "help/help.h"
-#include "help/helpprinter.h"
-#include "help/helptext.h"
+#include "ui/helpwindow.h"
+#include "ui/helpprinter.h"
+#include "core/help/helptext.h"
 #include "helpwindows.h"
 
 #include <QDateTime>

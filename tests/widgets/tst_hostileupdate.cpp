@@ -4,11 +4,12 @@
 // of markup and control characters. Each ends in bounded time with a message or a plain-text
 // offer, and nothing is opened.
 
-#include "app/version.h"
+#include "core/version.h"
+#include "platform/qtservices.h"
 #include "fakes.h"
 #include "hostileserver.h"
-#include "update/feed.h"
-#include "update/updatewindow.h"
+#include "core/update/feed.h"
+#include "ui/updatewindow.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -314,7 +315,8 @@ void tst_HostileUpdate::hostileDescription()
     description.replace("TRACK", server.url(QStringLiteral("/track")).toEncoded());
     server.response = feed(version, description);
     // The real message box, as the user would see it.
-    Platform::install(static_cast<Messages *>(nullptr));
+    QtServices qtServices;
+    Services::install(static_cast<Messages *>(nullptr));
 
     QString text, explanation;
     Qt::TextFormat textFormat = Qt::AutoText, explanationFormat = Qt::AutoText;

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "words/maintenance.h"
+#include "ui/wordlistwindow.h"
 
-#include "app/module1.h"
+#include "core/game/module1.h"
 #include "fakes.h"
-#include "game/window1.h"
-#include "help/menus.h"
+#include "ui/mainwindow.h"
+#include "ui/menus.h"
 #include "tinydisk.h"
-#include "words/defaultwords.h"
-#include "words/wordfiles.h"
-#include "words/wordlist.h"
-#include "words/wordview.h"
+#include "core/words/defaultwords.h"
+#include "core/words/wordfiles.h"
+#include "core/words/wordlist.h"
+#include "ui/wordview.h"
 
 #include <QAction>
 #include <QApplication>

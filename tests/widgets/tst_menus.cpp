@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/app.h"
-#include "app/module1.h"
+#include "core/game/module1.h"
 #include "fakes.h"
-#include "game/window1.h"
-#include "help/aboutbox.h"
-#include "help/help.h"
-#include "help/menus.h"
-#include "help/menutable.h"
-#include "help/selftest.h"
+#include "ui/mainwindow.h"
+#include "ui/aboutwindow.h"
+#include "ui/helpwindow.h"
+#include "ui/menus.h"
+#include "ui/menutable.h"
+#include "ui/selftestwindow.h"
 #include "helpwindows.h"
-#include "words/maintenance.h"
-#include "words/wordlist.h"
+#include "ui/wordlistwindow.h"
+#include "core/words/wordlist.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -5,12 +5,12 @@
 // files stay whole, the game goes on, and once the fault is gone the next save keeps
 // everything.
 
-#include "app/module1.h"
+#include "core/game/module1.h"
 #include "fakes.h"
-#include "game/window1.h"
+#include "ui/mainwindow.h"
 #include "tinydisk.h"
-#include "words/maintenance.h"
-#include "words/wordlist.h"
+#include "ui/wordlistwindow.h"
+#include "core/words/wordlist.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/addresses.h"
-#include "app/version.h"
-#include "help/selftest.h"
-#include "update/feed.h"
-#include "update/updatewindow.h"
+#include "core/addresses.h"
+#include "core/version.h"
+#include "ui/selftestwindow.h"
+#include "core/update/feed.h"
+#include "ui/updatewindow.h"
 #include "widgets/fakes.h"
 #include "widgets/feedserver.h"
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/app.h"
-#include "app/module1.h"
+#include "core/game/module1.h"
 #include "fakes.h"
-#include "game/window1.h"
-#include "words/maintenance.h"
+#include "ui/mainwindow.h"
+#include "ui/wordlistwindow.h"
 
 #include <QEnterEvent>
 #include <QLineEdit>
@@ -49,7 +49,7 @@ void tst_Startup::init()
     qputenv("XDG_CONFIG_HOME", m_dir->path().toUtf8());
     m_fakes = std::make_unique<Fakes>();
     m_speech = WarmUpCounter();
-    Platform::install(&m_speech);
+    Services::install(&m_speech);
     Module1.reset();
 }
 

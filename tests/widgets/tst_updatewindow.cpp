@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/addresses.h"
-#include "app/version.h"
-#include "update/feed.h"
-#include "update/updatewindow.h"
+#include "core/addresses.h"
+#include "core/version.h"
+#include "platform/qtservices.h"
+#include "core/update/feed.h"
+#include "ui/updatewindow.h"
 #include "widgets/fakes.h"
 #include "widgets/feedserver.h"
 
@@ -402,7 +403,8 @@ void tst_UpdateWindow::realOfferShowsFeedTextLiterally()
     QFETCH(QByteArray, version);
     QFETCH(QByteArray, description);
     server->response = FeedServer::feed(version, description, "Yes");
-    Platform::install(static_cast<Messages *>(nullptr));
+    QtServices qtServices;
+    Services::install(static_cast<Messages *>(nullptr));
 
     QString title, text, explanation;
     Qt::TextFormat textFormat = Qt::AutoText, explanationFormat = Qt::AutoText;
@@ -460,7 +462,8 @@ void tst_UpdateWindow::realOfferButtons()
     QFETCH(QList<QUrl>, opened);
     QFETCH(bool, staysOpen);
     server->response = FeedServer::feed("1.6.0", "Newer.", "No");
-    Platform::install(static_cast<Messages *>(nullptr));
+    QtServices qtServices;
+    Services::install(static_cast<Messages *>(nullptr));
 
     QTimer poll;
     connect(&poll, &QTimer::timeout, this, [&] {

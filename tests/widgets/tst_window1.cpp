@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/module1.h"
+#include "core/game/module1.h"
 #include "fakes.h"
-#include "game/window1.h"
-#include "words/maintenance.h"
-#include "words/wordlist.h"
+#include "ui/mainwindow.h"
+#include "ui/wordlistwindow.h"
+#include "core/words/wordlist.h"
 
 #include <QAction>
 #include <QDir>

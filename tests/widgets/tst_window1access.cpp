@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window for keyboard and screen-reader users: what each control is called, and the
 // order in which Tab visits them.
-#include "app/module1.h"
+#include "core/game/module1.h"
 #include "fakes.h"
-#include "game/window1.h"
-#include "words/maintenance.h"
+#include "ui/mainwindow.h"
+#include "ui/wordlistwindow.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/game/answer.h"
+
+bool isRightAnswer(const QString &typed, const QString &word)
+{
+    return typed.compare(word, Qt::CaseInsensitive) == 0;
+}
+
+AnswerDecision decideAnswer(const QString &typed, const QString &word, qint32 wrongAnswers,
+                            bool applause)
+{
+    if (isRightAnswer(typed, word))
+        return {applause ? Reaction::Applause : Reaction::ShowCorrect, wrongAnswers};
+
+    const qint32 tries = wrongAnswers + 1;
+    if (tries >= 3)
+        return {Reaction::Reveal, 0};
+    return {Reaction::TryAgain, tries};
+}

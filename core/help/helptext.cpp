@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/help/helptext.h"
+
+#include <QStringList>
+
+namespace HelpText {
+
+QString stored()
+{
+    // One entry per line; an empty entry is the blank line between paragraphs.
+    static const QStringList lines = {
+        QStringLiteral("Vorbly was developed to help you practice your spelling abilities."),
+        QString(),
+        QStringLiteral(
+            "When Vorbly is first launched it uses its default dictionary of over 47,000 "
+            "words.  You can revise this dictionary in the Word Maintenance window, which you "
+            "open from the menu bar: add words or delete words.  You can also use your own "
+            "set of words (clear the table and add your words) or load a plain text file of "
+            "words, and you can save the word list to a plain text file.  Such a file holds "
+            "one word per line and is saved with a \".txt\" suffix."),
+        QString(),
+        QStringLiteral("There are five levels of difficulty:"),
+        QStringLiteral("    a.  Easy - Uses only words with three letters"),
+        QStringLiteral("    b.  Medium - Uses words with four to six letters"),
+        QStringLiteral("    c.  Hard - Uses words with seven to ten letters"),
+        QStringLiteral("    d.  Hardest - Uses words with more than ten letters"),
+        QStringLiteral("    e.  Mixed - Uses all dictionary words"),
+        QString(),
+        QStringLiteral(
+            "To play, press the \"Get New Word\" button to hear a random word.  Type the word "
+            "and click the \"Enter\" button.  A correct spelling is answered with applause, a "
+            "wrong one with a prompt to try again.  After three incorrect entries the word is "
+            "displayed for a short time.  You may then try again or get a new word.  The "
+            "\"Say It Again\" button speaks the word again, and the \"Show Word\" button shows "
+            "the word (word disappears after three seconds)."),
+        QString(),
+        QStringLiteral("If you turn applause off in the Applause menu, a correct spelling "
+                       "shows \"Correct\" for a short time instead."),
+        QString(),
+        QStringLiteral("Three keyboard shortcuts are provided:"),
+        QStringLiteral("    a.  Command-N for New Word"),
+        QStringLiteral("    b.  Command-A for Say it Again"),
+        QStringLiteral("    c.  Command-S for Show Word"),
+        QString(),
+        QStringLiteral("Score is not kept.  If you do not understand a word, show it with the "
+                       "\"Show Word\" button, or skip it by asking for a new word."),
+        QString(),
+        QStringLiteral(
+            "Words are easier to follow when they are spoken slowly.  Set the speaking rate "
+            "to slow in your desktop's speech settings (spd-conf) and try different voices.  "
+            "Two good choices are the voices \"slt\" and \"kal16\": start Vorbly with "
+            "VORBLY_SPEECH_ENGINE=flite and VORBLY_SPEECH_VOICE=slt, or "
+            "VORBLY_SPEECH_VOICE=kal16."),
+        QString(),
+        QStringLiteral("The difficulty level, the applause setting (on/off) and the "
+                       "Dictionary Word set are saved between sessions."),
+    };
+    return lines.join(QChar(u'\r'));
+}
+
+QString toDisplay(const QString &text)
+{
+    QString display = text;
+    display.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    display.replace(u'\r', u'\n');
+    return display;
+}
+
+QString fromDisplay(const QString &text)
+{
+    QString stored = text;
+    stored.replace(QLatin1String("\r\n"), QLatin1String("\r"));
+    stored.replace(u'\n', u'\r');
+    // QTextDocument hands paragraph breaks back as U+2029 in some paths.
+    stored.replace(QChar::ParagraphSeparator, u'\r');
+    stored.replace(QChar::LineSeparator, u'\r');
+    return stored;
+}
+
+} // namespace HelpText

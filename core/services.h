@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The outside services the program drives, one small interface each. The application hands
+// the Qt implementations (platform/) to Services::setProvider(); tests install scripted fakes
+// with Services::install().
+
+#include <QString>
+#include <QUrl>
+
+class QPrinter;
+
+class Speech {
+public:
+    virtual ~Speech() = default;
+    // Speaks text after anything still being spoken; returns at once.
+    virtual void say(const QString &text) = 0;
+    // Gets the engine ready in the background, so that the first word comes at once.
+    virtual void warmUp() {}
+};
+
+enum class SoundId { TryAgain, Applause };
+
+class SoundPlayer {
+public:
+    virtual ~SoundPlayer() = default;
+    // Plays the sound once and returns when it has ended, serving events meanwhile.
+    virtual void playToEnd(SoundId sound) = 0;
+};
+
+enum class UpgradeChoice { Download, Cancel, GoToWebsite };
+
+class Messages {
+public:
+    virtual ~Messages() = default;
+    // A modal message box with one OK button.
+    virtual void message(const QString &text) = 0;
+    // The clear-table alert: OK and Cancel, Cancel the default. True for OK.
+    virtual bool confirm(const QString &text) = 0;
+    // The upgrade offer: a question with the download, cancel and "Go to Website" buttons.
+    virtual UpgradeChoice askUpgrade(const QString &title, const QString &text,
+                                     const QString &explanation) = 0;
+    virtual void beep() = 0;
+};
+
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+    // Each returns the chosen path, or an empty text when the user cancels.
+    virtual QString openFile(const QString &title, const QString &folder) = 0;
+    virtual QString saveFile(const QString &folder) = 0;
+};
+
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+    virtual void openUrl(const QUrl &url) = 0;
+};
+
+class PrintDialogs {
+public:
+    virtual ~PrintDialogs() = default;
+    // Lets the user set up the print job; false when the user cancels.
+    virtual bool choosePrinter(QPrinter &printer) = 0;
+};
+
+// Makes the services on first use, so that start-up pays only for those it needs.
+class ServiceProvider {
+public:
+    virtual ~ServiceProvider() = default;
+    virtual Speech &speech() = 0;
+    virtual SoundPlayer &sound() = 0;
+    virtual Messages &messages() = 0;
+    virtual FileDialogs &files() = 0;
+    virtual Desktop &desktop() = 0;
+    virtual PrintDialogs &printing() = 0;
+};
+
+namespace Services {
+
+Speech &speech();
+SoundPlayer &sound();
+Messages &messages();
+FileDialogs &files();
+Desktop &desktop();
+PrintDialogs &printing();
+
+// The provider of every service a test has not replaced; nullptr removes it. The caller
+// keeps ownership.
+void setProvider(ServiceProvider *provider);
+
+// Installs a fake in place of the provider's service; nullptr goes back to the provider.
+// The caller keeps ownership.
+void install(Speech *fake);
+void install(SoundPlayer *fake);
+void install(Messages *fake);
+void install(FileDialogs *fake);
+void install(Desktop *fake);
+void install(PrintDialogs *fake);
+
+} // namespace Services

@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/words/wordlist.h"
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+WordList::WordList(QObject *parent)
+    : QAbstractListModel(parent)
+{}
+
+QString WordList::Cell(int row, int column) const
+{
+    Q_UNUSED(column)
+    if (row < 0 || row >= m_words.size())
+        return {};
+    return m_words.at(row);
+}
+
+qsizetype WordList::sortedPrefix() const
+{
+    if (m_sortedPrefix == UnknownOrder)
+        m_sortedPrefix = std::is_sorted_until(m_words.cbegin(), m_words.cend()) - m_words.cbegin();
+    return m_sortedPrefix;
+}
+
+void WordList::AddRow(const QString &word)
+{
+    const int row = int(m_words.size());
+    const bool stillSorted = sortedPrefix() == row && (row == 0 || !(word < m_words.constLast()));
+    beginInsertRows({}, row, row);
+    m_words.append(word);
+    changed();
+    endInsertRows();
+    if (stillSorted)
+        m_sortedPrefix = row + 1;
+}
+
+void WordList::RemoveRow(int row)
+{
+    if (row < 0 || row >= m_words.size())
+        return;
+    beginRemoveRows({}, row, row);
+    m_words.removeAt(row);
+    changed();
+    endRemoveRows();
+    if (row < m_sortedPrefix)
+        --m_sortedPrefix;
+}
+
+void WordList::DeleteAllRows()
+{
+    resetTo({});
+}
+
+void WordList::setColumnSortDirection(int column, int direction)
+{
+    if (column == 0)
+        m_direction = direction < 0 ? -1 : 1;
+}
+
+int WordList::ColumnSortDirection(int column) const
+{
+    return column == 0 ? m_direction : 0;
+}
+
+void WordList::Sort()
+{
+    if (SortedColumn != 0)
+        return;
+
+    const qsizetype n = m_words.size();
+    if (m_direction < 0) {
+        QStringList sorted = m_words;
+        std::stable_sort(sorted.begin(), sorted.end(), std::greater<QString>());
+        resetTo(std::move(sorted));
+        return;
+    }
+    if (sortedPrefix() >= n)
+        return;
+    if (m_sortedPrefix == n - 1) {
+        // Only the last row is out of place: move it to where it belongs.
+        const auto place =
+            std::upper_bound(m_words.cbegin(), m_words.cend() - 1, m_words.constLast());
+        const int to = int(place - m_words.cbegin());
+        const int from = int(n - 1);
+        beginMoveRows({}, from, from, {}, to);
+        m_words.move(from, to);
+        changed();
+        endMoveRows();
+        m_sortedPrefix = n;
+        return;
+    }
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList before = persistentIndexList();
+    if (before.isEmpty()) {
+        std::stable_sort(m_words.begin(), m_words.end());
+    } else {
+        // A view's selection and current row must follow their words to the new rows.
+        std::vector<int> order(size_t(n), 0);
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(),
+                         [this](int a, int b) { return m_words.at(a) < m_words.at(b); });
+        std::vector<int> newRow(size_t(n), 0);
+        QStringList sorted;
+        sorted.reserve(n);
+        for (qsizetype i = 0; i < n; ++i) {
+            sorted.append(m_words.at(order[size_t(i)]));
+            newRow[size_t(order[size_t(i)])] = int(i);
+        }
+        m_words = std::move(sorted);
+        QModelIndexList after;
+        after.reserve(before.size());
+        for (const QModelIndex &old : before)
+            after.append(index(newRow[size_t(old.row())], 0));
+        changePersistentIndexList(before, after);
+    }
+    m_sortedPrefix = n;
+    changed();
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void WordList::setWords(QStringList words)
+{
+    resetTo(std::move(words));
+}
+
+void WordList::appendWords(QStringList words)
+{
+    if (m_words.isEmpty()) {
+        resetTo(std::move(words));
+        return;
+    }
+    QStringList all = m_words;
+    all.append(words);
+    resetTo(std::move(all));
+}
+
+void WordList::resetTo(QStringList words)
+{
+    beginResetModel();
+    m_words = std::move(words);
+    m_sortedPrefix = m_words.isEmpty() ? 0 : UnknownOrder;
+    changed();
+    endResetModel();
+}
+
+QList<int> WordList::rowsOfLengths(qsizetype shortest, qsizetype longest) const
+{
+    for (const RowsOfLengths &known : m_rowsOfLengths) {
+        if (known.shortest == shortest && known.longest == longest)
+            return known.rows;
+    }
+    QList<int> rows;
+    for (int row = 0; row < int(m_words.size()); ++row) {
+        const qsizetype length = m_words.at(row).size();
+        if (length >= shortest && length <= longest)
+            rows.append(row);
+    }
+    m_rowsOfLengths.push_back({shortest, longest, rows});
+    return rows;
+}
+
+int WordList::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_words.size());
+}
+
+QVariant WordList::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_words.size())
+        return {};
+    if (role == Qt::DisplayRole || role == Qt::EditRole || role == Qt::AccessibleTextRole)
+        return m_words.at(index.row());
+    return {};
+}

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/menutable.h"
+
+namespace {
+
+MenuItemDef item(const char *name, const char *text, const char *shortcut = "",
+                 MenuItemKind kind = MenuItemKind::Ordinary)
+{
+    return {QLatin1String(name), QLatin1String(text), QLatin1String(shortcut), kind};
+}
+
+MenuDef fileMenu()
+{
+    return {QStringLiteral("FileMenu"),
+            QStringLiteral("&File"),
+            {item("FilePrintHelp", "Print Help", "Cmd+P"),
+             item("FileQuit", "Quit", "Cmd+Q", MenuItemKind::Quit)}};
+}
+
+MenuDef editMenu(const char *separator1, const char *separator2)
+{
+    return {QStringLiteral("EditMenu"),
+            QStringLiteral("&Edit"),
+            {item("EditUndo", "&Undo", "Cmd+Z"), item(separator1, "-"),
+             item("EditCut", "Cu&t", "Cmd+X"), item("EditCopy", "&Copy", "Cmd+C"),
+             item("EditPaste", "&Paste", "Cmd+V"), item("EditClear", "Clear"),
+             item(separator2, "-"), item("EditSelectAll", "Select &All", "Cmd+A")}};
+}
+
+} // namespace
+
+namespace MenuTables {
+
+const MenuBarDef &menuBar1()
+{
+    static const MenuBarDef bar = {
+        fileMenu(),
+        editMenu("UntitledMenu1", "UntitledMenu0"),
+        {QStringLiteral("ShortcutsMenu"),
+         QStringLiteral("Shortcuts"),
+         {item("ShortcutsNewWord", "New Word", "Cmd+N"),
+          item("ShortcutsSayitAgain", "Say it Again", "Cmd+A"),
+          item("ShortcutsShowWord", "Show Word", "Cmd+S")}},
+        {QStringLiteral("WordMaintenanceMenu"),
+         QStringLiteral("Word Maintenance"),
+         {item("WordMaintenanceOpen", "Show Maintenance")}},
+        {QStringLiteral("ApplauseMenu"),
+         QStringLiteral("Applause"),
+         {item("ApplauseOn", "On"), item("ApplauseOff", "Off")}},
+        {QStringLiteral("CheckforUpdateMenu"),
+         QStringLiteral("Check for Update"),
+         {item("CheckforUpdateCheckNow", "Check Now")}},
+        {QStringLiteral("HelpMenu"),
+         QStringLiteral("Vorbly Help"),
+         {item("HelpShow", "Show Help"),
+          item("HelpAbout", "About...", "", MenuItemKind::ApplicationMenu)}},
+    };
+    return bar;
+}
+
+const MenuBarDef &menuBar2()
+{
+    static const MenuBarDef bar = {fileMenu(), editMenu("EditSeparator1", "EditSeparator2")};
+    return bar;
+}
+
+} // namespace MenuTables

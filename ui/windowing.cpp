@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/windowing.h"
+
+#include <QKeyEvent>
+#include <QWidget>
+
+QFont arialFont(int pixels, bool bold)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+void bringToFront(QWidget *window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void DefaultButton::set(QPushButton *button)
+{
+    if (m_button && m_button != button)
+        m_button->setDefault(false);
+    m_button = button;
+    button->setDefault(true);
+}
+
+void DefaultButton::drop(QPushButton *button)
+{
+    button->setDefault(false);
+    if (m_button == button)
+        m_button = nullptr;
+}
+
+bool DefaultButton::handleKey(QKeyEvent *event)
+{
+    if ((event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) ||
+        event->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    if (m_button && m_button->isEnabled())
+        m_button->click();
+    event->accept();
+    return true;
+}
