@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/app.h"
 
-#include "core/game/module1.h"
-#include "ui/mainwindow.h"
-#include "ui/aboutwindow.h"
-#include "ui/menus.h"
+#include "core/game/game.h"
+#include "core/io/preferences.h"
+#include "core/random.h"
 #include "core/services.h"
+#include "ui/aboutwindow.h"
+#include "ui/helpwindow.h"
+#include "ui/mainwindow.h"
+#include "ui/menus.h"
+#include "ui/selftestwindow.h"
 #include "ui/wordlistwindow.h"
 
 #include <QCoreApplication>
@@ -54,61 +58,108 @@ private:
 
 } // namespace
 
-App::App()
+App::App(std::unique_ptr<Random> random, const QString &folder)
+    : m_random(std::move(random))
+    , m_game(new Game(*m_random, folder, this))
 {
-    _ApplicationAddMenuHandlers();
-}
+    connectGameToServices();
+    connect(m_game, &Game::wordListWanted, this, &App::bringWordListIntoView);
 
-App::~App()
-{
-    delete Window1::existing();
-    delete Maintenance::existing();
-}
-
-void App::_ApplicationAddMenuHandlers()
-{
-    Menus::applicationHandlers().AddMenuHandler(QStringLiteral("HelpAbout"),
-                                                [this] { return _HelpAbout_Action(); });
-    Menus::applicationHandlers().AddMenuHandler(QStringLiteral("FileQuit"), [] {
-        quit();
+    const QPointer<App> app(this);
+    MenuHandlerTable &handlers = Menus::applicationHandlers();
+    handlers.AddMenuHandler(QStringLiteral("HelpAbout"), [] {
+        AboutBox::showWindow();
+        return false;
+    });
+    handlers.AddMenuHandler(QStringLiteral("FileQuit"), [app] {
+        if (app)
+            app->quit();
         return true;
     });
 }
 
-void App::Event_Open()
+App::App()
+    : App(std::make_unique<SystemRandom>(), Preferences::folder())
+{}
+
+App::~App()
 {
-    Initialize();
+    delete m_wordListWindow;
+    delete m_mainWindow;
 }
 
-void App::Initialize()
+void App::connectGameToServices()
 {
-    Module1.R = std::make_unique<SystemRandom>();
+    connect(m_game, &Game::speak, this, [](const QString &word) { Services::speech().say(word); });
+    connect(m_game, &Game::playSound, this,
+            [](SoundId sound) { Services::sound().playToEnd(sound); });
+    connect(m_game, &Game::message, this,
+            [](const QString &text) { Services::messages().message(text); });
+}
 
-    // The word list lives in the maintenance window, created here and kept hidden; it is
-    // parked off the screen so that showing it later never flashes it in view.
-    Maintenance *maintenance = Maintenance::instance();
-    maintenance->move(435, -500);
+void App::start()
+{
+    m_game->loadWordList();
 
-    Window1 *main = Window1::instance();
+    auto *main = new MainWindow(*m_game);
+    m_mainWindow = main;
+    connect(main, &MainWindow::wordListRequested, this, &App::showWordList);
+    connect(main, &MainWindow::helpRequested, this, [] { Help::showWindow(); });
+    connect(main, &MainWindow::printHelpRequested, this, [] { Help::printHelp(); });
+    connect(main, &MainWindow::updateCheckRequested, this, [] { selfTest::showWindow(); });
+    connect(main, &MainWindow::closed, this, &App::endRun);
+
+    m_game->loadSettings();
+    main->moveToSavedPosition();
+    m_game->checkWordList();
+    main->resetAnswer();
+
     warmUpSpeechOnFirstUse(main);
     main->show();
+}
+
+WordListWindow *App::makeWordListWindow()
+{
+    if (!m_wordListWindow) {
+        m_wordListWindow = new WordListWindow(*m_game);
+        m_wordListWindow->move(485, 70);
+    }
+    return m_wordListWindow;
+}
+
+WordListWindow *App::showWordList()
+{
+    WordListWindow *window = makeWordListWindow();
+    window->move(485, 70);
+    bringToFront(window);
+    return window;
+}
+
+void App::bringWordListIntoView()
+{
+    WordListWindow *window = makeWordListWindow();
+    window->show();
+    window->raise();
+}
+
+void App::endRun()
+{
+    m_game->saveSettings();
+    // Closing the word list applies its rules and saves it.
+    if (m_wordListWindow)
+        m_wordListWindow->close();
+    QCoreApplication::exit(0);
+}
+
+void App::quit()
+{
+    if (m_mainWindow && m_mainWindow->isVisible())
+        m_mainWindow->close();
+    else
+        QCoreApplication::quit();
 }
 
 void App::warmUpSpeechOnFirstUse(QWidget *window)
 {
     new SpeechWarmUp(window);
-}
-
-bool App::_HelpAbout_Action()
-{
-    AboutBox::showWindow();
-    return false;
-}
-
-void App::quit()
-{
-    if (Window1 *main = Window1::existing(); main && main->isVisible())
-        main->close();
-    else
-        QCoreApplication::quit();
 }

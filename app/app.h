@@ -1,34 +1,62 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ui/mainwindow.h"
+#include "ui/wordlistwindow.h"
+
 #include <QObject>
+#include <QPointer>
+#include <QString>
 
+#include <memory>
+
+class Game;
 class QWidget;
+class Random;
 
-// The application object: builds the menu handlers and starts the game in its order.
+// The composition root: makes the game and the windows, connects the game to the services,
+// and opens windows when they are asked for.
 class App final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(App)
 
 public:
+    // The game draws from random and keeps its files in folder.
+    App(std::unique_ptr<Random> random, const QString &folder);
+    // The program's own: system randomness, the user's preferences folder.
     App();
     ~App() override;
 
-    // Runs once the framework has started: calls Initialize.
-    void Event_Open();
-    void Initialize();
+    // Loads the word list and the settings, checks them, and shows the main window.
+    void start();
 
-    bool _HelpAbout_Action();
+    Game &game() const { return *m_game; }
+    MainWindow *mainWindow() const { return m_mainWindow; }
+    WordListWindow *wordListWindow() const { return m_wordListWindow; }
+
+    // The menu's "Show Maintenance": the word list window, made if need be, at its place and
+    // in front.
+    WordListWindow *showWordList();
+
+    // Quits as the File menu's Quit does: the main window closes, which saves the settings
+    // and the word list and ends the run.
+    void quit();
 
     // Starts the speech engine in the background when the window is first put to use
     // (activated, the pointer over it, a key, a click), so that the engine is ready by the
     // first "New Word"; a run in which nobody uses the window loads no engine and voices.
     static void warmUpSpeechOnFirstUse(QWidget *window);
 
-    // Quits as the File menu's Quit does: the main window closes, which saves the settings
-    // and the word list and ends the run.
-    static void quit();
-
 private:
-    void _ApplicationAddMenuHandlers();
+    void connectGameToServices();
+    // The empty-list check's request: the word list window in view, where it stands if it
+    // is open already.
+    void bringWordListIntoView();
+    WordListWindow *makeWordListWindow();
+    void endRun();
+
+    std::unique_ptr<Random> m_random;
+    Game *m_game;
+    QPointer<MainWindow> m_mainWindow;
+    QPointer<WordListWindow> m_wordListWindow;
 };

@@ -16,6 +16,6 @@ int main(int argc, char *argv[])
 
     QtServices services;
     App app;
-    app.Event_Open();
+    app.start();
     return QApplication::exec();
 }

@@ -7,75 +7,48 @@
 
 #include <QMainWindow>
 
+#include <iterator>
+
+class Game;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTimer;
 
-// The main window, where the game is played. One instance for the whole run.
-class Window1 final : public QMainWindow, public MenuHandlerOwner {
+// The main window, where the game is played: it shows the game and hands it what the
+// learner does. The answer's colours and the timed displays of the word and of "Correct"
+// are its own.
+class MainWindow final : public QMainWindow, public MenuHandlerOwner {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(Window1)
+    Q_DISABLE_COPY_MOVE(MainWindow)
 
 public:
-    // The window, created on first reference; its Event_Open runs before it is first shown.
-    static Window1 *instance();
-    static Window1 *existing();
-    ~Window1() override;
+    explicit MainWindow(Game &game, QWidget *parent = nullptr);
+    ~MainWindow() override;
 
-    Level selectedLevel() const;
-    // Selects the level's radio button; its level-change handler runs at once.
-    void selectLevel(Level level);
+    // Stands where the settings file says, kept on the screen's usable part.
+    void moveToSavedPosition();
+    // An empty answer field, with "New Word" as the button that Return presses.
+    void resetAnswer();
+
+    QLineEdit *answerField() const { return m_answerField; }
+    QPushButton *newWordButton() const { return m_newWordButton; }
+    QPushButton *enterButton() const { return m_enterButton; }
+    QPushButton *sayAgainButton() const { return m_sayAgainButton; }
+    QPushButton *showWordButton() const { return m_showWordButton; }
+    QPushButton *supportButton() const { return m_supportButton; }
+    QRadioButton *levelButton(Level level) const;
     QPushButton *defaultButton() const { return m_default.button(); }
+    MenuBar *menus() const { return m_menuBar; }
 
-    void CheckDictionaryData();
-    void CountWords();
-    void SpeakWord();
-    void getPlist();
-    void savePlist();
-
-    void GetNewWord_Action();
-    void Enter_Action();
-    void SayAgain_Action();
-    void ShowWord_Action();
-    void Timer1_Action();
-    void Timer2_Action();
-    void MyTry_TextChange();
-    void Easy_Action();
-    void Medium_Action();
-    void Hard_Action();
-    void Hardest_Action();
-    void Mixed_Action();
-    void PushButton1_Action();
-
-    bool _ShortcutsNewWord_Action();
-    bool _ShortcutsSayitAgain_Action();
-    bool _ShortcutsShowWord_Action();
-    bool _ApplauseOn_Action();
-    bool _ApplauseOff_Action();
-    bool _WordMaintenanceOpen_Action();
-    bool _HelpShow_Action();
-    bool _CheckforUpdateCheckNow_Action();
-    bool _FilePrintHelp_Action();
-
-    static QString settingsPath();
-
-    QLineEdit *MyTry = nullptr;
-    QPushButton *GetNewWord = nullptr;
-    QPushButton *Enter = nullptr;
-    QGroupBox *GroupBox1 = nullptr;
-    QRadioButton *Easy = nullptr;
-    QRadioButton *Medium = nullptr;
-    QRadioButton *Hard = nullptr;
-    QRadioButton *Hardest = nullptr;
-    QRadioButton *Mixed = nullptr;
-    QPushButton *SayAgain = nullptr;
-    QPushButton *ShowWord = nullptr;
-    QTimer *Timer1 = nullptr;
-    QTimer *Timer2 = nullptr;
-    QPushButton *PushButton1 = nullptr;
-    MenuBar1 *menuBar1 = nullptr;
+signals:
+    void wordListRequested();
+    void helpRequested();
+    void printHelpRequested();
+    void updateCheckRequested();
+    // The window was closed: the run ends.
+    void closed();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -83,17 +56,32 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    Window1();
     void createControls();
-    void AddMenuHandlers();
-    void Event_Open();
-    void Event_Close();
-    void levelChanged();
-    void setTryColor(const QColor &color);
-    void setApplause(bool on);
-    QRadioButton *levelButton(Level level) const;
+    void addMenuHandlers();
+    void showLevel(Level level);
+    void showApplause(bool on);
 
+    void newWord();
+    void enter();
+    void sayAgain();
+    void showWord();
+    void endShownWord();
+    void endCorrect();
+    void setAnswerColor(const QColor &color);
+
+    Game &m_game;
+    MenuBar *m_menuBar = nullptr;
+    QLineEdit *m_answerField = nullptr;
+    QPushButton *m_newWordButton = nullptr;
+    QPushButton *m_enterButton = nullptr;
+    QGroupBox *m_levelBox = nullptr;
+    QRadioButton *m_levelButtons[std::size(Levels::all)] = {};
+    QPushButton *m_sayAgainButton = nullptr;
+    QPushButton *m_showWordButton = nullptr;
+    QPushButton *m_supportButton = nullptr;
+    // How long the word stays shown, and how long "Correct" does.
+    QTimer *m_shownWordTimer = nullptr;
+    QTimer *m_correctTimer = nullptr;
     DefaultButton m_default;
     bool m_closed = false;
-    bool m_settingsFailureShown = false;
 };

@@ -5,92 +5,69 @@
 
 #include <QWidget>
 
+class Game;
 class MenuBar1;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QListView;
 class QPushButton;
-class WordList;
 class WordView;
 
-// The word maintenance window. It owns the word list for the whole run: one instance,
-// hidden most of the time; opening it loads the list, closing it saves the list.
-class Maintenance final : public QWidget {
+// The word list window: shows the game's word list and hands the user's edits to the game.
+// Made when the user opens it and gone when closed; closing it applies the game's rules for
+// a finished list and saves it.
+class WordListWindow final : public QWidget {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(Maintenance)
+    Q_DISABLE_COPY_MOVE(WordListWindow)
 
 public:
-    // The window, created hidden on first reference with its list loaded. After a close
-    // the next reference creates a new one, which reads the list back.
-    static Maintenance *instance();
-    static Maintenance *existing();
-    ~Maintenance() override;
+    explicit WordListWindow(Game &game, QWidget *parent = nullptr);
+    ~WordListWindow() override;
 
-    WordList &list() const { return *m_words; }
-    static QString dictionaryPath();
     // A count as the count label shows it: 47555 as "47,555".
     static QString formatCount(int count);
 
-    void getPlistDictionary();
-    bool savePlistDictionary();
-    void getNewFileData();
-    bool saveFileData();
-    void addEasyWords();
-    void CheckForEasyWords();
-
-    void Wordwell_CellClick();
-    void DeleteWord_Action();
-    void AddWord_Action();
-    void NewWord_TextChange();
-    void Default_Action();
-    void EditTable_Action();
-    void LoadFile_Action();
-    void SaveFile_Action();
-    void ClearTable_Action();
-
+    WordView *listView() const { return m_listView; }
+    QLabel *countLabel() const { return m_countLabel; }
+    QLineEdit *newWordField() const { return m_newWordField; }
+    QPushButton *deleteButton() const { return m_deleteButton; }
+    QPushButton *addButton() const { return m_addButton; }
+    QPushButton *builtInSetButton() const { return m_builtInSetButton; }
+    QPushButton *keepLongWordsButton() const { return m_keepLongWordsButton; }
+    QPushButton *loadButton() const { return m_loadButton; }
+    QPushButton *saveButton() const { return m_saveButton; }
+    QPushButton *clearButton() const { return m_clearButton; }
     QPushButton *defaultButton() const { return m_default.button(); }
-
-    WordView *Wordwell = nullptr;
-    QLabel *StaticText1 = nullptr;
-    QLabel *NumWords = nullptr;
-    QPushButton *DeleteWord = nullptr;
-    QPushButton *AddWord = nullptr;
-    QLineEdit *NewWord = nullptr;
-    QLabel *Count = nullptr;
-    QPushButton *Default = nullptr;
-    // The default set, never shown: it lies outside the window, as do Count and EditTable.
-    QListView *Wordwell2 = nullptr;
-    QFrame *Separator1 = nullptr;
-    QPushButton *EditTable = nullptr;
-    QFrame *Separator2 = nullptr;
-    QPushButton *LoadFile = nullptr;
-    QPushButton *SaveFile = nullptr;
-    QPushButton *ClearTable = nullptr;
-    MenuBar1 *menuBar1 = nullptr;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    Maintenance();
     void createControls();
-    void Event_Open();
-    void Event_Close();
-    void useDefaultWords();
     void showCount();
-    void listChangedByUser();
-    void reportUnreadableDictionary(const QString &error);
-    void reportFailedSave(const QString &path, const QString &error);
-    static QString documentsFolder();
+    void addWord();
+    void deleteWord();
+    void clearList();
+    void loadFile();
+    void saveFile();
 
-    WordList *m_words = nullptr;
-    WordList *m_defaults = nullptr;
+    Game &m_game;
+    MenuBar1 *m_menuBar = nullptr;
+    WordView *m_listView = nullptr;
+    QLabel *m_countCaption = nullptr;
+    QLabel *m_countLabel = nullptr;
+    QPushButton *m_deleteButton = nullptr;
+    QPushButton *m_addButton = nullptr;
+    QLineEdit *m_newWordField = nullptr;
+    QPushButton *m_builtInSetButton = nullptr;
+    // Keeps only the long words; it lies outside the window and is never shown.
+    QPushButton *m_keepLongWordsButton = nullptr;
+    QFrame *m_upperSeparator = nullptr;
+    QFrame *m_lowerSeparator = nullptr;
+    QPushButton *m_loadButton = nullptr;
+    QPushButton *m_saveButton = nullptr;
+    QPushButton *m_clearButton = nullptr;
     DefaultButton m_default;
-    // The dictionary file exists but could not be read: it is not overwritten until the
-    // user changes the list.
-    bool m_keepDictionaryFile = false;
     bool m_closing = false;
-    bool m_closed = false;
 };

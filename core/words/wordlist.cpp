@@ -9,9 +9,8 @@ WordList::WordList(QObject *parent)
     : QAbstractListModel(parent)
 {}
 
-QString WordList::Cell(int row, int column) const
+QString WordList::word(int row) const
 {
-    Q_UNUSED(column)
     if (row < 0 || row >= m_words.size())
         return {};
     return m_words.at(row);
@@ -24,7 +23,7 @@ qsizetype WordList::sortedPrefix() const
     return m_sortedPrefix;
 }
 
-void WordList::AddRow(const QString &word)
+void WordList::add(const QString &word)
 {
     const int row = int(m_words.size());
     const bool stillSorted = sortedPrefix() == row && (row == 0 || !(word < m_words.constLast()));
@@ -36,7 +35,7 @@ void WordList::AddRow(const QString &word)
         m_sortedPrefix = row + 1;
 }
 
-void WordList::RemoveRow(int row)
+void WordList::removeRow(int row)
 {
     if (row < 0 || row >= m_words.size())
         return;
@@ -48,34 +47,23 @@ void WordList::RemoveRow(int row)
         --m_sortedPrefix;
 }
 
-void WordList::DeleteAllRows()
+void WordList::clear()
 {
     resetTo({});
 }
 
-void WordList::setColumnSortDirection(int column, int direction)
+void WordList::sortAscending()
 {
-    if (column == 0)
-        m_direction = direction < 0 ? -1 : 1;
+    m_keptInOrder = true;
+    sort();
 }
 
-int WordList::ColumnSortDirection(int column) const
+void WordList::sort()
 {
-    return column == 0 ? m_direction : 0;
-}
-
-void WordList::Sort()
-{
-    if (SortedColumn != 0)
+    if (!m_keptInOrder)
         return;
 
     const qsizetype n = m_words.size();
-    if (m_direction < 0) {
-        QStringList sorted = m_words;
-        std::stable_sort(sorted.begin(), sorted.end(), std::greater<QString>());
-        resetTo(std::move(sorted));
-        return;
-    }
     if (sortedPrefix() >= n)
         return;
     if (m_sortedPrefix == n - 1) {

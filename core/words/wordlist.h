@@ -16,18 +16,18 @@ class WordList final : public QAbstractListModel {
 public:
     explicit WordList(QObject *parent = nullptr);
 
-    int ListCount() const { return int(m_words.size()); }
-    QString Cell(int row, int column = 0) const;
-    void AddRow(const QString &word);
-    void RemoveRow(int row);
-    void DeleteAllRows();
-    // Orders the rows by SortedColumn in that column's direction; with no sort column
-    // (SortedColumn -1) the rows stay where they are.
-    void Sort();
-
-    int SortedColumn = -1;
-    void setColumnSortDirection(int column, int direction);
-    int ColumnSortDirection(int column) const;
+    int count() const { return int(m_words.size()); }
+    // The word in that row, or an empty text for a row the list does not have.
+    QString word(int row) const;
+    void add(const QString &word);
+    void removeRow(int row);
+    void clear();
+    // Puts the rows in ascending order and keeps them so: every later sort() orders them
+    // again.
+    void sortAscending();
+    // Orders the rows again when sortAscending() has chosen the order; until then the rows
+    // stay where they are.
+    void sort();
 
     // Whole-list operations, one model reset each.
     const QStringList &words() const { return m_words; }
@@ -51,7 +51,7 @@ private:
     void changed() { m_rowsOfLengths.clear(); }
 
     QStringList m_words;
-    int m_direction = 1;
+    bool m_keptInOrder = false;
     // Rows [0, m_sortedPrefix) are known to be in ascending order; lets an add to a sorted
     // list move one row instead of sorting them all. A new list is looked at only when an
     // add or a sort first needs it (UnknownOrder until then), so loading pays nothing.

@@ -100,18 +100,16 @@ void tst_WordList::addSortsInAfterWholeListChanges()
 
     QSignalSpy moved(&list, &QAbstractItemModel::rowsMoved);
     QSignalSpy relaid(&list, &QAbstractItemModel::layoutChanged);
-    list.AddRow(added);
-    list.SortedColumn = 0;
-    list.setColumnSortDirection(0, 1);
-    list.Sort();
+    list.add(added);
+    list.sortAscending();
 
     QCOMPARE(list.words(), expected);
     QCOMPARE(list.rowCount(), expected.size());
     QCOMPARE(moved.size(), moves);
     QCOMPARE(relaid.size(), layouts);
     // The next word finds the list in order and moves one row.
-    list.AddRow(QStringLiteral("aardvark"));
-    list.Sort();
+    list.add(QStringLiteral("aardvark"));
+    list.sort();
     QCOMPARE(list.words().constFirst(), QStringLiteral("aardvark"));
     QVERIFY(std::is_sorted(list.words().cbegin(), list.words().cend()));
 }
@@ -179,26 +177,25 @@ void tst_WordList::rowsOfLengthsFollowEveryChange()
 
     WordList list;
     list.setWords({"yak", "giraffe", "ox", "emu", "zebra"});
-    list.SortedColumn = 0;
     // Asked once before the change, so that a stale answer would show.
     QCOMPARE(list.rowsOfLengths(3, 3), (QList<int>{0, 3}));
     QCOMPARE(list.rowsOfLengths(5, 9), (QList<int>{1, 4}));
 
     switch (change) {
     case Change::AddRow:
-        list.AddRow(QStringLiteral("owl"));
+        list.add(QStringLiteral("owl"));
         break;
     case Change::RemoveRow:
-        list.RemoveRow(0);
+        list.removeRow(0);
         break;
     case Change::SortWhole:
-        list.Sort();
+        list.sortAscending();
         break;
     case Change::SortOneMove:
         list.setWords({"emu", "giraffe", "yak"});
         list.rowsOfLengths(3, 3);
-        list.AddRow(QStringLiteral("ant"));
-        list.Sort();
+        list.add(QStringLiteral("ant"));
+        list.sortAscending();
         break;
     case Change::RemoveRowsIf:
         list.removeRowsIf([](const QString &w) { return w.startsWith(u'g'); });
@@ -207,14 +204,14 @@ void tst_WordList::rowsOfLengthsFollowEveryChange()
         list.setWords({"cat", "dog"});
         break;
     case Change::Clear:
-        list.DeleteAllRows();
+        list.clear();
         break;
     }
 
     for (const auto &[shortest, longest] : {std::pair{3, 3}, std::pair{5, 9}}) {
         QList<int> expected;
-        for (int row = 0; row < list.ListCount(); ++row) {
-            const qsizetype length = list.Cell(row).size();
+        for (int row = 0; row < list.count(); ++row) {
+            const qsizetype length = list.word(row).size();
             if (length >= shortest && length <= longest)
                 expected.append(row);
         }

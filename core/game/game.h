@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/game/answer.h"
+#include "core/game/level.h"
+#include "core/services.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class Random;
+class WordList;
+
+// The game: its state for the whole run and its rules. It owns the word list and the
+// built-in set, the level, the current word, the wrong tries and the applause setting, and
+// loads and saves the settings and dictionary files in its folder. It shows nothing: views
+// show its state and hand it the user's actions, and its signals say what should be heard
+// or read. Signals that ask for sound or a message are delivered before the call that
+// emitted them goes on, so their order is the order the user sees.
+class Game final : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Game)
+
+public:
+    // The files live in folder (the user's preferences folder in the program).
+    Game(Random &random, const QString &folder, QObject *parent = nullptr);
+    ~Game() override;
+
+    QString settingsPath() const;
+    QString dictionaryPath() const;
+
+    // --- Starting and stopping ----------------------------------------------------------
+
+    // Fills the word list from the dictionary file, or from the built-in set when there is
+    // none or it cannot be read (told once; the file is then kept until the list changes).
+    void loadWordList();
+    // Reads the settings file, making it first when there is none: selects the saved level
+    // (its check runs, as for any level that becomes selected), sets applause and the
+    // window position. A file that cannot be read counts as a new one.
+    void loadSettings();
+    // Writes the settings file; a failure is told once in the run. False when it failed.
+    bool saveSettings();
+
+    // --- The word and the answer --------------------------------------------------------
+
+    Level level() const { return m_level; }
+    // Makes level the selected one and runs its check: an empty list is reported, and a level
+    // whose words the probe cannot find is lowered step by step, each step with a message.
+    void selectLevel(Level level);
+    // The check of a level change, on its own: the list's emptiness, then the level's words.
+    void checkWordList();
+
+    // Picks a word of the level at random and says it; the wrong tries start again.
+    void newWord();
+    // Says the current word again, as it now stands in its row.
+    void sayAgain();
+    // Decides a typed answer and plays its sound to the end. The view shows the rest of the
+    // reaction. None while an earlier answer's sound still plays: one typed answer is one try,
+    // however often it is sent.
+    std::optional<Reaction> answer(const QString &typed);
+
+    QString currentWord() const { return m_currentWord; }
+    int currentRow() const { return m_currentRow; }
+    int wrongTries() const { return m_wrongTries; }
+
+    bool applause() const { return m_applause; }
+    void setApplause(bool on);
+
+    // Where the main window stood, as the settings file keeps it.
+    QPoint windowPosition() const { return m_windowPosition; }
+
+    // --- The word list ------------------------------------------------------------------
+
+    WordList &words() const { return *m_words; }
+
+    // Each of these changes the list as the user asked and tells what went wrong.
+    // Adds one word, keeps the list in order and saves it. False when the word was refused.
+    bool addWord(const QString &word);
+    void removeWord(int row);
+    void useBuiltInWords();
+    void clearWords();
+    // Keeps the words of seven letters and more.
+    void keepLongWords();
+    // Replaces the list by a word file's words (shorter words left out, which is told); a
+    // file that cannot be read leaves the list as it was. An empty path (the open dialog was
+    // cancelled) only removes the short words from the list as it is.
+    void importWords(const QString &path);
+    // Writes the list to a word file of the user's choice. False when it failed (told).
+    bool exportWords(const QString &path);
+    // Writes the list to the dictionary file. False when it was not written: it failed (told
+    // once for each path and reason), or the file is one that could not be read and the
+    // user has not changed the list since.
+    bool saveWordList();
+    // The rules of leaving the word list: an empty list gets the built-in set, Easy gets its
+    // three-letter words when there are none, the level is checked again, and the list is
+    // saved.
+    void finishEditing();
+
+signals:
+    void speak(const QString &word);
+    // Delivered directly: the sound has ended when the connected slot returns.
+    void playSound(SoundId sound);
+    // A modal message for the user.
+    void message(const QString &text);
+    // The empty-list check wants the word list in view, to be filled.
+    void wordListWanted();
+    // A level became selected, by the user or by a rule; its check runs after this.
+    void levelChanged(Level level);
+    void applauseChanged(bool on);
+
+private:
+    void countWords(int letterCount);
+    void speakCurrentWord();
+    void setWordsFromBuiltInSet();
+    void addEasyWordsWhenNone();
+    void listChangedByUser();
+    bool writeWords(const QString &path, bool reportOnce);
+
+    Random &m_random;
+    QString m_folder;
+    WordList *m_words;
+    Level m_level = Level::Easy;
+    int m_currentRow = 0;
+    QString m_currentWord;
+    int m_wrongTries = 0;
+    bool m_applause = false;
+    QPoint m_windowPosition;
+    bool m_answering = false;
+    // The dictionary file exists but could not be read: it is not written over until the
+    // user changes the list.
+    bool m_keepDictionaryFile = false;
+    // Failures already told in this run, so that each is told once, not after every word.
+    QSet<QString> m_toldFailures;
+};
