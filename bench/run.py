@@ -219,7 +219,6 @@ OPERATIONS = [
     ('edit', '"Edit": keep the words of 7+ letters', 'remove_if', 2.0),
     ('delete', '"Delete Selected Word"', 'one erase', 2.0),
     ('open', 'open the Word Maintenance window', 'model + view', 1.5),
-    ('reopen', 'open it after a close (reads the file)', 'read + model + view', 1.5),
 ]
 SETS = [('47k', '47,555'), ('60k', '60,681 *')]
 SCALING = ['10k', '100k', '1M']

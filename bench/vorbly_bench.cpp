@@ -2,9 +2,9 @@
 // The word list's operations and the word pick, each next to its floor: the least work
 // plain Qt code does for the same result. Names are "operation/list/side", side being
 // "ours" or "floor"; bench/run.py pairs them up into the table.
-#include "core/game/module1.h"
+#include "app/app.h"
+#include "core/game/game.h"
 #include "core/game/level.h"
-#include "ui/mainwindow.h"
 #include "core/io/textfile.h"
 #include "core/words/defaultwords.h"
 #include "ui/wordlistwindow.h"
@@ -116,9 +116,18 @@ void settle()
     QCoreApplication::processEvents();
 }
 
-Maintenance &maintenance()
+// The game as the program runs it, made in main().
+App *app = nullptr;
+
+Game &game()
 {
-    return *Maintenance::instance();
+    return app->game();
+}
+
+// The word list window as the menu opens it.
+WordListWindow &wordListWindow()
+{
+    return *app->showWordList();
 }
 
 // Runs one timed call per iteration, with untimed preparation before and tidying after.
@@ -156,23 +165,21 @@ QStringList readAndSplit(const QString &path)
 
 void loadOurs(benchmark::State &state, const WordSet &set)
 {
-    QFile::remove(Maintenance::dictionaryPath());
-    QFile::copy(set.path, Maintenance::dictionaryPath());
-    Maintenance &window = maintenance();
-    window.hide();
+    QFile::remove(game().dictionaryPath());
+    QFile::copy(set.path, game().dictionaryPath());
     double heap = 0;
     double start = 0;
     timed(
         state,
         [&] {
-            window.list().DeleteAllRows();
+            game().words().clear();
             settle();
             start = heapInUse();
         },
-        [&] { window.getPlistDictionary(); },
+        [&] { game().loadWordList(); },
         [&] {
             heap += heapInUse() - start;
-            if (window.list().ListCount() != set.words.size())
+            if (game().words().count() != set.words.size())
                 state.SkipWithError("the list was not loaded");
         });
     recordHeap(state, heap);
@@ -214,7 +221,7 @@ struct PlainListView {
 
 void importOurs(benchmark::State &state, const WordSet &set, Fakes &fakes)
 {
-    Maintenance &window = maintenance();
+    WordListWindow &window = wordListWindow();
     window.show();
     settle();
     double heap = 0;
@@ -222,18 +229,18 @@ void importOurs(benchmark::State &state, const WordSet &set, Fakes &fakes)
     timed(
         state,
         [&] {
-            window.list().DeleteAllRows();
+            game().words().clear();
             settle();
             fakes.files.answers.enqueue(set.path);
             start = heapInUse();
         },
         [&] {
-            window.LoadFile_Action();
+            window.loadButton()->click();
             settle();
         },
         [&] {
             heap += heapInUse() - start;
-            if (window.list().ListCount() != set.words.size())
+            if (game().words().count() != set.words.size())
                 state.SkipWithError("the file was not imported");
         });
     recordHeap(state, heap);
@@ -262,22 +269,22 @@ const QString AddedWord = QStringLiteral("middling");
 
 void addOurs(benchmark::State &state, const WordSet &set)
 {
-    Maintenance &window = maintenance();
+    WordListWindow &window = wordListWindow();
     window.show();
     // Each add finds the list as a load leaves it, not yet known to be in order.
     timed(
         state,
         [&] {
-            window.list().setWords(ownCopy(set.words));
-            window.NewWord->setText(AddedWord);
+            game().words().setWords(ownCopy(set.words));
+            window.newWordField()->setText(AddedWord);
             settle();
         },
         [&] {
-            window.AddWord_Action();
+            window.addButton()->click();
             settle();
         },
         [&] {
-            const QStringList &words = window.list().words();
+            const QStringList &words = game().words().words();
             const auto at = std::lower_bound(words.cbegin(), words.cend(), AddedWord);
             if (at == words.cend() || *at != AddedWord)
                 state.SkipWithError("the word was not added");
@@ -343,16 +350,16 @@ bool shorterThanSeven(const QString &word)
 
 void editOurs(benchmark::State &state, const WordSet &set)
 {
-    Maintenance &window = maintenance();
+    WordListWindow &window = wordListWindow();
     window.show();
     timed(
         state,
         [&] {
-            window.list().setWords(ownCopy(set.words));
+            game().words().setWords(ownCopy(set.words));
             settle();
         },
         [&] {
-            window.EditTable_Action();
+            window.keepLongWordsButton()->click();
             settle();
         },
         [] {});
@@ -393,22 +400,22 @@ void editQtFloor(benchmark::State &state, const WordSet &set)
 
 void deleteOurs(benchmark::State &state, const WordSet &set)
 {
-    Maintenance &window = maintenance();
+    WordListWindow &window = wordListWindow();
     window.show();
     const int middle = int(set.words.size() / 2);
     timed(
         state,
         [&] {
-            window.list().setWords(ownCopy(set.words));
-            window.Wordwell->setCurrentIndex(window.list().index(middle, 0));
+            game().words().setWords(ownCopy(set.words));
+            window.listView()->setCurrentIndex(game().words().index(middle, 0));
             settle();
         },
         [&] {
-            window.DeleteWord_Action();
+            window.deleteButton()->click();
             settle();
         },
         [&] {
-            if (window.list().ListCount() != set.words.size() - 1)
+            if (game().words().count() != set.words.size() - 1)
                 state.SkipWithError("the word was not deleted");
         });
     window.hide();
@@ -442,24 +449,23 @@ void deleteQtFloor(benchmark::State &state, const WordSet &set)
 
 // --- Opening the maintenance window -------------------------------------------------------
 
-// The window as start-up leaves it, hidden with the list loaded, shown by the menu item.
+// The window as the menu item makes it: the game's list in a new window, shown.
 void openOurs(benchmark::State &state, const WordSet &set)
 {
-    Window1 *main = Window1::instance();
-    Maintenance &window = maintenance();
     timed(
         state,
         [&] {
-            window.hide();
-            window.list().setWords(ownCopy(set.words));
+            // Deleted, not closed: closing would apply the list's rules and save it.
+            delete app->wordListWindow();
+            game().words().setWords(ownCopy(set.words));
             settle();
         },
         [&] {
-            main->_WordMaintenanceOpen_Action();
+            app->showWordList();
             settle();
         },
         [] {});
-    window.hide();
+    delete app->wordListWindow();
     settle();
 }
 
@@ -475,48 +481,6 @@ void openFloor(benchmark::State &state, const WordSet &set)
             settle();
         },
         [&] { plain = std::make_unique<PlainListView>(words); }, [] {});
-    plain.reset();
-    settle();
-}
-
-// After the window was closed: a new one is made, reads the dictionary and shows.
-void reopenOurs(benchmark::State &state, const WordSet &set)
-{
-    Window1 *main = Window1::instance();
-    QFile::remove(Maintenance::dictionaryPath());
-    QFile::copy(set.path, Maintenance::dictionaryPath());
-    timed(
-        state,
-        [&] {
-            Maintenance *window = Maintenance::existing();
-            if (window && window->isVisible())
-                window->close();
-            else if (window)
-                delete window;
-            settle();
-        },
-        [&] {
-            main->_WordMaintenanceOpen_Action();
-            settle();
-        },
-        [&] {
-            if (maintenance().list().ListCount() != set.words.size())
-                state.SkipWithError("the list was not read back");
-        });
-    maintenance().hide();
-    settle();
-}
-
-void reopenFloor(benchmark::State &state, const WordSet &set)
-{
-    std::unique_ptr<PlainListView> plain;
-    timed(
-        state,
-        [&] {
-            plain.reset();
-            settle();
-        },
-        [&] { plain = std::make_unique<PlainListView>(readAndSplit(set.path)); }, [] {});
     plain.reset();
     settle();
 }
@@ -616,8 +580,6 @@ void registerAll(Fakes &fakes)
         sized(add("delete/" + n + "/qtfloor", deleteQtFloor, set)->UseManualTime());
         sized(add("open/" + n + "/ours", openOurs, set)->UseManualTime());
         sized(add("open/" + n + "/floor", openFloor, set)->UseManualTime());
-        sized(add("reopen/" + n + "/ours", reopenOurs, set)->UseManualTime());
-        sized(add("reopen/" + n + "/floor", reopenFloor, set)->UseManualTime());
     }
 
     static const QStringList defaults = defaultWordSet();
@@ -675,9 +637,11 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     workDir = &dir;
     qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
-    QDir().mkpath(QFileInfo(Maintenance::dictionaryPath()).absolutePath());
     Fakes fakes;
-    Module1.R = std::make_unique<SystemRandom>();
+    const QString folder = dir.filePath(QStringLiteral("config/vorbly"));
+    QDir().mkpath(folder);
+    App theApp(std::make_unique<SystemRandom>(), folder);
+    app = &theApp;
 
     const QStringList defaults = defaultWordSet();
     const auto addSet = [](const std::string &name, QStringList words) {
@@ -705,7 +669,5 @@ int main(int argc, char *argv[])
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    delete Window1::existing();
-    delete Maintenance::existing();
     return 0;
 }
