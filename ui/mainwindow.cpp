@@ -14,6 +14,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 const QColor Black(0, 0, 0);
@@ -46,10 +48,16 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::createControls()
 {
-    auto *content = new QWidget(this);
-    content->setFixedSize(400, 234);
-    setCentralWidget(content);
+    // The controls keep their places on a board of 400 by 234 pixels. The window is as wide
+    // as the menu bar needs to show all its menus in one row, with the board in the middle.
+    const QSize board(400, 234);
+    auto *central = new QWidget(this);
+    central->setFixedSize(std::max(board.width(), m_menuBar->sizeHint().width()), board.height());
+    setCentralWidget(central);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    auto *content = new QWidget(central);
+    content->setFixedSize(board);
+    content->move((central->width() - board.width()) / 2, 0);
 
     auto button = [content](const QString &caption, QRect geometry, const QFont &font) {
         auto *b = new QPushButton(caption, content);
