@@ -3,6 +3,7 @@
 
 #include <QLocale>
 #include <QQueue>
+#include <QTimer>
 #include <QTextToSpeech>
 #include <QVoice>
 
@@ -22,6 +23,7 @@ signals:
 private:
     QTextToSpeech *open(const QString &engine, const QString &voiceName);
     void speakNext();
+    void endPriming();
 
     QTextToSpeech *m_speech = nullptr;
     QQueue<QString> m_queue;
@@ -110,10 +112,7 @@ void SpeechWorker::start()
     }
     connect(m_speech, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State state) {
         if (state == QTextToSpeech::Ready || state == QTextToSpeech::Error) {
-            if (m_primingVolume >= 0) {
-                m_speech->setVolume(m_primingVolume);
-                m_primingVolume = -1;
-            }
+            endPriming();
             speakNext();
         }
     });
@@ -124,6 +123,19 @@ void SpeechWorker::start()
         m_primingVolume = m_speech->volume();
         m_speech->setVolume(0);
         m_speech->say(QStringLiteral("a"));
+        // Should the engine never report the end of that word, the words still come.
+        QTimer::singleShot(1500, this, [this] {
+            endPriming();
+            speakNext();
+        });
+    }
+}
+
+void SpeechWorker::endPriming()
+{
+    if (m_primingVolume >= 0) {
+        m_speech->setVolume(m_primingVolume);
+        m_primingVolume = -1;
     }
 }
 
@@ -139,6 +151,10 @@ void SpeechWorker::say(const QString &text)
 
 void SpeechWorker::speakNext()
 {
+    // The learner's words wait while the silent first word is out: said now, they would be
+    // said at its volume 0.
+    if (m_primingVolume >= 0)
+        return;
     if (!m_queue.isEmpty() && m_speech->state() != QTextToSpeech::Speaking)
         m_speech->say(m_queue.dequeue());
 }
