@@ -11,11 +11,11 @@
 //                                 PATH (named as the game names it) and prints
 //                                 "level L applause A left X top Y peak-kib K".
 
-#include "fault/lists.h"
 #include "core/game/game.h"
 #include "core/random.h"
 #include "core/settings/settingsfile.h"
 #include "core/words/wordfiles.h"
+#include "fault/lists.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -70,9 +70,8 @@ int read(const QString &kind, const QString &path)
         SystemRandom random;
         Game game(random, file.absolutePath());
         game.loadSettings();
-        std::printf("level %s applause %d left %d top %d ",
-                    qPrintable(Levels::name(game.level())), int(game.applause()),
-                    game.windowPosition().x(), game.windowPosition().y());
+        std::printf("level %s applause %d left %d top %d ", qPrintable(Levels::name(game.level())),
+                    int(game.applause()), game.windowPosition().x(), game.windowPosition().y());
         sayPeakMemory();
         return 0;
     }

@@ -152,8 +152,8 @@ void tst_DamagedRead::damagedFileReadInBoundedMemory_data()
         << "settings" << saved << QByteArray("True\n") << linesToLimit << none
         << QByteArray("level Hard applause 0 left 30 top 40") << 24;
     QTest::newRow("settings: one byte over 1 MiB, refused")
-        << "settings" << saved << QByteArray("True\n") << linesToLimit << overByOne
-        << firstStart << 0;
+        << "settings" << saved << QByteArray("True\n") << linesToLimit << overByOne << firstStart
+        << 0;
     QTest::newRow("settings: one 10 MB line, refused")
         << "settings" << none << QByteArray("7") << tenMB << none << firstStart << 0;
 }
@@ -169,9 +169,9 @@ void tst_DamagedRead::damagedFileReadInBoundedMemory()
     QFETCH(int, bytesPerByte);
 
     // The game looks for its settings file by name.
-    const QString path = m_dir.filePath(reader == QLatin1String("settings")
-                                            ? QLatin1String(SettingsFile::FileName)
-                                            : QLatin1String("damaged"));
+    const QString path =
+        m_dir.filePath(reader == QLatin1String("settings") ? QLatin1String(SettingsFile::FileName)
+                                                           : QLatin1String("damaged"));
     QVERIFY(writeFile(path, head, unit, count, tail));
     const qint64 size = QFileInfo(path).size();
 
