@@ -36,6 +36,7 @@ const QString TooShort = QStringLiteral("Words must have at least three letters.
 const QString ShortRemoved = QStringLiteral("Words shorter than three letters have been removed.");
 const QString UsingDefault =
     QStringLiteral("Because you have no words in your list, the Default Dictionary will be used.");
+const QString EasyAdded = QStringLiteral("No three letter words found.  Some will be added.");
 const QString LastChance = QStringLiteral("Last chance - I'm going to clear the table!");
 
 QByteArray bytesOf(const QString &path)
@@ -82,6 +83,7 @@ private slots:
     void firstRunUsesDefaultSetWithoutFile();
     void closedWindowIsMadeAgainWithTheGamesList();
     void menuShowsWindowAndQuitSaves();
+    void quitWithTheWindowNeverOpenedAppliesTheRules();
 
 private:
     QString folder() const { return m_home->filePath(QStringLiteral("vorbly")); }
@@ -566,6 +568,19 @@ void tst_Maintenance::menuShowsWindowAndQuitSaves()
     // Closing the main window ends the run, and the word list is saved on the way.
     main->close();
     QCOMPARE(bytesOf(dictionaryPath()), QByteArray("dog\nzzyzx\n"));
+}
+
+void tst_Maintenance::quitWithTheWindowNeverOpenedAppliesTheRules()
+{
+    writeFile(dictionaryPath(), "abcd\r\nlonger\r\n");
+    m_app = std::make_unique<App>(std::make_unique<ScriptedRandom>(), folder());
+    m_app->start();
+    QCOMPARE(shown(), QStringList());
+
+    m_app->quit();
+    QCOMPARE(m_app->wordListWindow(), nullptr);
+    QCOMPARE(shown(), QStringList{EasyAdded});
+    QCOMPARE(bytesOf(dictionaryPath()), QByteArray("abcd\nlonger\ncat\nhat\nmom\ndad\none\ntwo\n"));
 }
 
 QTEST_MAIN(tst_Maintenance)
