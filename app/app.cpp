@@ -145,9 +145,12 @@ void App::bringWordListIntoView()
 void App::endRun()
 {
     m_game->saveSettings();
-    // Closing the word list applies its rules and saves it.
+    // Closing the word list applies its rules and saves it; a list whose window is not open
+    // is left in the same way.
     if (m_wordListWindow)
         m_wordListWindow->close();
+    else
+        m_game->finishEditing();
     QCoreApplication::exit(0);
 }
 

@@ -5,16 +5,21 @@
 //                                 with the dictionary writer; it writes "ready" before the
 //                                 first save and "b N" / "e N" around save N, unbuffered, so
 //                                 that whoever kills it knows where the kill landed.
-//   faultdriver read KIND PATH    reads PATH once as the dictionary, a word file or the
-//                                 settings file (KIND: dictionary, import, settings) and
-//                                 prints "status S lines N peak-kib K".
+//   faultdriver read KIND PATH    reads PATH once as the dictionary or a word file (KIND:
+//                                 dictionary, import) and prints "status S lines N peak-kib K";
+//                                 or, with KIND settings, starts a game on the settings file
+//                                 PATH (named as the game names it) and prints
+//                                 "level L applause A left X top Y peak-kib K".
 
-#include "fault/lists.h"
+#include "core/game/game.h"
+#include "core/random.h"
 #include "core/settings/settingsfile.h"
 #include "core/words/wordfiles.h"
+#include "fault/lists.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <sys/resource.h>
@@ -49,29 +54,33 @@ int save(const QString &path, int first)
     }
 }
 
-int read(const QString &kind, const QString &path)
+void sayPeakMemory()
 {
-    TextFile::Status status = TextFile::Status::Ok;
-    qsizetype lines = 0;
-    if (kind == QLatin1String("settings")) {
-        const TextFile::ReadResult read = TextFile::read(path);
-        status = read.status;
-        const SettingsFile::Values values = SettingsFile::parse(
-            status == TextFile::Status::Ok ? read.lines : SettingsFile::defaults());
-        lines = read.lines.size();
-        std::printf("level %d applause %d left %d top %d ", values.level ? int(*values.level) : -1,
-                    int(values.applause), int(values.left), int(values.top));
-    } else {
-        const WordFiles::Loaded loaded = kind == QLatin1String("import")
-                                             ? WordFiles::importWordFile(path)
-                                             : WordFiles::readDictionary(path);
-        status = loaded.status;
-        lines = loaded.words.size();
-    }
     struct rusage usage {};
     ::getrusage(RUSAGE_SELF, &usage);
-    std::printf("status %d lines %lld peak-kib %ld\n", int(status), static_cast<long long>(lines),
-                usage.ru_maxrss);
+    std::printf("peak-kib %ld\n", usage.ru_maxrss);
+}
+
+int read(const QString &kind, const QString &path)
+{
+    if (kind == QLatin1String("settings")) {
+        const QFileInfo file(path);
+        if (file.fileName() != QLatin1String(SettingsFile::FileName))
+            return 64;
+        SystemRandom random;
+        Game game(random, file.absolutePath());
+        game.loadSettings();
+        std::printf("level %s applause %d left %d top %d ", qPrintable(Levels::name(game.level())),
+                    int(game.applause()), game.windowPosition().x(), game.windowPosition().y());
+        sayPeakMemory();
+        return 0;
+    }
+    const WordFiles::Loaded loaded = kind == QLatin1String("import")
+                                         ? WordFiles::importWordFile(path)
+                                         : WordFiles::readDictionary(path);
+    std::printf("status %d lines %lld ", int(loaded.status),
+                static_cast<long long>(loaded.words.size()));
+    sayPeakMemory();
     return 0;
 }
 

@@ -3,6 +3,7 @@
 // read takes shows: the readers must refuse or read them within bounds.
 
 #include "core/io/textfile.h"
+#include "core/settings/settingsfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,8 +28,7 @@ constexpr int SanitizerPadding = 1;
 
 struct Reading {
     bool finished = false;
-    int status = -1;
-    qint64 lines = -1;
+    QByteArray result; // what the driver read, before its memory figure
     qint64 peakKiB = -1;
     QByteArray output;
 };
@@ -47,14 +47,13 @@ Reading readInDriver(const QString &reader, const QString &path)
     }
     reading.output = driver.readAllStandardOutput();
     const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("status (\\d+) lines (\\d+) peak-kib (\\d+)"))
+        QRegularExpression(QStringLiteral("^(.*) peak-kib (\\d+)\n$"))
             .match(QString::fromLatin1(reading.output));
     reading.finished =
         driver.exitStatus() == QProcess::NormalExit && driver.exitCode() == 0 && match.hasMatch();
     if (reading.finished) {
-        reading.status = match.captured(1).toInt();
-        reading.lines = match.captured(2).toLongLong();
-        reading.peakKiB = match.captured(3).toLongLong();
+        reading.result = match.captured(1).toLatin1();
+        reading.peakKiB = match.captured(2).toLongLong();
     }
     return reading;
 }
@@ -110,37 +109,53 @@ void tst_DamagedRead::damagedFileReadInBoundedMemory_data()
     QTest::addColumn<QByteArray>("unit");
     QTest::addColumn<qint64>("count");
     QTest::addColumn<QByteArray>("tail");
-    QTest::addColumn<int>("status");
-    QTest::addColumn<qint64>("lines");
+    // "status S lines N" for the word readers; the level, applause and position the game
+    // took for the settings reader.
+    QTest::addColumn<QByteArray>("result");
     // The most the read may take beyond an empty file's, per byte of the file.
     QTest::addColumn<int>("bytesPerByte");
 
-    const auto ok = int(TextFile::Status::Ok);
     const qint64 tenMB = 10 * 1000 * 1000;
     const QByteArray none;
+    auto words = [](int status, qint64 lines) {
+        return "status " + QByteArray::number(status) + " lines " + QByteArray::number(lines);
+    };
+    const int ok = int(TextFile::Status::Ok);
     // Text is held as UTF-16 beside the bytes it came from: a few bytes per byte.
     QTest::newRow("dictionary: one 10 MB line")
-        << "dictionary" << none << QByteArray("a") << tenMB << none << ok << qint64(1) << 5;
-    QTest::newRow("settings: one 10 MB line")
-        << "settings" << none << QByteArray("7") << tenMB << none << ok << qint64(1) << 5;
+        << "dictionary" << none << QByteArray("a") << tenMB << none << words(ok, 1) << 5;
     QTest::newRow("dictionary: BOM, a 10 MB line of accents, CRLF")
         << "dictionary" << QByteArray("\xEF\xBB\xBF") << QByteArray("\xC3\xA9") << tenMB / 2
-        << QByteArray("\r\ncat\r\n") << ok << qint64(2) << 5;
+        << QByteArray("\r\ncat\r\n") << words(ok, 2) << 5;
     // The dictionary ends at the first empty line: what follows costs nothing.
     QTest::newRow("dictionary: 10 MB of empty lines")
-        << "dictionary" << none << QByteArray("\n") << tenMB << none << ok << qint64(0) << 5;
+        << "dictionary" << none << QByteArray("\n") << tenMB << none << words(ok, 0) << 5;
     QTest::newRow("dictionary: a word, then 60 MB of empty CRLF lines")
-        << "dictionary" << QByteArray("word") << QByteArray("\r\n") << 3 * tenMB << none << ok
-        << qint64(1) << 5;
+        << "dictionary" << QByteArray("word") << QByteArray("\r\n") << 3 * tenMB << none
+        << words(ok, 1) << 5;
     // Every word is a string of its own in the list: tens of bytes each, however short.
     QTest::newRow("dictionary: 10 MB of one-letter words")
-        << "dictionary" << none << QByteArray("a\n") << tenMB / 2 << none << ok << tenMB / 2 << 48;
-    QTest::newRow("settings: 10 MB of lines")
-        << "settings" << none << QByteArray("True\n") << tenMB / 5 << none << ok << tenMB / 5 << 24;
+        << "dictionary" << none << QByteArray("a\n") << tenMB / 2 << none << words(ok, tenMB / 2)
+        << 48;
     // Refused as a whole, whatever came before the NUL.
     QTest::newRow("dictionary: NUL byte after 10 MB")
         << "dictionary" << none << QByteArray("word\n") << tenMB / 5 << QByteArray("\0", 1)
-        << int(TextFile::Status::NotText) << qint64(0) << 3;
+        << words(int(TextFile::Status::NotText), 0) << 3;
+
+    // The game reads a settings file of up to 1 MiB; a larger one is refused unread (no
+    // memory for its bytes) and counts as a new file.
+    const QByteArray saved("Hard\nFalse\n30\n40\n");
+    const QByteArray firstStart("level Easy applause 1 left 20 top 50");
+    const qint64 linesToLimit = (1024 * 1024 - saved.size()) / 5;
+    const QByteArray overByOne(1024 * 1024 + 1 - saved.size() - 5 * linesToLimit, '9');
+    QTest::newRow("settings: just under 1 MiB, read")
+        << "settings" << saved << QByteArray("True\n") << linesToLimit << none
+        << QByteArray("level Hard applause 0 left 30 top 40") << 24;
+    QTest::newRow("settings: one byte over 1 MiB, refused")
+        << "settings" << saved << QByteArray("True\n") << linesToLimit << overByOne << firstStart
+        << 0;
+    QTest::newRow("settings: one 10 MB line, refused")
+        << "settings" << none << QByteArray("7") << tenMB << none << firstStart << 0;
 }
 
 void tst_DamagedRead::damagedFileReadInBoundedMemory()
@@ -150,18 +165,19 @@ void tst_DamagedRead::damagedFileReadInBoundedMemory()
     QFETCH(QByteArray, unit);
     QFETCH(qint64, count);
     QFETCH(QByteArray, tail);
-    QFETCH(int, status);
-    QFETCH(qint64, lines);
+    QFETCH(QByteArray, result);
     QFETCH(int, bytesPerByte);
 
-    const QString path = m_dir.filePath(QStringLiteral("damaged"));
+    // The game looks for its settings file by name.
+    const QString path =
+        m_dir.filePath(reader == QLatin1String("settings") ? QLatin1String(SettingsFile::FileName)
+                                                           : QLatin1String("damaged"));
     QVERIFY(writeFile(path, head, unit, count, tail));
     const qint64 size = QFileInfo(path).size();
 
     const Reading reading = readInDriver(reader, path);
     QVERIFY2(reading.finished, reading.output.constData());
-    QCOMPARE(reading.status, status);
-    QCOMPARE(reading.lines, lines);
+    QCOMPARE(reading.result, result);
     const qint64 grownKiB = reading.peakKiB - m_baselineKiB;
     qInfo("%lld bytes read in %lld KiB more than an empty file", static_cast<long long>(size),
           static_cast<long long>(grownKiB));

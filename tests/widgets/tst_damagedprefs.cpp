@@ -2,18 +2,19 @@
 // The game started on a settings file or a dictionary damaged in the ways a disk, an editor
 // or another program can damage them: it starts, reads what the format allows, and plays.
 
-#include "core/game/module1.h"
-#include "fakes.h"
-#include "ui/mainwindow.h"
+#include "app/app.h"
+#include "core/game/game.h"
 #include "core/io/textfile.h"
 #include "core/words/defaultwords.h"
-#include "ui/wordlistwindow.h"
 #include "core/words/wordlist.h"
+#include "fakes.h"
+#include "ui/mainwindow.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,9 +25,9 @@
 
 namespace {
 
-// How a damaged file is made: its bytes, or one of these kinds that bytes cannot say.
-const QString Fifo = QStringLiteral("fifo");
-const QString Huge = QStringLiteral("100 MB");
+// How a damaged file is made: its bytes, or a kind that bytes cannot say. The readers'
+// own tests refuse every file that is not a regular one of a bounded size (a FIFO, a
+// folder, a device, a huge file); here one such file shows what the game does with it.
 // A link to a device of our own (a copy of /dev/zero's node): were it ever written
 // through, nothing outside the test would be harmed.
 const QString Device = QStringLiteral("link to a device");
@@ -40,8 +41,6 @@ QByteArray bytesOf(const QString &path)
 bool makeFile(const QString &path, const QString &kind, const QByteArray &bytes)
 {
     const QByteArray native = QFile::encodeName(path);
-    if (kind == Fifo)
-        return ::mkfifo(native.constData(), 0600) == 0;
     if (kind == Device) {
         const QByteArray device = native + ".zero";
         return ::mknod(device.constData(), S_IFCHR | 0600, makedev(1, 5)) == 0 &&
@@ -50,8 +49,6 @@ bool makeFile(const QString &path, const QString &kind, const QByteArray &bytes)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    if (kind == Huge) // sparse: the size without the disk space
-        return file.write("Hard\nFalse\n") > 0 && file.resize(100 * 1000 * 1000);
     return file.write(bytes) == bytes.size();
 }
 
@@ -61,16 +58,12 @@ QByteArray describe(const QString &path)
     struct stat info {};
     if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
         return "<missing>";
-    if (S_ISFIFO(info.st_mode))
-        return "<fifo>";
     if (S_ISLNK(info.st_mode)) {
         struct stat target {};
         const bool device =
             ::stat(QFile::encodeName(path).constData(), &target) == 0 && S_ISCHR(target.st_mode);
         return device ? "<link to a device>" : "<link>";
     }
-    if (info.st_size > 16 * 1024 * 1024)
-        return "<" + QByteArray::number(qint64(info.st_size)) + " bytes>";
     return bytesOf(path);
 }
 
@@ -89,31 +82,36 @@ private slots:
     void damagedDictionary();
 
 private:
-    QString prefs(const QString &name) const { return m_home->filePath("vorbly/" + name); }
+    QString folder() const { return m_home->filePath(QStringLiteral("vorbly")); }
+    QString prefs(const QString &name) const { return folder() + u'/' + name; }
+    MainWindow *start();
 
     std::unique_ptr<QTemporaryDir> m_home;
     std::unique_ptr<Fakes> m_fakes;
+    std::unique_ptr<App> m_app;
 };
 
 void tst_DamagedPrefs::init()
 {
     m_home = std::make_unique<QTemporaryDir>();
     QVERIFY(m_home->isValid());
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home->path()));
-    QVERIFY(QDir(m_home->path()).mkpath("vorbly"));
+    QVERIFY(QDir().mkpath(folder()));
     m_fakes = std::make_unique<Fakes>();
-    Module1.reset();
-    Module1.R = std::make_unique<SystemRandom>();
 }
 
 void tst_DamagedPrefs::cleanup()
 {
-    delete Window1::existing();
-    delete Maintenance::existing();
+    m_app.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_fakes.reset();
-    Module1.reset();
     m_home.reset();
+}
+
+MainWindow *tst_DamagedPrefs::start()
+{
+    m_app = std::make_unique<App>(std::make_unique<SystemRandom>(), folder());
+    m_app->start();
+    return m_app->mainWindow();
 }
 
 void tst_DamagedPrefs::damagedSettingsFile_data()
@@ -150,13 +148,7 @@ void tst_DamagedPrefs::damagedSettingsFile_data()
         << QByteArray("Easy\nTrue\n-2147483648\n77\n");
     QTest::newRow("NUL bytes") << bytes << QByteArray("Hard\0False\n1\n2\n", 16) << int(Level::Easy)
                                << true << fresh << freshFile;
-    QTest::newRow("one 10 MB line") << bytes << QByteArray(10 * 1000 * 1000, 'H')
-                                    << int(Level::Easy) << true << fresh << freshFile;
-    QTest::newRow("100 MB") << Huge << QByteArray() << int(Level::Easy) << true << fresh
-                            << freshFile;
-    // Nothing but a regular file is ever replaced: these are kept, and saving fails.
-    QTest::newRow("FIFO") << Fifo << QByteArray() << int(Level::Easy) << true << fresh
-                          << QByteArray("<fifo>");
+    // Nothing but a regular file is ever replaced: this is kept, and saving fails.
     QTest::newRow("link to a device") << Device << QByteArray() << int(Level::Easy) << true << fresh
                                       << QByteArray("<link to a device>");
 }
@@ -175,15 +167,15 @@ void tst_DamagedPrefs::damagedSettingsFile()
                             {"cat", "horse", "elephant", "abcdefghijk"}));
     QVERIFY(makeFile(prefs("vorbly.txt"), kind, bytes));
 
-    Maintenance::instance();
-    Window1 *main = Window1::instance();
+    MainWindow *main = start();
     QCOMPARE(m_fakes->messages.shown, QStringList());
-    QCOMPARE(int(main->selectedLevel()), level);
-    QCOMPARE(Module1.ApplauseFlag, applause);
+    QCOMPARE(int(m_app->game().level()), level);
+    QVERIFY(main->levelButton(Level(level))->isChecked());
+    QCOMPARE(m_app->game().applause(), applause);
     QCOMPARE(main->pos(), position);
 
     // The game goes on.
-    main->GetNewWord->click();
+    main->newWordButton()->click();
     QCOMPARE(m_fakes->speech.spoken.size(), 1);
 
     // Closing replaces a damaged file with a whole settings file; what is not a file at
@@ -225,9 +217,6 @@ void tst_DamagedPrefs::damagedDictionary_data()
                                     << QByteArray(10 * 1000 * 1000, 'a') + "\ncat\n";
     QTest::newRow("NUL bytes") << bytes << QByteArray("owl\0cat\n", 8) << QStringList()
                                << QByteArray("owl\0cat\n", 8);
-    QTest::newRow("100 MB") << Huge << QByteArray() << QStringList()
-                            << QByteArray("<100000000 bytes>");
-    QTest::newRow("FIFO") << Fifo << QByteArray() << QStringList() << QByteArray("<fifo>");
     QTest::newRow("link to a device")
         << Device << QByteArray() << QStringList() << QByteArray("<link to a device>");
 }
@@ -243,22 +232,22 @@ void tst_DamagedPrefs::damagedDictionary()
     const QString path = prefs("vorblydictionary.txt");
     QVERIFY(makeFile(path, kind, bytes));
 
-    Maintenance *maintenance = Maintenance::instance();
-    Window1 *main = Window1::instance();
+    MainWindow *main = start();
+    const WordList &list = m_app->game().words();
     if (words.isEmpty()) {
         // Told once; the default set stands in and the file is kept for the user.
         QCOMPARE(m_fakes->messages.shown.size(), 1);
         QVERIFY2(m_fakes->messages.shown.constFirst().contains(path),
                  qPrintable(m_fakes->messages.shown.constFirst()));
-        QCOMPARE(maintenance->list().words(), defaultWordSet());
+        QCOMPARE(list.words(), defaultWordSet());
     } else {
         QCOMPARE(m_fakes->messages.shown, QStringList());
-        QCOMPARE(maintenance->list().words(), words);
+        QCOMPARE(list.words(), words);
     }
 
-    main->GetNewWord->click();
+    main->newWordButton()->click();
     QCOMPARE(m_fakes->speech.spoken.size(), 1);
-    QVERIFY(maintenance->list().words().contains(m_fakes->speech.spoken.constFirst()));
+    QVERIFY(list.words().contains(m_fakes->speech.spoken.constFirst()));
 
     main->close();
     QCOMPARE(m_fakes->messages.shown.size(), words.isEmpty() ? 1 : 0);

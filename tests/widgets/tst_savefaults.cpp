@@ -5,18 +5,20 @@
 // files stay whole, the game goes on, and once the fault is gone the next save keeps
 // everything.
 
-#include "core/game/module1.h"
-#include "fakes.h"
-#include "ui/mainwindow.h"
-#include "tinydisk.h"
-#include "ui/wordlistwindow.h"
+#include "app/app.h"
+#include "core/game/game.h"
 #include "core/words/wordlist.h"
+#include "fakes.h"
+#include "tinydisk.h"
+#include "ui/mainwindow.h"
+#include "ui/wordlistwindow.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -76,7 +78,6 @@ void tst_SaveFaults::failedSavesMidGame()
     const QString disk = TinyDisk::folder();
 
     // Inside the private mount namespace, on a 256 KiB disk.
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(disk));
     const QString folder = disk + QStringLiteral("/vorbly");
     const QString settings = folder + QStringLiteral("/vorbly.txt");
     const QString dictionary = folder + QStringLiteral("/vorblydictionary.txt");
@@ -85,11 +86,12 @@ void tst_SaveFaults::failedSavesMidGame()
     QVERIFY(writeBytes(dictionary, OldWords));
 
     Fakes fakes;
-    Module1.reset();
-    Module1.R = std::make_unique<SystemRandom>();
-    Maintenance *maintenance = Maintenance::instance();
-    Window1 *main = Window1::instance();
-    QCOMPARE(main->selectedLevel(), Level::Hard);
+    App app(std::make_unique<SystemRandom>(), folder);
+    app.start();
+    MainWindow *main = app.mainWindow();
+    WordListWindow *wordList = app.showWordList();
+    QCOMPARE(app.game().level(), Level::Hard);
+    QVERIFY(main->levelButton(Level::Hard)->isChecked());
     QCOMPARE(fakes.messages.shown, QStringList());
 
     // The fault strikes while the game runs.
@@ -117,11 +119,11 @@ void tst_SaveFaults::failedSavesMidGame()
 
     // Every added word is saved at once: both saves fail, the user hears of it once.
     for (const char *word : {"zebra", "quail"}) {
-        maintenance->NewWord->setText(QLatin1String(word));
-        maintenance->AddWord->click();
+        wordList->newWordField()->setText(QLatin1String(word));
+        wordList->addButton()->click();
     }
     const QStringList words{"cat", "dog", "elephant", "horse", "quail", "zebra"};
-    QCOMPARE(maintenance->list().words(), words);
+    QCOMPARE(app.game().words().words(), words);
     QStringList aboutWords = messagesAbout(fakes.messages.shown, QStringLiteral("word list"));
     QCOMPARE(aboutWords.size(), 1);
     qInfo("%s", qPrintable(aboutWords.constFirst()));
@@ -129,10 +131,10 @@ void tst_SaveFaults::failedSavesMidGame()
         QStringLiteral("Your word list could not be saved to %1.  ").arg(dictionary)));
 
     // The settings, saved twice: told once.
-    main->selectLevel(Level::Medium);
-    QVERIFY(!main->_ApplauseOn_Action());
-    main->savePlist();
-    main->savePlist();
+    main->levelButton(Level::Medium)->click();
+    app.game().setApplause(true);
+    QVERIFY(!app.game().saveSettings());
+    QVERIFY(!app.game().saveSettings());
     QStringList aboutSettings = messagesAbout(fakes.messages.shown, QStringLiteral("settings"));
     QCOMPARE(aboutSettings.size(), 1);
     qInfo("%s", qPrintable(aboutSettings.constFirst()));
@@ -150,12 +152,13 @@ void tst_SaveFaults::failedSavesMidGame()
              (QStringList{"vorbly.txt", "vorblydictionary.txt"}));
 
     // The game goes on: a word is picked from the list in memory, and a right answer counts.
-    main->GetNewWord->click();
+    main->newWordButton()->click();
     QCOMPARE(fakes.speech.spoken.size(), 1);
     QVERIFY(words.contains(fakes.speech.spoken.constFirst()));
-    main->MyTry->setText(fakes.speech.spoken.constFirst());
-    main->Enter->click();
-    QCOMPARE(main->MyTry->text(), QString());
+    main->answerField()->setText(fakes.speech.spoken.constFirst());
+    main->enterButton()->click();
+    QCOMPARE(fakes.sound.played, QList<SoundId>{SoundId::Applause});
+    QCOMPARE(main->answerField()->text(), QString());
     QCOMPARE(fakes.messages.shown.size(), 2);
 
     // Once the fault is gone, closing the game saves everything it held.
@@ -169,9 +172,6 @@ void tst_SaveFaults::failedSavesMidGame()
     QCOMPARE(fakes.messages.shown.size(), 2);
     QCOMPARE(bytesOf(settings), QByteArray("Medium\nTrue\n30\n60\n"));
     QCOMPARE(bytesOf(dictionary), QByteArray("cat\ndog\nelephant\nhorse\nquail\nzebra\n"));
-    delete Window1::existing();
-    delete Maintenance::existing();
-    Module1.reset();
 }
 
 QTEST_MAIN(tst_SaveFaults)
