@@ -55,7 +55,7 @@ void writeFile(const QString &path, const QByteArray &bytes)
 
 } // namespace
 
-class tst_Maintenance : public QObject {
+class tst_WordListWindow : public QObject {
     Q_OBJECT
 
 private slots:
@@ -104,14 +104,14 @@ private:
     std::unique_ptr<App> m_app;
 };
 
-void tst_Maintenance::init()
+void tst_WordListWindow::init()
 {
     m_home = std::make_unique<QTemporaryDir>();
     QVERIFY(m_home->isValid());
     m_fakes = std::make_unique<Fakes>();
 }
 
-void tst_Maintenance::cleanup()
+void tst_WordListWindow::cleanup()
 {
     m_app.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -119,20 +119,20 @@ void tst_Maintenance::cleanup()
     m_home.reset();
 }
 
-WordListWindow *tst_Maintenance::start()
+WordListWindow *tst_WordListWindow::start()
 {
     m_app = std::make_unique<App>(std::make_unique<ScriptedRandom>(), folder());
     m_app->start();
     return m_app->showWordList();
 }
 
-WordListWindow *tst_Maintenance::openWith(const QByteArray &dictionary)
+WordListWindow *tst_WordListWindow::openWith(const QByteArray &dictionary)
 {
     writeFile(dictionaryPath(), dictionary);
     return start();
 }
 
-void tst_Maintenance::closeAndCollect(QWidget *window)
+void tst_WordListWindow::closeAndCollect(QWidget *window)
 {
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -140,7 +140,7 @@ void tst_Maintenance::closeAndCollect(QWidget *window)
 
 // --- Layout -----------------------------------------------------------------------------
 
-void tst_Maintenance::windowLayout()
+void tst_WordListWindow::windowLayout()
 {
     WordListWindow *window = openWith("cat\n");
     QVERIFY(window->isVisible());
@@ -179,7 +179,7 @@ void tst_Maintenance::windowLayout()
     QCOMPARE(window->countLabel()->text(), QStringLiteral("1"));
 }
 
-void tst_Maintenance::countFormat_data()
+void tst_WordListWindow::countFormat_data()
 {
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("text");
@@ -192,7 +192,7 @@ void tst_Maintenance::countFormat_data()
     QTest::newRow("whole pattern") << 999999999 << "999,999,999";
 }
 
-void tst_Maintenance::countFormat()
+void tst_WordListWindow::countFormat()
 {
     QFETCH(int, count);
     QFETCH(QString, text);
@@ -201,7 +201,7 @@ void tst_Maintenance::countFormat()
 
 // --- Adding, deleting, default button ---------------------------------------------------
 
-void tst_Maintenance::addWord_data()
+void tst_WordListWindow::addWord_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("words");
@@ -211,7 +211,7 @@ void tst_Maintenance::addWord_data()
     QTest::newRow("refused") << "ab" << QStringList{"cat", "dog"} << TooShort;
 }
 
-void tst_Maintenance::addWord()
+void tst_WordListWindow::addWord()
 {
     QFETCH(QString, typed);
     QFETCH(QStringList, words);
@@ -239,7 +239,7 @@ void tst_Maintenance::addWord()
     }
 }
 
-void tst_Maintenance::returnPressesTheDefaultButton()
+void tst_WordListWindow::returnPressesTheDefaultButton()
 {
     WordListWindow *window = openWith("cat\ndog\nemu\n");
     window->show();
@@ -278,7 +278,7 @@ void tst_Maintenance::returnPressesTheDefaultButton()
     QVERIFY(!window->deleteButton()->isDefault());
 }
 
-void tst_Maintenance::listKeys()
+void tst_WordListWindow::listKeys()
 {
     WordListWindow *window = openWith("cat\ndog\nemu\nyak\n");
     window->show();
@@ -303,7 +303,7 @@ void tst_Maintenance::listKeys()
     QCOMPARE(current(), 1);
 }
 
-void tst_Maintenance::deleteWord()
+void tst_WordListWindow::deleteWord()
 {
     const QByteArray dictionary("dog\ncat\nemu\nant\n");
     WordListWindow *window = openWith(dictionary);
@@ -328,7 +328,7 @@ void tst_Maintenance::deleteWord()
     QCOMPARE(list().count(), 3);
 }
 
-void tst_Maintenance::useDefaultWordSet()
+void tst_WordListWindow::useDefaultWordSet()
 {
     const QByteArray dictionary("zebra\nowl\nowl\n");
     WordListWindow *window = openWith(dictionary);
@@ -341,14 +341,14 @@ void tst_Maintenance::useDefaultWordSet()
     QCOMPARE(shown(), QStringList());
 }
 
-void tst_Maintenance::clearTable_data()
+void tst_WordListWindow::clearTable_data()
 {
     QTest::addColumn<bool>("confirmed");
     QTest::newRow("OK") << true;
     QTest::newRow("Cancel") << false;
 }
 
-void tst_Maintenance::clearTable()
+void tst_WordListWindow::clearTable()
 {
     QFETCH(bool, confirmed);
 
@@ -369,7 +369,7 @@ void tst_Maintenance::clearTable()
     QCOMPARE(bytesOf(dictionaryPath()), dictionary);
 }
 
-void tst_Maintenance::editKeepsLongWords()
+void tst_WordListWindow::editKeepsLongWords()
 {
     const QByteArray dictionary("abcdefg\nab\nlong words\nsixsix\nseven77\n");
     WordListWindow *window = openWith(dictionary);
@@ -382,7 +382,7 @@ void tst_Maintenance::editKeepsLongWords()
 
 // --- Word files -------------------------------------------------------------------------
 
-void tst_Maintenance::loadFile_data()
+void tst_WordListWindow::loadFile_data()
 {
     QTest::addColumn<bool>("cancel");
     QTest::addColumn<QStringList>("words");
@@ -394,7 +394,7 @@ void tst_Maintenance::loadFile_data()
         << true << QStringList{"owl", "yak"} << QStringList{ShortRemoved};
 }
 
-void tst_Maintenance::loadFile()
+void tst_WordListWindow::loadFile()
 {
     QFETCH(bool, cancel);
     QFETCH(QStringList, words);
@@ -419,7 +419,7 @@ void tst_Maintenance::loadFile()
 
 // The readers refuse what is not a text file (tested with them); here the window tells the
 // user and keeps the list, without blocking on a FIFO.
-void tst_Maintenance::loadFileFailureKeepsList()
+void tst_WordListWindow::loadFileFailureKeepsList()
 {
     WordListWindow *window = openWith("owl\nox\nyak\n");
     const QString path = m_home->filePath(QStringLiteral("chosen fifo"));
@@ -436,7 +436,7 @@ void tst_Maintenance::loadFileFailureKeepsList()
              qPrintable(shown().constFirst()));
 }
 
-void tst_Maintenance::saveFile_data()
+void tst_WordListWindow::saveFile_data()
 {
     QTest::addColumn<QString>("target"); // "" cancels
     QTest::addColumn<bool>("written");
@@ -447,7 +447,7 @@ void tst_Maintenance::saveFile_data()
     QTest::newRow("a folder in the way") << "folder" << false;
 }
 
-void tst_Maintenance::saveFile()
+void tst_WordListWindow::saveFile()
 {
     QFETCH(QString, target);
     QFETCH(bool, written);
@@ -486,7 +486,7 @@ void tst_Maintenance::saveFile()
 
 // --- Closing and the dictionary file ----------------------------------------------------
 
-void tst_Maintenance::closingAppliesTheListRules()
+void tst_WordListWindow::closingAppliesTheListRules()
 {
     WordListWindow *window = openWith("cat\ndog\n");
     m_fakes->messages.confirmAnswers.enqueue(true);
@@ -508,7 +508,7 @@ void tst_Maintenance::closingAppliesTheListRules()
     QCOMPARE(shown(), QStringList{UsingDefault});
 }
 
-void tst_Maintenance::firstRunUsesDefaultSetWithoutFile()
+void tst_WordListWindow::firstRunUsesDefaultSetWithoutFile()
 {
     WordListWindow *window = start();
     QCOMPARE(list().words(), defaultWordSet());
@@ -522,7 +522,7 @@ void tst_Maintenance::firstRunUsesDefaultSetWithoutFile()
     QCOMPARE(WordFiles::readDictionary(dictionaryPath()).words, defaultWordSet());
 }
 
-void tst_Maintenance::closedWindowIsMadeAgainWithTheGamesList()
+void tst_WordListWindow::closedWindowIsMadeAgainWithTheGamesList()
 {
     WordListWindow *window = openWith("cat\ndog\nemu\n");
     QCOMPARE(m_app->showWordList(), window);
@@ -544,7 +544,7 @@ void tst_Maintenance::closedWindowIsMadeAgainWithTheGamesList()
     QVERIFY(next->isVisible());
 }
 
-void tst_Maintenance::menuShowsWindowAndQuitSaves()
+void tst_WordListWindow::menuShowsWindowAndQuitSaves()
 {
     writeFile(dictionaryPath(), "cat\ndog\n");
     m_app = std::make_unique<App>(std::make_unique<ScriptedRandom>(), folder());
@@ -570,7 +570,7 @@ void tst_Maintenance::menuShowsWindowAndQuitSaves()
     QCOMPARE(bytesOf(dictionaryPath()), QByteArray("dog\nzzyzx\n"));
 }
 
-void tst_Maintenance::quitWithTheWindowNeverOpenedAppliesTheRules()
+void tst_WordListWindow::quitWithTheWindowNeverOpenedAppliesTheRules()
 {
     writeFile(dictionaryPath(), "abcd\r\nlonger\r\n");
     m_app = std::make_unique<App>(std::make_unique<ScriptedRandom>(), folder());
@@ -583,5 +583,5 @@ void tst_Maintenance::quitWithTheWindowNeverOpenedAppliesTheRules()
     QCOMPARE(bytesOf(dictionaryPath()), QByteArray("abcd\nlonger\ncat\nhat\nmom\ndad\none\ntwo\n"));
 }
 
-QTEST_MAIN(tst_Maintenance)
-#include "tst_maintenance.moc"
+QTEST_MAIN(tst_WordListWindow)
+#include "tst_wordlistwindow.moc"
