@@ -7,6 +7,12 @@
 #include "ui/menus.h"
 #include "core/services.h"
 #include "ui/wordlistwindow.h"
+#include "core/help/helptext.h"
+#include "ui/helpprinter.h"
+#include "ui/helpwindow.h"
+#include "ui/selftestwindow.h"
+#include "ui/updatewindow.h"
+#include "ui/windowing.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -90,6 +96,7 @@ void App::Initialize()
     maintenance->move(435, -500);
 
     Window1 *main = Window1::instance();
+    connectHelpCommands(main);
     warmUpSpeechOnFirstUse(main);
     main->show();
 }
@@ -101,7 +108,7 @@ void App::warmUpSpeechOnFirstUse(QWidget *window)
 
 bool App::_HelpAbout_Action()
 {
-    AboutBox::showWindow();
+    showAbout();
     return false;
 }
 
@@ -111,4 +118,73 @@ void App::quit()
         main->close();
     else
         QCoreApplication::quit();
+}
+
+// --- Help, About, Self Test and the update check
+
+HelpWindow *App::showHelp()
+{
+    return showSingleWindow(m_helpWindow, [] { return new HelpWindow; });
+}
+
+bool App::printHelp()
+{
+    if (HelpWindow *window = helpWindow())
+        return window->printHelp();
+    // Printed as a new window would hold it, without showing one for the moment of printing.
+    HelpPrinter::askAndPrint(HelpText::stored());
+    return true;
+}
+
+AboutWindow *App::showAbout()
+{
+    return showSingleWindow(m_aboutWindow, [] { return new AboutWindow; });
+}
+
+SelfTestWindow *App::showSelfTest()
+{
+    return showSingleWindow(m_selfTestWindow, [this] {
+        auto *window = new SelfTestWindow;
+        connect(window, &SelfTestWindow::updateCheckRequested, this, &App::checkForUpdates);
+        return window;
+    });
+}
+
+void App::checkForUpdates()
+{
+    if (UpdateWindow *window = updateWindow()) {
+        bringToFront(window);
+        return;
+    }
+    if (SelfTestWindow *selfTest = selfTestWindow())
+        selfTest->close();
+    m_updateWindow = new UpdateWindow;
+    m_updateWindow->exec();
+}
+
+HelpWindow *App::helpWindow() const
+{
+    return openWindow(m_helpWindow);
+}
+
+AboutWindow *App::aboutWindow() const
+{
+    return openWindow(m_aboutWindow);
+}
+
+SelfTestWindow *App::selfTestWindow() const
+{
+    return openWindow(m_selfTestWindow);
+}
+
+UpdateWindow *App::updateWindow() const
+{
+    return openWindow(m_updateWindow);
+}
+
+void App::connectHelpCommands(Window1 *main)
+{
+    connect(main, &Window1::helpRequested, this, &App::showHelp);
+    connect(main, &Window1::selfTestRequested, this, &App::showSelfTest);
+    connect(main, &Window1::printHelpRequested, this, &App::printHelp);
 }

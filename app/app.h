@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 class QWidget;
 
@@ -31,4 +32,32 @@ public:
 
 private:
     void _ApplicationAddMenuHandlers();
+
+    // --- Help, About, Self Test and the update check
+public:
+    // The help window; an open one is brought to the front with its edits.
+    class HelpWindow *showHelp();
+    // File > Print Help in the main window: prints the open help window's text, or the
+    // stored help text when none is open, then closes the help window. Always consumes the
+    // command.
+    bool printHelp();
+    class AboutWindow *showAbout();
+    class SelfTestWindow *showSelfTest();
+    // The Self Test window's "Check for Updates": closes that window and runs the check in
+    // the modal update window; returns when the check has ended.
+    void checkForUpdates();
+    // The window of each kind while it is open, for tests.
+    HelpWindow *helpWindow() const;
+    AboutWindow *aboutWindow() const;
+    SelfTestWindow *selfTestWindow() const;
+    class UpdateWindow *updateWindow() const;
+    // Until the main window's own signals are wired in the composition: its Help, Check
+    // Now and Print Help commands open these windows.
+    void connectHelpCommands(class Window1 *main);
+
+private:
+    QPointer<HelpWindow> m_helpWindow;
+    QPointer<AboutWindow> m_aboutWindow;
+    QPointer<SelfTestWindow> m_selfTestWindow;
+    QPointer<UpdateWindow> m_updateWindow;
 };

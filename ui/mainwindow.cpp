@@ -5,9 +5,6 @@
 #include "core/game/module1.h"
 #include "core/io/preferences.h"
 #include "core/game/answer.h"
-#include "ui/aboutwindow.h"
-#include "ui/helpwindow.h"
-#include "ui/selftestwindow.h"
 #include "core/services.h"
 #include "core/io/textfile.h"
 #include "ui/windowing.h"
@@ -534,17 +531,18 @@ bool Window1::_WordMaintenanceOpen_Action()
 
 bool Window1::_HelpShow_Action()
 {
-    Help::showWindow();
+    emit helpRequested();
     return false;
 }
 
 bool Window1::_CheckforUpdateCheckNow_Action()
 {
-    selfTest::showWindow();
+    emit selfTestRequested();
     return false;
 }
 
 bool Window1::_FilePrintHelp_Action()
 {
-    return Help::printHelp();
+    emit printHelpRequested();
+    return true;
 }

@@ -77,6 +77,11 @@ public:
     QPushButton *PushButton1 = nullptr;
     MenuBar1 *menuBar1 = nullptr;
 
+signals:
+    void helpRequested();
+    void selfTestRequested();
+    void printHelpRequested();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
