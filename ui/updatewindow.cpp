@@ -207,7 +207,7 @@ void UpdateWindow::pageReceived(const QString &content)
     }
 
     m_state = State::Offer;
-    askUpgrade(feed.version, Feed::shownText(feed.description), feed.free);
+    askUpgrade(Feed::shownText(feed.version), Feed::shownText(feed.description), feed.free);
 }
 
 void UpdateWindow::askUpgrade(const QString &version, const QString &description, bool free)

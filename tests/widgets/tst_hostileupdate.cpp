@@ -363,7 +363,7 @@ void tst_HostileUpdate::hostileDescription()
     check(server.url());
     // However much text there is to lay out, the box comes and goes.
     QVERIFY(waitClosed(120000));
-    QCOMPARE(text, Feed::offerMessage(QString::fromUtf8(version),
+    QCOMPARE(text, Feed::offerMessage(Feed::shownText(QString::fromUtf8(version)),
                                       QString::fromLatin1(Version::ShortVersion), true));
     QCOMPARE(textFormat, Qt::PlainText);
     // Shown as sent, up to the length a box can show.

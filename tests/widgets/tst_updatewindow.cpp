@@ -194,6 +194,10 @@ void tst_UpdateWindow::offer_data()
     QTest::newRow("500 page naming a version")
         << FeedServer::http(500, "<CurrentVersion>3.0</CurrentVersion>")
         << Feed::offerMessage(QStringLiteral("3.0"), running, false) << "";
+    // The version is cut as the description is, or a megabyte of it would fill the box.
+    QTest::newRow("version over 3,000 characters")
+        << FeedServer::feed(QByteArray(5000, '7'), "", "Yes")
+        << Feed::offerMessage(QString(3000, u'7') + QChar(0x2026), running, true) << "";
 }
 
 void tst_UpdateWindow::offer()
