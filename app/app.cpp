@@ -4,13 +4,11 @@
 #include "core/game/game.h"
 #include "core/io/preferences.h"
 #include "core/random.h"
+#include "core/help/helptext.h"
 #include "core/services.h"
-#include "ui/aboutwindow.h"
-#include "ui/helpwindow.h"
-#include "ui/mainwindow.h"
+#include "ui/helpprinter.h"
 #include "ui/menus.h"
-#include "ui/selftestwindow.h"
-#include "ui/wordlistwindow.h"
+#include "ui/windowing.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -64,18 +62,7 @@ App::App(std::unique_ptr<Random> random, const QString &folder)
 {
     connectGameToServices();
     connect(m_game, &Game::wordListWanted, this, &App::bringWordListIntoView);
-
-    const QPointer<App> app(this);
-    MenuHandlerTable &handlers = Menus::applicationHandlers();
-    handlers.AddMenuHandler(QStringLiteral("HelpAbout"), [] {
-        AboutBox::showWindow();
-        return false;
-    });
-    handlers.AddMenuHandler(QStringLiteral("FileQuit"), [app] {
-        if (app)
-            app->quit();
-        return true;
-    });
+    addApplicationMenuHandlers();
 }
 
 App::App()
@@ -86,6 +73,23 @@ App::~App()
 {
     delete m_wordListWindow;
     delete m_mainWindow;
+}
+
+void App::addApplicationMenuHandlers()
+{
+    // The table outlives this object: its handlers do nothing once it is gone.
+    const QPointer<App> app(this);
+    MenuHandlerTable &handlers = Menus::applicationHandlers();
+    handlers.AddMenuHandler(QStringLiteral("HelpAbout"), [app] {
+        if (app)
+            app->showAbout();
+        return false;
+    });
+    handlers.AddMenuHandler(QStringLiteral("FileQuit"), [app] {
+        if (app)
+            app->quit();
+        return true;
+    });
 }
 
 void App::connectGameToServices()
@@ -104,9 +108,9 @@ void App::start()
     auto *main = new MainWindow(*m_game);
     m_mainWindow = main;
     connect(main, &MainWindow::wordListRequested, this, &App::showWordList);
-    connect(main, &MainWindow::helpRequested, this, [] { Help::showWindow(); });
-    connect(main, &MainWindow::printHelpRequested, this, [] { Help::printHelp(); });
-    connect(main, &MainWindow::updateCheckRequested, this, [] { selfTest::showWindow(); });
+    connect(main, &MainWindow::helpRequested, this, &App::showHelp);
+    connect(main, &MainWindow::printHelpRequested, this, &App::printHelp);
+    connect(main, &MainWindow::updateCheckRequested, this, &App::showSelfTest);
     connect(main, &MainWindow::closed, this, &App::endRun);
 
     m_game->loadSettings();
@@ -165,4 +169,66 @@ void App::quit()
 void App::warmUpSpeechOnFirstUse(QWidget *window)
 {
     new SpeechWarmUp(window);
+}
+
+// --- Help, About, Self Test and the update check
+
+HelpWindow *App::showHelp()
+{
+    return showSingleWindow(m_helpWindow, [] { return new HelpWindow; });
+}
+
+bool App::printHelp()
+{
+    if (HelpWindow *window = helpWindow())
+        return window->printHelp();
+    // Printed as a new window would hold it, without showing one for the moment of printing.
+    HelpPrinter::askAndPrint(HelpText::stored());
+    return true;
+}
+
+AboutWindow *App::showAbout()
+{
+    return showSingleWindow(m_aboutWindow, [] { return new AboutWindow; });
+}
+
+SelfTestWindow *App::showSelfTest()
+{
+    return showSingleWindow(m_selfTestWindow, [this] {
+        auto *window = new SelfTestWindow;
+        connect(window, &SelfTestWindow::updateCheckRequested, this, &App::checkForUpdates);
+        return window;
+    });
+}
+
+void App::checkForUpdates()
+{
+    if (UpdateWindow *window = updateWindow()) {
+        bringToFront(window);
+        return;
+    }
+    if (SelfTestWindow *selfTest = selfTestWindow())
+        selfTest->close();
+    m_updateWindow = new UpdateWindow;
+    m_updateWindow->exec();
+}
+
+HelpWindow *App::helpWindow() const
+{
+    return openWindow(m_helpWindow);
+}
+
+AboutWindow *App::aboutWindow() const
+{
+    return openWindow(m_aboutWindow);
+}
+
+SelfTestWindow *App::selfTestWindow() const
+{
+    return openWindow(m_selfTestWindow);
+}
+
+UpdateWindow *App::updateWindow() const
+{
+    return openWindow(m_updateWindow);
 }

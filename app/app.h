@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ui/aboutwindow.h"
+#include "ui/helpwindow.h"
 #include "ui/mainwindow.h"
+#include "ui/selftestwindow.h"
+#include "ui/updatewindow.h"
 #include "ui/wordlistwindow.h"
 
 #include <QObject>
@@ -38,6 +42,24 @@ public:
     // in front.
     WordListWindow *showWordList();
 
+    // The help window; an open one is brought to the front with its edits.
+    HelpWindow *showHelp();
+    // File > Print Help in the main window: prints the open help window's text, or the
+    // stored help text when none is open, then closes the help window. Always consumes the
+    // command.
+    bool printHelp();
+    AboutWindow *showAbout();
+    SelfTestWindow *showSelfTest();
+    // The Self Test window's "Check for Updates": closes that window and runs the check in
+    // the modal update window; returns when the check has ended.
+    void checkForUpdates();
+
+    // The window of each kind while it is open.
+    HelpWindow *helpWindow() const;
+    AboutWindow *aboutWindow() const;
+    SelfTestWindow *selfTestWindow() const;
+    UpdateWindow *updateWindow() const;
+
     // Quits as the File menu's Quit does: the main window closes, which saves the settings
     // and the word list and ends the run.
     void quit();
@@ -48,6 +70,7 @@ public:
     static void warmUpSpeechOnFirstUse(QWidget *window);
 
 private:
+    void addApplicationMenuHandlers();
     void connectGameToServices();
     // The empty-list check's request: the word list window in view, where it stands if it
     // is open already.
@@ -59,4 +82,8 @@ private:
     Game *m_game;
     QPointer<MainWindow> m_mainWindow;
     QPointer<WordListWindow> m_wordListWindow;
+    QPointer<HelpWindow> m_helpWindow;
+    QPointer<AboutWindow> m_aboutWindow;
+    QPointer<SelfTestWindow> m_selfTestWindow;
+    QPointer<UpdateWindow> m_updateWindow;
 };

@@ -6,31 +6,30 @@
 class QLabel;
 class QPushButton;
 
-// The About window: name, version, credits, mail to the author, the maker's web site.
-class AboutBox final : public QWidget {
+// The About window: name, version, credits, mail to the author, the maker's web site. It
+// deletes itself when closed.
+class AboutWindow final : public QWidget {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(AboutBox)
+    Q_DISABLE_COPY_MOVE(AboutWindow)
 
 public:
-    // The open About window, or a new one; shown and brought to the front.
-    static AboutBox *showWindow();
-    static AboutBox *existing();
-    ~AboutBox() override;
+    explicit AboutWindow(QWidget *parent = nullptr);
+    ~AboutWindow() override;
 
-    QPushButton *PushButton1 = nullptr;
-    QPushButton *PushButton2 = nullptr;
-    QLabel *StaticText2 = nullptr;
-    QLabel *StaticText1 = nullptr;
-    QLabel *StaticText3 = nullptr;
-    QLabel *StaticText4 = nullptr;
-
-    void PushButton1_Action();
-    void PushButton2_Action();
-    void StaticText4_Open();
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
+    QLabel *nameLabel() const { return m_nameLabel; }
+    QLabel *versionLabel() const { return m_versionLabel; }
+    QLabel *creditsLabel() const { return m_creditsLabel; }
+    QPushButton *mailButton() const { return m_mailButton; }
+    QPushButton *webSiteButton() const { return m_webSiteButton; }
 
 private:
-    AboutBox();
+    void mailAuthor();
+    void visitWebSite();
+
+    QLabel *m_nameLabel = nullptr;
+    QLabel *m_versionCaption = nullptr;
+    QLabel *m_versionLabel = nullptr;
+    QLabel *m_creditsLabel = nullptr;
+    QPushButton *m_mailButton = nullptr;
+    QPushButton *m_webSiteButton = nullptr;
 };

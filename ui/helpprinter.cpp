@@ -2,6 +2,7 @@
 #include "ui/helpprinter.h"
 
 #include "core/help/pagination.h"
+#include "core/services.h"
 
 #include <QDateTime>
 #include <QFontMetricsF>
@@ -76,6 +77,17 @@ bool print(QPrinter &printer, const QString &text, const QString &timeAndDate)
         painter.drawText(at(TimeAndDateLeft, FooterBaseline), timeAndDate);
     }
     return painter.end() && printer.printerState() != QPrinter::Error;
+}
+
+void askAndPrint(const QString &text)
+{
+    // Formed before the dialog, so every page shows the moment the command started.
+    const QString stamp = timeAndDate(QDateTime::currentDateTime());
+    QPrinter printer(QPrinter::HighResolution);
+    if (!Services::printing().choosePrinter(printer))
+        return;
+    if (!print(printer, text, stamp))
+        Services::messages().message(QStringLiteral("The help text could not be printed."));
 }
 
 } // namespace HelpPrinter

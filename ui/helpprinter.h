@@ -17,4 +17,8 @@ QString timeAndDate(const QDateTime &moment);
 // False when the job could not be started or failed.
 bool print(QPrinter &printer, const QString &text, const QString &timeAndDate);
 
+// Lets the user choose a printer and prints `text` on it, every page stamped with the
+// moment of the call; tells the user when the job fails. Nothing is printed on Cancel.
+void askAndPrint(const QString &text);
+
 } // namespace HelpPrinter

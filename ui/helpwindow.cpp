@@ -1,56 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/helpwindow.h"
 
-#include "ui/helpprinter.h"
 #include "core/help/helptext.h"
-#include "core/services.h"
+#include "ui/helpprinter.h"
 #include "ui/windowing.h"
 
-#include <QCloseEvent>
-#include <QDateTime>
 #include <QKeyEvent>
 #include <QLayout>
-#include <QPointer>
-#include <QPrinter>
 #include <QTextEdit>
 
-namespace {
-QPointer<Help> theWindow;
-}
-
-Help *Help::showWindow()
-{
-    if (!theWindow)
-        theWindow = new Help;
-    bringToFront(theWindow);
-    return theWindow;
-}
-
-Help *Help::existing()
-{
-    return theWindow;
-}
-
-Help::Help()
+HelpWindow::HelpWindow(QWidget *parent)
+    : QMainWindow(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    Layout();
-    CreateControls();
-    AddMenuHandlers();
-}
-
-Help::~Help() = default;
-
-void Help::Layout()
-{
     setWindowTitle(QStringLiteral("Help"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    menuBar2 = new MenuBar2(this);
-    setMenuBar(menuBar2);
+    setPlainWindowFlags(this, WindowButton::Close);
+    m_menuBar = new MenuBar2(this);
+    setMenuBar(m_menuBar);
+    createControls();
+    menuHandlers().AddMenuHandler(QStringLiteral("FilePrintHelp"), [this] { return printHelp(); });
 }
 
-void Help::CreateControls()
+HelpWindow::~HelpWindow() = default;
+
+void HelpWindow::createControls()
 {
     auto *content = new QWidget(this);
     content->setFixedSize(360, 300);
@@ -58,11 +31,10 @@ void Help::CreateControls()
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     m_textArea = new QTextEdit(content);
+    m_textArea->setObjectName(QStringLiteral("TextArea1"));
     m_textArea->setAccessibleName(QStringLiteral("Help text"));
     m_textArea->setAccessibleDescription(
         QStringLiteral("How to play Vorbly; you may edit the text before you print it"));
-    m_textArea->setObjectName(QStringLiteral("TextArea1"));
-    m_textArea->setAccessibleName(QStringLiteral("Help text"));
     m_textArea->setGeometry(20, 20, 320, 260);
     m_textArea->setAcceptRichText(false);
     m_textArea->setTabChangesFocus(true);
@@ -85,21 +57,7 @@ void Help::CreateControls()
     m_textArea->setFocus();
 }
 
-void Help::AddMenuHandlers()
-{
-    menuHandlers().AddMenuHandler(QStringLiteral("FilePrintHelp"),
-                                  [this] { return _FilePrintHelp_Action(); });
-}
-
-void Help::closeEvent(QCloseEvent *event)
-{
-    QMainWindow::closeEvent(event);
-    // The window is deleted later; from now on it counts as gone, edits and all.
-    if (event->isAccepted() && theWindow == this)
-        theWindow = nullptr;
-}
-
-bool Help::eventFilter(QObject *watched, QEvent *event)
+bool HelpWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // Tab moves the focus; the text area is the only stop, and Qt would then type the tab.
     if (watched == m_textArea && event->type() == QEvent::KeyPress) {
@@ -114,28 +72,9 @@ bool Help::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-bool Help::printHelp()
+bool HelpWindow::printHelp()
 {
-    // Formed before the dialog, so every page shows the moment the command started.
-    const QString stamp = HelpPrinter::timeAndDate(QDateTime::currentDateTime());
-
-    QPrinter printer(QPrinter::HighResolution);
-    if (Services::printing().choosePrinter(printer)) {
-        // Without an open window the stored text is printed as a new window would hold it,
-        // without showing one for the moment of printing.
-        const QString text = theWindow
-                                 ? HelpText::fromDisplay(theWindow->TextArea1()->toPlainText())
-                                 : HelpText::stored();
-        if (!HelpPrinter::print(printer, text, stamp))
-            Services::messages().message(QStringLiteral("The help text could not be printed."));
-    }
-
-    if (theWindow)
-        theWindow->close();
+    HelpPrinter::askAndPrint(HelpText::fromDisplay(m_textArea->toPlainText()));
+    close();
     return true;
-}
-
-bool Help::_FilePrintHelp_Action()
-{
-    return printHelp();
 }

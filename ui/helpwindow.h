@@ -7,38 +7,29 @@
 
 class QTextEdit;
 
-// The help window: the help text in an editable, scrolling text area, and MenuBar2. One
-// instance at most; edits live as long as the window.
-class Help final : public QMainWindow, public MenuHandlerOwner {
+// The help window: the help text in an editable, scrolling text area, under the help menu
+// bar. Edits live as long as the window; it deletes itself when closed.
+class HelpWindow final : public QMainWindow, public MenuHandlerOwner {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(Help)
+    Q_DISABLE_COPY_MOVE(HelpWindow)
 
 public:
-    // The open help window, or a new one; shown and brought to the front.
-    static Help *showWindow();
-    // The open help window, or nullptr once it has been closed.
-    static Help *existing();
-    ~Help() override;
+    explicit HelpWindow(QWidget *parent = nullptr);
+    ~HelpWindow() override;
 
-    QTextEdit *TextArea1() const { return m_textArea; }
+    QTextEdit *textArea() const { return m_textArea; }
+    MenuBar *bar() const { return m_menuBar; }
 
-    // The print command of both menu bars: prints the open help window's text (or the
-    // stored help text when none is open), then closes the help window. Always consumes
-    // the command.
-    static bool printHelp();
-    bool _FilePrintHelp_Action();
-
-    MenuBar2 *menuBar2 = nullptr;
+    // File > Print Help in this window: prints the text as it stands here, edits and all,
+    // then closes the window. Always consumes the command.
+    bool printHelp();
 
 protected:
-    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    Help();
-    void Layout();
-    void CreateControls();
-    void AddMenuHandlers();
+    void createControls();
 
+    MenuBar *m_menuBar = nullptr;
     QTextEdit *m_textArea = nullptr;
 };

@@ -29,9 +29,7 @@ MainWindow::MainWindow(Game &game, QWidget *parent)
     , m_game(game)
 {
     setWindowTitle(QStringLiteral("Vorbly"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    setPlainWindowFlags(this, WindowButton::Minimize | WindowButton::Close);
     m_menuBar = new MenuBar1(this);
     setMenuBar(m_menuBar);
     createControls();

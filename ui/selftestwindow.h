@@ -1,33 +1,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ui/windowing.h"
+
 #include <QWidget>
 
 class QLabel;
 class QPushButton;
 
-// The Self Test window: the running version and the door to the update check.
-class selfTest final : public QWidget {
+// The Self Test window: the running version and the door to the update check. It deletes
+// itself when closed.
+class SelfTestWindow final : public QWidget {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(selfTest)
+    Q_DISABLE_COPY_MOVE(SelfTestWindow)
 
 public:
-    // The open Self Test window, or a new one; shown and brought to the front.
-    static selfTest *showWindow();
-    static selfTest *existing();
-    ~selfTest() override;
+    explicit SelfTestWindow(QWidget *parent = nullptr);
+    ~SelfTestWindow() override;
 
-    QLabel *StaticText1 = nullptr;
-    QLabel *StaticText2 = nullptr;
-    QPushButton *PushButton1 = nullptr;
+    QLabel *versionLabel() const { return m_versionLabel; }
+    QPushButton *checkButton() const { return m_checkButton; }
 
-    void StaticText2_Open();
-    void PushButton1_Action();
+signals:
+    // "Check for Updates" was pressed; whoever runs the check decides what becomes of this
+    // window.
+    void updateCheckRequested();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
 
 private:
-    selfTest();
+    QLabel *m_versionCaption = nullptr;
+    QLabel *m_versionLabel = nullptr;
+    QPushButton *m_checkButton = nullptr;
+    DefaultButton m_default;
 };

@@ -2,22 +2,20 @@
 #include "ui/updatewindow.h"
 
 #include "core/addresses.h"
-#include "core/version.h"
-#include "ui/selftestwindow.h"
 #include "core/services.h"
-#include "ui/windowing.h"
 #include "core/update/feed.h"
+#include "core/version.h"
+#include "ui/windowing.h"
 
 #include <QLabel>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 
 namespace {
-
-QPointer<updateWindow> theWindow;
 
 // A web server's error page is still read as a feed: only failures below HTTP count as
 // errors. Qt reports 4xx statuses as content errors (2xx codes) and 5xx as server errors
@@ -34,52 +32,38 @@ bool isHttpErrorStatus(QNetworkReply::NetworkError error, const QVariant &status
 
 } // namespace
 
-updateWindow *updateWindow::instance()
+UpdateWindow::UpdateWindow(QWidget *parent)
+    : QDialog(parent)
 {
-    if (!theWindow)
-        theWindow = new updateWindow;
-    return theWindow;
-}
-
-updateWindow *updateWindow::existing()
-{
-    return theWindow;
-}
-
-updateWindow::updateWindow()
-{
-    theWindow = this;
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Update"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    setPlainWindowFlags(this, WindowButton::Minimize | WindowButton::Close);
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(300, 120);
 
-    StaticText1 = new QLabel(QStringLiteral("Checking for updates..."), this);
-    StaticText1->setGeometry(20, 19, 266, 20);
-    StaticText1->setFont(arialFont(12));
-    StaticText1->setTextFormat(Qt::PlainText);
-    StaticText1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_statusLabel = new QLabel(QStringLiteral("Checking for updates..."), this);
+    m_statusLabel->setGeometry(20, 19, 266, 20);
+    m_statusLabel->setFont(arialFont(12));
+    m_statusLabel->setTextFormat(Qt::PlainText);
+    m_statusLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setAccessibleName(QStringLiteral("Checking for updates"));
-    ProgressBar1->setGeometry(20, 46, 260, 12);
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setValue(0);
-    ProgressBar1->setTextVisible(false);
+    m_progressBar = new QProgressBar(this);
+    m_progressBar->setAccessibleName(QStringLiteral("Checking for updates"));
+    m_progressBar->setGeometry(20, 46, 260, 12);
+    m_progressBar->setRange(0, 100);
+    m_progressBar->setValue(0);
+    m_progressBar->setTextVisible(false);
 
-    PushButton1 = new QPushButton(QStringLiteral("Cancel"), this);
-    PushButton1->setGeometry(208, 80, 72, 20);
+    m_cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancelButton->setGeometry(208, 80, 72, 20);
     // Return presses the default button; Escape rejects the dialog: both end the check.
-    PushButton1->setDefault(true);
-    PushButton1->setFocus();
-    PushButton1->setAccessibleDescription(QStringLiteral("Stops the update check"));
+    m_cancelButton->setDefault(true);
+    m_cancelButton->setFocus();
+    m_cancelButton->setAccessibleDescription(QStringLiteral("Stops the update check"));
 
-    hp = new QNetworkAccessManager(this);
+    m_network = new QNetworkAccessManager(this);
     // Qt's default, stated because it matters: an https feed never redirects to http.
-    hp->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    m_network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
 
     m_deadline = new QTimer(this);
     m_deadline->setSingleShot(true);
@@ -90,31 +74,31 @@ updateWindow::updateWindow()
     if (ok && fromEnvironment > 0)
         m_deadlineMs = fromEnvironment;
 
-    connect(PushButton1, &QPushButton::clicked, this, &updateWindow::PushButton1_Action);
-    connect(m_deadline, &QTimer::timeout, this, &updateWindow::deadlinePassed);
+    connect(m_cancelButton, &QPushButton::clicked, this, &UpdateWindow::close);
+    connect(m_deadline, &QTimer::timeout, this, &UpdateWindow::deadlinePassed);
 }
 
-updateWindow::~updateWindow()
+UpdateWindow::~UpdateWindow()
 {
     dropRequest();
 }
 
-void updateWindow::setDeadline(int milliseconds)
+void UpdateWindow::setDeadline(int milliseconds)
 {
     m_deadlineMs = qMax(1, milliseconds);
 }
 
-void updateWindow::showEvent(QShowEvent *event)
+void UpdateWindow::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (m_state == State::Created)
-        Event_Open();
+        checkForUpdates();
 }
 
-void updateWindow::Event_Open()
+void UpdateWindow::checkForUpdates()
 {
     m_state = State::Checking;
-    ProgressBar1->setRange(0, 0);
+    m_progressBar->setRange(0, 0);
 
     QNetworkRequest request(Addresses::updateFeed());
     // Silence for half the deadline ends the request early; the deadline bounds a server
@@ -122,30 +106,27 @@ void updateWindow::Event_Open()
     request.setTransferTimeout(qMax(1, m_deadlineMs / 2));
     m_body.clear();
     m_deadline->start(m_deadlineMs);
-    m_reply = hp->get(request);
-    connect(m_reply, &QNetworkReply::metaDataChanged, this, &updateWindow::replyMetaDataChanged);
-    connect(m_reply, &QNetworkReply::readyRead, this, &updateWindow::replyReadyRead);
-    connect(m_reply, &QNetworkReply::finished, this, &updateWindow::replyFinished);
-
-    if (selfTest *window = selfTest::existing())
-        window->close();
+    m_reply = m_network->get(request);
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, &UpdateWindow::replyMetaDataChanged);
+    connect(m_reply, &QNetworkReply::readyRead, this, &UpdateWindow::replyReadyRead);
+    connect(m_reply, &QNetworkReply::finished, this, &UpdateWindow::replyFinished);
 }
 
-void updateWindow::replyMetaDataChanged()
+void UpdateWindow::replyMetaDataChanged()
 {
     const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
     if (length.isValid() && length.toLongLong() > Feed::MaxBodyBytes)
         failLater(Feed::BodyTooLargeCode);
 }
 
-void updateWindow::replyReadyRead()
+void UpdateWindow::replyReadyRead()
 {
     m_body += m_reply->read(Feed::MaxBodyBytes + 1 - m_body.size());
     if (m_body.size() > Feed::MaxBodyBytes)
         failLater(Feed::BodyTooLargeCode);
 }
 
-void updateWindow::replyFinished()
+void UpdateWindow::replyFinished()
 {
     QNetworkReply *reply = m_reply;
     const QNetworkReply::NetworkError error = reply->error();
@@ -156,29 +137,29 @@ void updateWindow::replyFinished()
             fail(Feed::BodyTooLargeCode);
             return;
         }
-        const QUrl address = reply->url();
-        const QList<QNetworkReply::RawHeaderPair> headers = reply->rawHeaderPairs();
+        // The status, address and headers are not looked at: whatever body came back is
+        // read.
         const QString content = QString::fromUtf8(m_body);
         dropRequest();
-        hp_PageReceived(address, status.toInt(), headers, content);
+        pageReceived(content);
     } else {
         dropRequest();
-        hp_Error(error);
+        reportError(error);
     }
 }
 
-void updateWindow::deadlinePassed()
+void UpdateWindow::deadlinePassed()
 {
     fail(QNetworkReply::TimeoutError);
 }
 
-void updateWindow::fail(int code)
+void UpdateWindow::fail(int code)
 {
     dropRequest();
-    hp_Error(code);
+    reportError(code);
 }
 
-void updateWindow::failLater(int code)
+void UpdateWindow::failLater(int code)
 {
     // Called from the reply's signals in the middle of a transfer: the message box's event
     // loop must not run while the network code that emitted them is still on the stack.
@@ -186,11 +167,11 @@ void updateWindow::failLater(int code)
     m_state = State::Error;
     QTimer::singleShot(0, this, [this, code] {
         if (!m_closed)
-            hp_Error(code);
+            reportError(code);
     });
 }
 
-void updateWindow::dropRequest()
+void UpdateWindow::dropRequest()
 {
     m_deadline->stop();
     m_body.clear();
@@ -203,49 +184,42 @@ void updateWindow::dropRequest()
     reply->deleteLater();
 }
 
-void updateWindow::hp_PageReceived(const QUrl &, int, const QList<QNetworkReply::RawHeaderPair> &,
-                                   const QString &content)
+void UpdateWindow::pageReceived(const QString &content)
 {
-    // The status, address and headers are not looked at: whatever body came back is read.
     if (content.isEmpty()) {
         close();
         return;
     }
     const Feed::Contents feed = Feed::read(content);
-    ProgressBar1->hide();
+    m_progressBar->hide();
 
     if (Feed::isCurrentVersion(feed.version, Version::MajorVersion, Version::MinorVersion,
                                Version::BugVersion)) {
         m_state = State::Current;
-        StaticText1->setText(QStringLiteral("This version is current."));
-        StaticText1->repaint();
-        if (!automaticCheck) {
-            QPointer<updateWindow> self(this);
-            Services::messages().message(
-                QStringLiteral("You are using the current version. No update is available."));
-            if (!self)
-                return;
-        }
-        close();
+        m_statusLabel->setText(QStringLiteral("This version is current."));
+        m_statusLabel->repaint();
+        QPointer<UpdateWindow> self(this);
+        Services::messages().message(
+            QStringLiteral("You are using the current version. No update is available."));
+        if (self)
+            close();
         return;
     }
 
     m_state = State::Offer;
-    // The feed names no download address, and nothing from the feed is ever opened.
-    askUpgrade(feed.version, Feed::shownDescription(feed.description),
-               QUrl(QString::fromLatin1(Addresses::DownloadPage)), feed.free);
+    askUpgrade(Feed::shownText(feed.version), Feed::shownText(feed.description), feed.free);
 }
 
-void updateWindow::askUpgrade(const QString &version, const QString &description,
-                              const QUrl &downloadAddress, bool free)
+void UpdateWindow::askUpgrade(const QString &version, const QString &description, bool free)
 {
-    QPointer<updateWindow> self(this);
+    QPointer<UpdateWindow> self(this);
     const UpgradeChoice choice = Services::messages().askUpgrade(
         Feed::offerTitle(),
         Feed::offerMessage(version, QString::fromLatin1(Version::ShortVersion), free), description);
     switch (choice) {
     case UpgradeChoice::Download:
-        Services::desktop().openUrl(downloadAddress);
+        // The feed names no download address, and nothing from the feed is ever opened.
+        Services::desktop().openUrl(QUrl(QString::fromLatin1(Addresses::DownloadPage)));
         break;
     case UpgradeChoice::GoToWebsite:
         Services::desktop().openUrl(QUrl(QString::fromLatin1(Addresses::WebSite)));
@@ -259,26 +233,19 @@ void updateWindow::askUpgrade(const QString &version, const QString &description
         close();
 }
 
-void updateWindow::hp_Error(int code)
+void UpdateWindow::reportError(int code)
 {
     m_state = State::Error;
     Services::messages().beep();
-    QPointer<updateWindow> self(this);
+    QPointer<UpdateWindow> self(this);
     Services::messages().message(Feed::communicationError(code));
     if (self)
         close();
 }
 
-void updateWindow::PushButton1_Action()
-{
-    close();
-}
-
-void updateWindow::done(int result)
+void UpdateWindow::done(int result)
 {
     dropRequest();
     m_closed = true;
-    if (theWindow == this)
-        theWindow = nullptr;
     QDialog::done(result);
 }

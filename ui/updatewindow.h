@@ -3,33 +3,27 @@
 
 #include <QByteArray>
 #include <QDialog>
-#include <QList>
-#include <QNetworkReply>
 #include <QPointer>
 
 class QLabel;
 class QNetworkAccessManager;
+class QNetworkReply;
 class QProgressBar;
 class QPushButton;
 class QTimer;
 
-// Runs one update check: fetches the feed, then reports a current version, offers the newer
-// release or reports a communication error. Closing the window abandons the request.
-class updateWindow final : public QDialog {
+// Runs one update check as it is shown: fetches the feed, then reports a current version,
+// offers the newer release or reports a communication error. Closing the window abandons
+// the request; it deletes itself when closed.
+class UpdateWindow final : public QDialog {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(updateWindow)
-    Q_PROPERTY(bool automaticCheck MEMBER automaticCheck)
+    Q_DISABLE_COPY_MOVE(UpdateWindow)
 
 public:
     enum class State { Created, Checking, Current, Offer, Idle, Error };
 
-    // The open update window, or a new one (not shown yet).
-    static updateWindow *instance();
-    static updateWindow *existing();
-    ~updateWindow() override;
-
-    // Leaves out the "current version" message box.
-    bool automaticCheck = false;
+    explicit UpdateWindow(QWidget *parent = nullptr);
+    ~UpdateWindow() override;
 
     // The longest the whole check may take; half of it is the longest silence allowed.
     // Read from VORBLY_UPDATE_TIMEOUT_MS when the window is made; set before it opens.
@@ -39,19 +33,9 @@ public:
     State state() const { return m_state; }
     bool requestPending() const { return !m_reply.isNull(); }
 
-    QLabel *StaticText1 = nullptr;
-    QProgressBar *ProgressBar1 = nullptr;
-    QNetworkAccessManager *hp = nullptr;
-    QPushButton *PushButton1 = nullptr;
-
-    void hp_PageReceived(const QUrl &address, int status,
-                         const QList<QNetworkReply::RawHeaderPair> &headers,
-                         const QString &content);
-    void hp_Error(int code);
-    void PushButton1_Action();
-    void Event_Open();
-    void askUpgrade(const QString &version, const QString &description, const QUrl &downloadAddress,
-                    bool free);
+    QLabel *statusLabel() const { return m_statusLabel; }
+    QProgressBar *progressBar() const { return m_progressBar; }
+    QPushButton *cancelButton() const { return m_cancelButton; }
 
     void done(int result) override;
 
@@ -59,17 +43,24 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    updateWindow();
+    void checkForUpdates();
     void replyMetaDataChanged();
     void replyReadyRead();
     void replyFinished();
     void deadlinePassed();
+    void pageReceived(const QString &content);
+    void askUpgrade(const QString &version, const QString &description, bool free);
     // Ends the request in flight, if any, so that nothing it does reaches the window.
     void dropRequest();
     // Ends the request and shows the communication error for code.
     void fail(int code);
     void failLater(int code);
+    void reportError(int code);
 
+    QLabel *m_statusLabel = nullptr;
+    QProgressBar *m_progressBar = nullptr;
+    QPushButton *m_cancelButton = nullptr;
+    QNetworkAccessManager *m_network = nullptr;
     QPointer<QNetworkReply> m_reply;
     QByteArray m_body;
     QTimer *m_deadline = nullptr;

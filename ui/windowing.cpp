@@ -19,6 +19,19 @@ void bringToFront(QWidget *window)
     window->activateWindow();
 }
 
+void setPlainWindowFlags(QWidget *window, WindowButtons buttons)
+{
+    Qt::WindowFlags flags = window->windowType() == Qt::Dialog ? Qt::Dialog : Qt::Window;
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+    if (buttons & WindowButton::Close)
+        flags |= Qt::WindowCloseButtonHint;
+    if (buttons & WindowButton::Minimize)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (buttons & WindowButton::Maximize)
+        flags |= Qt::WindowMaximizeButtonHint;
+    window->setWindowFlags(flags);
+}
+
 void DefaultButton::set(QPushButton *button)
 {
     if (m_button && m_button != button)

@@ -36,8 +36,7 @@ WordListWindow::WordListWindow(Game &game, QWidget *parent)
     setObjectName(QStringLiteral("Maintenance"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Word Maintenance"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setPlainWindowFlags(this, WindowButton::Close);
     createControls();
 
     const WordList &words = m_game.words();

@@ -62,16 +62,16 @@ Contents read(const QString &document)
     return contents;
 }
 
-QString shownDescription(const QString &description)
+QString shownText(const QString &text)
 {
     constexpr int MaxLines = 30;
     constexpr qsizetype MaxCharacters = 3000;
     int lines = 1;
-    for (qsizetype i = 0; i < description.size(); ++i) {
-        if (i == MaxCharacters || (description.at(i) == u'\n' && ++lines > MaxLines))
-            return description.left(i) + QChar(0x2026);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (i == MaxCharacters || (text.at(i) == u'\n' && ++lines > MaxLines))
+            return text.left(i) + QChar(0x2026);
     }
-    return description;
+    return text;
 }
 
 QString offerTitle()

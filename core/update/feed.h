@@ -37,10 +37,10 @@ struct Contents {
 // letter case.
 Contents read(const QString &document);
 
-// The description as the offer shows it: cut after 30 lines or 3,000 characters, marked
-// with an ellipsis. A broken or hostile feed may send a megabyte of it, which no message
-// box lays out quickly or fits on a screen.
-QString shownDescription(const QString &description);
+// A text from the feed (the version, the description) as the offer shows it: cut after 30
+// lines or 3,000 characters, marked with an ellipsis. A broken or hostile feed may send a
+// megabyte of it, which no message box lays out quickly or fits on a screen.
+QString shownText(const QString &text);
 
 QString offerTitle();
 QString offerMessage(const QString &version, const QString &runningVersion, bool free);

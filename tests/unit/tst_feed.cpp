@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/version.h"
 #include "core/update/feed.h"
+#include "core/version.h"
 
 #include <QTest>
 
@@ -19,8 +19,8 @@ private slots:
     void runningVersionIsCurrent();
     void offerMessage_data();
     void offerMessage();
-    void shownDescription_data();
-    void shownDescription();
+    void shownText_data();
+    void shownText();
     void communicationError_data();
     void communicationError();
 };
@@ -274,9 +274,9 @@ void tst_Feed::communicationError()
     QCOMPARE(Feed::communicationError(code), expected);
 }
 
-void tst_Feed::shownDescription_data()
+void tst_Feed::shownText_data()
 {
-    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
 
     const QString thirty = QStringList(30, "line").join('\n');
@@ -293,11 +293,11 @@ void tst_Feed::shownDescription_data()
     QTest::newRow("exactly 3000 characters") << QString(3000, 'a') << QString(3000, 'a');
 }
 
-void tst_Feed::shownDescription()
+void tst_Feed::shownText()
 {
-    QFETCH(QString, description);
+    QFETCH(QString, text);
     QFETCH(QString, shown);
-    QCOMPARE(Feed::shownDescription(description), shown);
+    QCOMPARE(Feed::shownText(text), shown);
 }
 
 QTEST_GUILESS_MAIN(tst_Feed)

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/app.h"
 #include "core/addresses.h"
 #include "core/version.h"
 #include "ui/aboutwindow.h"
 #include "widgets/fakes.h"
+#include "widgets/helpwindows.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -17,7 +19,7 @@ int aboutWindowCount()
 {
     int count = 0;
     for (QWidget *widget : QApplication::topLevelWidgets())
-        if (qobject_cast<AboutBox *>(widget))
+        if (qobject_cast<AboutWindow *>(widget))
             ++count;
     return count;
 }
@@ -28,6 +30,8 @@ class tst_AboutBox : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -38,7 +42,18 @@ private slots:
 
 private:
     std::unique_ptr<Fakes> fakes;
+    std::unique_ptr<App> app;
 };
+
+void tst_AboutBox::initTestCase()
+{
+    app = std::make_unique<App>();
+}
+
+void tst_AboutBox::cleanupTestCase()
+{
+    app.reset();
+}
 
 void tst_AboutBox::init()
 {
@@ -47,34 +62,35 @@ void tst_AboutBox::init()
 
 void tst_AboutBox::cleanup()
 {
-    delete AboutBox::existing();
+    delete app->aboutWindow();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     fakes.reset();
 }
 
 void tst_AboutBox::showsNameVersionAndCredits()
 {
-    AboutBox *box = AboutBox::showWindow();
+    AboutWindow *box = app->showAbout();
     QVERIFY(box->isVisible());
     QVERIFY(!box->isModal());
-    QCOMPARE(box->windowTitle(), QStringLiteral("About..."));
-    QCOMPARE(box->size(), QSize(264, 258));
-    QCOMPARE(box->StaticText1->text(), QStringLiteral("Vorbly"));
-    QCOMPARE(box->StaticText3->text(), QStringLiteral("Version:"));
-    QCOMPARE(box->StaticText4->text(), QString::fromLatin1(Version::LongVersion));
+    QCOMPARE(box->minimumSize(), box->maximumSize());
+    QWidget *cutOff = cutOffControl(box);
+    QVERIFY2(!cutOff, cutOff ? qPrintable(cutOff->objectName()) : "");
 
-    const QStringList credits = box->StaticText2->text().split(QLatin1Char('\n'));
+    QCOMPARE(box->windowTitle(), QStringLiteral("About..."));
+    QCOMPARE(box->nameLabel()->text(), QStringLiteral("Vorbly"));
+    QCOMPARE(box->versionLabel()->text(), QString::fromLatin1(Version::ShortVersion));
+    const QStringList credits = box->creditsLabel()->text().split(QLatin1Char('\n'));
     QCOMPARE(credits.size(), 5);
     QCOMPARE(credits[0], QStringLiteral("Developed by"));
     QVERIFY(!credits[1].isEmpty());
     QCOMPARE(credits[2], QString());
     QCOMPARE(credits[3], QStringLiteral("Sr. Beta Tester"));
     QVERIFY(!credits[4].isEmpty());
-
-    QCOMPARE(box->PushButton1->text(), QStringLiteral("Email Author"));
-    QCOMPARE(box->PushButton2->text(), QStringLiteral("Visit Web Site"));
-    QVERIFY(!box->PushButton1->isDefault());
-    QVERIFY(!box->PushButton2->isDefault());
+    QCOMPARE(box->mailButton()->text(), QStringLiteral("Email Author"));
+    QCOMPARE(box->webSiteButton()->text(), QStringLiteral("Visit Web Site"));
+    // Return presses neither: the window has no default button.
+    QVERIFY(!box->mailButton()->isDefault());
+    QVERIFY(!box->webSiteButton()->isDefault());
 }
 
 void tst_AboutBox::buttonsOpenAddressesAndKeepTheWindow_data()
@@ -91,28 +107,28 @@ void tst_AboutBox::buttonsOpenAddressesAndKeepTheWindow()
     QFETCH(bool, email);
     QFETCH(QUrl, address);
 
-    QPointer<AboutBox> box = AboutBox::showWindow();
-    (email ? box->PushButton1 : box->PushButton2)->click();
+    QPointer<AboutWindow> box = app->showAbout();
+    (email ? box->mailButton() : box->webSiteButton())->click();
     QTest::qWait(20);
 
     QCOMPARE(fakes->desktop.opened, QList<QUrl>{address});
     QVERIFY(box);
     QVERIFY(box->isVisible());
-    QCOMPARE(AboutBox::existing(), box.data());
+    QCOMPARE(app->aboutWindow(), box.data());
     if (email)
         QCOMPARE(address.scheme(), QStringLiteral("mailto"));
 }
 
 void tst_AboutBox::oneWindowAtATime()
 {
-    AboutBox *first = AboutBox::showWindow();
-    QCOMPARE(AboutBox::showWindow(), first);
+    AboutWindow *first = app->showAbout();
+    QCOMPARE(app->showAbout(), first);
     QCOMPARE(aboutWindowCount(), 1);
 
     first->close();
-    QVERIFY(AboutBox::existing() == nullptr);
+    QVERIFY(app->aboutWindow() == nullptr);
     QTRY_COMPARE(aboutWindowCount(), 0);
-    AboutBox *second = AboutBox::showWindow();
+    AboutWindow *second = app->showAbout();
     QVERIFY(second->isVisible());
     QCOMPARE(aboutWindowCount(), 1);
 }

@@ -41,14 +41,12 @@ void tst_Accessibility::everyReachableControlIsNamed_data()
 
     QTest::newRow("Word Maintenance")
         << std::function<QWidget *()>([] { return Maintenance::instance(); }) << 8;
-    QTest::newRow("Help") << std::function<QWidget *()>([] { return Help::showWindow(); }) << 1;
-    QTest::newRow("About") << std::function<QWidget *()>([] { return AboutBox::showWindow(); })
-                           << 2;
-    QTest::newRow("Self Test") << std::function<QWidget *()>([] { return selfTest::showWindow(); })
+    QTest::newRow("Help") << std::function<QWidget *()>([] { return new HelpWindow; }) << 1;
+    QTest::newRow("About") << std::function<QWidget *()>([] { return new AboutWindow; }) << 2;
+    QTest::newRow("Self Test") << std::function<QWidget *()>([] { return new SelfTestWindow; })
                                << 1;
     // Not shown: showing it would start a check.
-    QTest::newRow("Update") << std::function<QWidget *()>([] { return updateWindow::instance(); })
-                            << 1;
+    QTest::newRow("Update") << std::function<QWidget *()>([] { return new UpdateWindow; }) << 1;
 }
 
 void tst_Accessibility::everyReachableControlIsNamed()

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "fakes.h"
-#include "ui/helpwindow.h"
-#include "ui/helpprinter.h"
+#include "app/app.h"
 #include "core/help/helptext.h"
+#include "fakes.h"
 #include "helpwindows.h"
+#include "ui/helpprinter.h"
+#include "ui/helpwindow.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -61,11 +62,6 @@ QStringList pdfPageLines(const QString &file, int page)
     return lines;
 }
 
-bool isOpen(Help *window)
-{
-    return window && window->isVisible();
-}
-
 } // namespace
 
 class tst_Help : public QObject {
@@ -73,6 +69,7 @@ class tst_Help : public QObject {
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -87,6 +84,7 @@ private slots:
 
 private:
     Fakes *m_fakes = nullptr;
+    App *m_app = nullptr;
     QTemporaryDir m_output;
     bool m_liberation = false;
 };
@@ -100,6 +98,12 @@ void tst_Help::initTestCase()
     const QStringList families = QFontDatabase::families();
     m_liberation = families.contains(QStringLiteral("Liberation Mono")) &&
                    families.contains(QStringLiteral("Liberation Sans"));
+    m_app = new App;
+}
+
+void tst_Help::cleanupTestCase()
+{
+    delete m_app;
 }
 
 void tst_Help::init()
@@ -109,7 +113,7 @@ void tst_Help::init()
 
 void tst_Help::cleanup()
 {
-    if (Help *window = Help::existing())
+    if (HelpWindow *window = m_app->helpWindow())
         window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     delete m_fakes;
@@ -118,12 +122,13 @@ void tst_Help::cleanup()
 
 void tst_Help::windowLayout()
 {
-    Help *window = Help::showWindow();
+    HelpWindow *window = m_app->showHelp();
     QVERIFY(QTest::qWaitForWindowExposed(window));
 
     QCOMPARE(window->windowTitle(), QStringLiteral("Help"));
-    QCOMPARE(window->centralWidget()->size(), QSize(360, 300));
     QCOMPARE(window->minimumSize(), window->maximumSize());
+    QWidget *cutOff = cutOffControl(window);
+    QVERIFY2(!cutOff, cutOff ? cutOff->metaObject()->className() : "");
     QVERIFY(!(window->windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(window->windowFlags() & Qt::WindowCloseButtonHint);
@@ -132,10 +137,10 @@ void tst_Help::windowLayout()
     for (QAction *menu : window->menuBar()->actions())
         menus.append(menu->text());
     QCOMPARE(menus, (QStringList{"&File", "&Edit"}));
-    QCOMPARE(window->menuBar(), window->menuBar2);
+    QCOMPARE(window->menuBar(), window->bar());
 
-    QTextEdit *area = window->TextArea1();
-    QCOMPARE(area->geometry(), QRect(20, 20, 320, 260));
+    QTextEdit *area = window->textArea();
+    QCOMPARE(area->objectName(), QStringLiteral("TextArea1"));
     QVERIFY(!area->acceptRichText());
     QVERIFY(!area->isReadOnly());
     QVERIFY(area->tabChangesFocus());
@@ -148,24 +153,26 @@ void tst_Help::windowLayout()
 
 void tst_Help::showHelpKeepsEditsUntilClosed()
 {
-    Help *first = Help::showWindow();
-    first->TextArea1()->setPlainText(QStringLiteral("my notes"));
-    QCOMPARE(Help::showWindow(), first);
-    QCOMPARE(first->TextArea1()->toPlainText(), QStringLiteral("my notes"));
+    HelpWindow *first = m_app->showHelp();
+    first->textArea()->setPlainText(QStringLiteral("my notes"));
+    QCOMPARE(m_app->showHelp(), first);
+    QCOMPARE(first->textArea()->toPlainText(), QStringLiteral("my notes"));
     QCOMPARE(visibleHelpWindows(), 1);
 
+    // Closed, it is gone at once, although Qt deletes it only later.
     first->close();
-    QCOMPARE(Help::existing(), nullptr);
-    Help *second = Help::showWindow();
-    QCOMPARE(second->TextArea1()->toPlainText(), HelpText::toDisplay(HelpText::stored()));
+    QCOMPARE(m_app->helpWindow(), nullptr);
+    HelpWindow *second = m_app->showHelp();
+    QVERIFY(second != first);
+    QCOMPARE(second->textArea()->toPlainText(), HelpText::toDisplay(HelpText::stored()));
     QCOMPARE(visibleHelpWindows(), 1);
 }
 
 void tst_Help::longTextWrapsAndScrollsVertically()
 {
-    Help *window = Help::showWindow();
+    HelpWindow *window = m_app->showHelp();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QTextEdit *area = window->TextArea1();
+    QTextEdit *area = window->textArea();
     area->setPlainText(QString(2000, u'w') + u' ' + HelpText::toDisplay(HelpText::stored()));
     QCoreApplication::processEvents();
     QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
@@ -174,9 +181,9 @@ void tst_Help::longTextWrapsAndScrollsVertically()
 
 void tst_Help::tabMovesFocusInsteadOfTyping()
 {
-    Help *window = Help::showWindow();
+    HelpWindow *window = m_app->showHelp();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QTextEdit *area = window->TextArea1();
+    QTextEdit *area = window->textArea();
     area->setFocus();
     const QString before = area->toPlainText();
     QTest::keyClick(area, Qt::Key_Tab);
@@ -189,8 +196,9 @@ void tst_Help::tabMovesFocusInsteadOfTyping()
 void tst_Help::printing_data()
 {
     QTest::addColumn<bool>("windowOpen");
-    QTest::addColumn<QString>("text"); // what the open window holds
-    QTest::addColumn<int>("pages");    // -1: whatever the stored text takes
+    QTest::addColumn<bool>("fromWindow"); // the help window's own command, not the main one's
+    QTest::addColumn<QString>("text");    // what the open window holds
+    QTest::addColumn<int>("pages");       // -1: whatever the stored text takes
     QTest::addColumn<QString>("mustPrint");
 
     QStringList numbered;
@@ -198,15 +206,19 @@ void tst_Help::printing_data()
         numbered.append(QStringLiteral("line %1").arg(i));
 
     QTest::newRow("stored text, no window open")
-        << false << QString() << -1
+        << false << false << QString() << -1
         << "Vorbly was developed to help you practice your spelling abilities.";
-    QTest::newRow("edited text over two pages") << true << numbered.join(u'\n') << 2 << "line 70";
-    QTest::newRow("empty text, footer only") << true << QString() << 1 << QString();
+    QTest::newRow("edited text over two pages")
+        << true << false << numbered.join(u'\n') << 2 << "line 70";
+    QTest::newRow("edited text, from the help window")
+        << true << true << numbered.join(u'\n') << 2 << "line 70";
+    QTest::newRow("empty text, footer only") << true << false << QString() << 1 << QString();
 }
 
 void tst_Help::printing()
 {
     QFETCH(bool, windowOpen);
+    QFETCH(bool, fromWindow);
     QFETCH(QString, text);
     QFETCH(int, pages);
     QFETCH(QString, mustPrint);
@@ -216,15 +228,15 @@ void tst_Help::printing()
     const QString file = m_output.filePath(QString::fromLatin1(QTest::currentDataTag()) + ".pdf");
     m_fakes->printing.outputFile = file;
     if (windowOpen)
-        Help::showWindow()->TextArea1()->setPlainText(text);
+        m_app->showHelp()->textArea()->setPlainText(text);
 
     const QString before = HelpPrinter::timeAndDate(QDateTime::currentDateTime());
-    QVERIFY(Help::printHelp());
+    QVERIFY(fromWindow ? m_app->helpWindow()->printHelp() : m_app->printHelp());
     const QString after = HelpPrinter::timeAndDate(QDateTime::currentDateTime());
 
     QCOMPARE(m_fakes->printing.asked, 1);
     QVERIFY(m_fakes->messages.shown.isEmpty());
-    QVERIFY(!isOpen(Help::existing()));
+    QCOMPARE(m_app->helpWindow(), nullptr);
     QCOMPARE(visibleHelpWindows(), 0);
 
     const int printed = pdfPages(file);
@@ -276,12 +288,12 @@ void tst_Help::cancelPrintsNothingAndClosesTheWindow()
     const QString file = m_output.filePath(QStringLiteral("cancelled.pdf"));
     m_fakes->printing.outputFile = file;
     m_fakes->printing.accept = false;
-    Help::showWindow();
+    m_app->showHelp();
 
-    QVERIFY(Help::printHelp());
+    QVERIFY(m_app->printHelp());
     QCOMPARE(m_fakes->printing.asked, 1);
     QVERIFY(!QFile::exists(file));
-    QVERIFY(!isOpen(Help::existing()));
+    QCOMPARE(m_app->helpWindow(), nullptr);
     QCOMPARE(visibleHelpWindows(), 0);
     QVERIFY(m_fakes->messages.shown.isEmpty());
 }
@@ -290,7 +302,7 @@ void tst_Help::failedJobIsReported()
 {
     // A print to a file that cannot be made must not pass for a print.
     m_fakes->printing.outputFile = m_output.filePath(QStringLiteral("no/such/folder/help.pdf"));
-    QVERIFY(Help::printHelp());
+    QVERIFY(m_app->printHelp());
     QCOMPARE(m_fakes->messages.shown, QStringList{"The help text could not be printed."});
     QCOMPARE(visibleHelpWindows(), 0);
 }

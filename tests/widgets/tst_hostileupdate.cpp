@@ -4,12 +4,13 @@
 // of markup and control characters. Each ends in bounded time with a message or a plain-text
 // offer, and nothing is opened.
 
+#include "core/update/feed.h"
 #include "core/version.h"
-#include "platform/qtservices.h"
 #include "fakes.h"
 #include "hostileserver.h"
-#include "core/update/feed.h"
+#include "platform/qtservices.h"
 #include "ui/updatewindow.h"
+#include "ui/windowing.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -23,11 +24,6 @@
 #include <memory>
 
 namespace {
-
-bool waitClosed(int milliseconds = 10000)
-{
-    return QTest::qWaitFor([] { return updateWindow::existing() == nullptr; }, milliseconds);
-}
 
 QByteArray feed(const QByteArray &version, const QByteArray &description)
 {
@@ -60,12 +56,26 @@ private slots:
     void hostileDescription();
 
 private:
-    updateWindow *check(const QUrl &url, int deadlineMs = 30000);
-    void trustTestCertificate();
+    struct Identity {
+        QSslCertificate certificate;
+        QSslKey key;
+    };
+    // A self-signed certificate and its key for the address `host`; null when openssl failed.
+    Identity makeIdentity(const QString &host);
+    UpdateWindow *check(const QUrl &url, int deadlineMs = 30000);
+    bool waitClosed(int milliseconds = 10000)
+    {
+        return QTest::qWaitFor([this] { return !openWindow(m_window); }, milliseconds);
+    }
+    void trust(const QSslCertificate &certificate);
+    void trustTestCertificate() { trust(m_certificate); }
 
     QTemporaryDir m_dir;
     QSslCertificate m_certificate;
     QSslKey m_key;
+    // The same, made for another address than the servers' 127.0.0.1.
+    Identity m_otherHost;
+    QPointer<UpdateWindow> m_window;
     QSslConfiguration m_defaultTls;
     std::unique_ptr<Fakes> m_fakes;
 };
@@ -73,22 +83,31 @@ private:
 void tst_HostileUpdate::initTestCase()
 {
     m_defaultTls = QSslConfiguration::defaultConfiguration();
-    // A certificate of our own for 127.0.0.1, trusted only where a test says so.
+    // Certificates of our own, trusted only where a test says so. The servers listen on
+    // 127.0.0.1 only, and no name is looked up: a system without a hosts file runs these too.
+    const Identity local = makeIdentity(QStringLiteral("127.0.0.1"));
+    m_certificate = local.certificate;
+    m_key = local.key;
+    m_otherHost = makeIdentity(QStringLiteral("127.0.0.2"));
+}
+
+tst_HostileUpdate::Identity tst_HostileUpdate::makeIdentity(const QString &host)
+{
+    const QString certificatePath = m_dir.filePath(host + QStringLiteral("-cert.pem"));
+    const QString keyPath = m_dir.filePath(host + QStringLiteral("-key.pem"));
     QProcess openssl;
     openssl.setProcessChannelMode(QProcess::MergedChannels);
     openssl.start(QStringLiteral("openssl"),
                   {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
-                   "-nodes", "-days", "2", "-subj", "/CN=127.0.0.1", "-addext",
-                   "subjectAltName=IP:127.0.0.1", "-keyout", m_dir.filePath("key.pem"), "-out",
-                   m_dir.filePath("cert.pem")});
+                   "-nodes", "-days", "2", "-subj", "/CN=" + host, "-addext",
+                   "subjectAltName=IP:" + host, "-keyout", keyPath, "-out", certificatePath});
     if (!openssl.waitForFinished(60000) || openssl.exitCode() != 0)
-        return;
-    QFile certificate(m_dir.filePath("cert.pem"));
-    QFile key(m_dir.filePath("key.pem"));
-    if (certificate.open(QIODevice::ReadOnly) && key.open(QIODevice::ReadOnly)) {
-        m_certificate = QSslCertificate(&certificate, QSsl::Pem);
-        m_key = QSslKey(&key, QSsl::Ec, QSsl::Pem);
-    }
+        return Identity();
+    QFile certificate(certificatePath);
+    QFile key(keyPath);
+    if (!certificate.open(QIODevice::ReadOnly) || !key.open(QIODevice::ReadOnly))
+        return Identity();
+    return {QSslCertificate(&certificate, QSsl::Pem), QSslKey(&key, QSsl::Ec, QSsl::Pem)};
 }
 
 void tst_HostileUpdate::init()
@@ -99,25 +118,25 @@ void tst_HostileUpdate::init()
 
 void tst_HostileUpdate::cleanup()
 {
-    delete updateWindow::existing();
+    delete m_window;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QSslConfiguration::setDefaultConfiguration(m_defaultTls);
     m_fakes.reset();
 }
 
-updateWindow *tst_HostileUpdate::check(const QUrl &url, int deadlineMs)
+UpdateWindow *tst_HostileUpdate::check(const QUrl &url, int deadlineMs)
 {
     qputenv("VORBLY_UPDATE_URL", url.toEncoded());
-    updateWindow *window = updateWindow::instance();
-    window->setDeadline(deadlineMs);
-    window->show();
-    return window;
+    m_window = new UpdateWindow;
+    m_window->setDeadline(deadlineMs);
+    m_window->show();
+    return m_window;
 }
 
-void tst_HostileUpdate::trustTestCertificate()
+void tst_HostileUpdate::trust(const QSslCertificate &certificate)
 {
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.addCaCertificate(m_certificate);
+    tls.addCaCertificate(certificate);
     QSslConfiguration::setDefaultConfiguration(tls);
 }
 
@@ -249,33 +268,31 @@ void tst_HostileUpdate::redirect()
 void tst_HostileUpdate::certificate_data()
 {
     QTest::addColumn<bool>("trusted");
-    QTest::addColumn<QString>("host");
+    QTest::addColumn<bool>("forAnotherHost"); // the certificate names 127.0.0.2
     QTest::addColumn<int>("code");
 
-    QTest::newRow("trusted: the check runs") << true << "127.0.0.1" << 0;
-    QTest::newRow("untrusted") << false << "127.0.0.1"
-                               << int(QNetworkReply::SslHandshakeFailedError);
+    QTest::newRow("trusted: the check runs") << true << false << 0;
+    QTest::newRow("untrusted") << false << false << int(QNetworkReply::SslHandshakeFailedError);
     QTest::newRow("trusted, but for another host")
-        << true << "localhost" << int(QNetworkReply::SslHandshakeFailedError);
+        << true << true << int(QNetworkReply::SslHandshakeFailedError);
 }
 
 void tst_HostileUpdate::certificate()
 {
     QFETCH(bool, trusted);
-    QFETCH(QString, host);
+    QFETCH(bool, forAnotherHost);
     QFETCH(int, code);
-    if (m_certificate.isNull())
+    const Identity identity = forAnotherHost ? m_otherHost : Identity{m_certificate, m_key};
+    if (identity.certificate.isNull())
         QSKIP("openssl could not make a test certificate");
     if (trusted)
-        trustTestCertificate();
+        trust(identity.certificate);
 
-    HostileServer server(m_certificate, m_key);
+    HostileServer server(identity.certificate, identity.key);
     // Were the answer ever read, the check would report the current version.
     server.response = feed("1.5.0", "Current.");
-    QUrl url = server.url();
-    url.setHost(host);
 
-    check(url);
+    check(server.url());
     QVERIFY(waitClosed());
     QVERIFY(m_fakes->messages.offers.isEmpty());
     if (code == 0) {
@@ -346,11 +363,11 @@ void tst_HostileUpdate::hostileDescription()
     check(server.url());
     // However much text there is to lay out, the box comes and goes.
     QVERIFY(waitClosed(120000));
-    QCOMPARE(text, Feed::offerMessage(QString::fromUtf8(version),
+    QCOMPARE(text, Feed::offerMessage(Feed::shownText(QString::fromUtf8(version)),
                                       QString::fromLatin1(Version::ShortVersion), true));
     QCOMPARE(textFormat, Qt::PlainText);
     // Shown as sent, up to the length a box can show.
-    QCOMPARE(explanation, Feed::shownDescription(QString::fromUtf8(description)));
+    QCOMPARE(explanation, Feed::shownText(QString::fromUtf8(description)));
     QCOMPARE(explanationFormat, Qt::PlainText);
     QVERIFY(!opensLinks);
     // Nothing was fetched from the links, and nothing opened.

@@ -75,7 +75,7 @@ private:
     Window1 *main() const { return Window1::instance(); }
     QAction *bar1(const QString &name) const { return main()->menuBar1->item(name); }
     // The help window's bar; the window must be open.
-    QAction *bar2(const QString &name) const { return Help::existing()->menuBar2->item(name); }
+    QAction *bar2(const QString &name) const { return m_app->helpWindow()->bar()->item(name); }
     // What any command of the main window would change.
     QString fingerprint() const;
 
@@ -92,8 +92,8 @@ QString tst_Menus::fingerprint() const
         .arg(m_fakes->speech.spoken.join(u','))
         .arg(Module1.ApplauseFlag)
         .arg(m_fakes->printing.asked)
-        .arg(selfTest::existing() != nullptr)
-        .arg(AboutBox::existing() != nullptr)
+        .arg(m_app->selfTestWindow() != nullptr)
+        .arg(m_app->aboutWindow() != nullptr)
         .arg(visibleHelpWindows())
         .arg(main()->MyTry->text())
         .arg(maintenance && maintenance->isVisible() ? maintenance->pos().x() : -1);
@@ -109,6 +109,7 @@ void tst_Menus::initTestCase()
     m_random = random.get();
     Module1.R = std::move(random);
     m_app = new App; // registers the application's About handler
+    m_app->connectHelpCommands(main());
     QVERIFY(putInFront(main()));
     Maintenance::instance()->move(30, 30);
 }
@@ -116,8 +117,8 @@ void tst_Menus::initTestCase()
 void tst_Menus::cleanupTestCase()
 {
     for (QWidget *window :
-         {static_cast<QWidget *>(Help::existing()), static_cast<QWidget *>(AboutBox::existing()),
-          static_cast<QWidget *>(selfTest::existing())}) {
+         {static_cast<QWidget *>(m_app->helpWindow()), static_cast<QWidget *>(m_app->aboutWindow()),
+          static_cast<QWidget *>(m_app->selfTestWindow())}) {
         if (window)
             window->close();
     }
@@ -138,9 +139,9 @@ void tst_Menus::barsShowTheirMenusAndShareActions()
     QCOMPARE(titles(main()->menuBar1),
              (QStringList{"&File", "&Edit", "Shortcuts", "Word Maintenance", "Applause",
                           "Check for Update", "Vorbly Help"}));
-    Help *help = Help::showWindow();
-    QCOMPARE(titles(help->menuBar2), (QStringList{"&File", "&Edit"}));
-    QCOMPARE(help->menuBar(), help->menuBar2);
+    HelpWindow *help = m_app->showHelp();
+    QCOMPARE(titles(help->bar()), (QStringList{"&File", "&Edit"}));
+    QCOMPARE(help->menuBar(), help->bar());
 
     // Every bar of one table shows the same items, check marks included; the two tables
     // do not share their print commands.
@@ -200,12 +201,12 @@ void tst_Menus::availability()
     QFETCH(QStringList, enabled1);
     QFETCH(QStringList, enabled2);
 
-    Help *help = Help::showWindow();
+    HelpWindow *help = m_app->showHelp();
     QWidget *window = front == QLatin1String("Window1") ? static_cast<QWidget *>(main())
                       : front == QLatin1String("Help")  ? help
                       : front == QLatin1String("Maintenance")
                           ? static_cast<QWidget *>(Maintenance::instance())
-                          : AboutBox::showWindow();
+                          : m_app->showAbout();
     QVERIFY(putInFront(window));
     const bool helpInFront = front == QLatin1String("Help");
 
@@ -233,7 +234,7 @@ void tst_Menus::availability()
     if (QWidget *focus = QApplication::focusWidget())
         focus->clearFocus();
     openMenus(main()->menuBar1);
-    openMenus(help->menuBar2);
+    openMenus(help->bar());
     check(MenuTables::menuBar1(), enabled1, item1, true);
     check(MenuTables::menuBar2(), enabled2, item2, true);
 
@@ -250,7 +251,7 @@ void tst_Menus::availability()
     QCOMPARE(fingerprint(), before);
 
     if (front == QLatin1String("About"))
-        AboutBox::existing()->close();
+        m_app->aboutWindow()->close();
 }
 
 void tst_Menus::mainWindowCommandsReachTheirHandlers()
@@ -296,12 +297,12 @@ void tst_Menus::mainWindowCommandsReachTheirHandlers()
     QCOMPARE(Maintenance::instance()->pos(), QPoint(485, 70));
 
     choose("CheckforUpdateCheckNow");
-    QVERIFY(selfTest::existing() && selfTest::existing()->isVisible());
-    selfTest::existing()->close();
+    QVERIFY(m_app->selfTestWindow() && m_app->selfTestWindow()->isVisible());
+    m_app->selfTestWindow()->close();
 
     choose("HelpAbout");
-    QVERIFY(AboutBox::existing() && AboutBox::existing()->isVisible());
-    AboutBox::existing()->close();
+    QVERIFY(m_app->aboutWindow() && m_app->aboutWindow()->isVisible());
+    m_app->aboutWindow()->close();
 
     choose("HelpShow");
     QCOMPARE(visibleHelpWindows(), 1);
@@ -381,11 +382,11 @@ void tst_Menus::editCommands()
         return static_cast<QTextEdit *>(field)->toPlainText();
     };
     if (window == QLatin1String("Help")) {
-        Help *help = Help::showWindow();
-        help->TextArea1()->setPlainText(text);
+        HelpWindow *help = m_app->showHelp();
+        help->textArea()->setPlainText(text);
         front = help;
-        field = help->TextArea1();
-        bar = help->menuBar2;
+        field = help->textArea();
+        bar = help->bar();
     } else {
         QLineEdit *line = nullptr;
         if (window == QLatin1String("Window1")) {
@@ -455,12 +456,12 @@ void tst_Menus::selectAllKeyRule()
     QCOMPARE(m_fakes->speech.spoken.size(), spoken + 1);
 
     // Elsewhere the key selects all.
-    Help *help = Help::showWindow();
+    HelpWindow *help = m_app->showHelp();
     QVERIFY(putInFront(help));
-    help->TextArea1()->setFocus();
-    QTest::keyClick(help->TextArea1(), Qt::Key_A, Qt::ControlModifier);
-    QCOMPARE(help->TextArea1()->textCursor().selectedText().size(),
-             help->TextArea1()->toPlainText().size());
+    help->textArea()->setFocus();
+    QTest::keyClick(help->textArea(), Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(help->textArea()->textCursor().selectedText().size(),
+             help->textArea()->toPlainText().size());
 
     Maintenance *maintenance = Maintenance::instance();
     QVERIFY(putInFront(maintenance));
@@ -480,8 +481,8 @@ void tst_Menus::printKeyFromBothWindows()
             if (fromHelp && !helpOpen)
                 continue;
             if (helpOpen)
-                Help::showWindow();
-            QWidget *front = fromHelp ? static_cast<QWidget *>(Help::existing()) : main();
+                m_app->showHelp();
+            QWidget *front = fromHelp ? static_cast<QWidget *>(m_app->helpWindow()) : main();
             QVERIFY(putInFront(front));
             const int asked = m_fakes->printing.asked;
             QTest::keyClick(front, Qt::Key_P, Qt::ControlModifier);
@@ -496,21 +497,21 @@ void tst_Menus::showHelpTwiceGivesOneWindow()
 {
     QVERIFY(putInFront(main()));
     Menus::dispatch(QStringLiteral("HelpShow"));
-    Help *first = Help::existing();
+    HelpWindow *first = m_app->helpWindow();
     QVERIFY(first);
-    first->TextArea1()->setPlainText(QStringLiteral("kept"));
+    first->textArea()->setPlainText(QStringLiteral("kept"));
     QVERIFY(putInFront(main()));
     Menus::dispatch(QStringLiteral("HelpShow"));
-    QCOMPARE(Help::existing(), first);
+    QCOMPARE(m_app->helpWindow(), first);
     QCOMPARE(visibleHelpWindows(), 1);
-    QCOMPARE(first->TextArea1()->toPlainText(), QStringLiteral("kept"));
+    QCOMPARE(first->textArea()->toPlainText(), QStringLiteral("kept"));
 }
 
 void tst_Menus::quitFromTheHelpWindow()
 {
-    Help *help = Help::showWindow();
+    HelpWindow *help = m_app->showHelp();
     QVERIFY(putInFront(help));
-    openMenus(help->menuBar2);
+    openMenus(help->bar());
     QVERIFY(bar2(QStringLiteral("FileQuit"))->isEnabled());
     bar2(QStringLiteral("FileQuit"))->trigger();
     // Quitting closes the main window, which saves the settings on its way out.

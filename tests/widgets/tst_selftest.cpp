@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/addresses.h"
+#include "app/app.h"
+#include "core/update/feed.h"
 #include "core/version.h"
 #include "ui/selftestwindow.h"
-#include "core/update/feed.h"
 #include "ui/updatewindow.h"
 #include "widgets/fakes.h"
 #include "widgets/feedserver.h"
+#include "widgets/helpwindows.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -21,7 +22,7 @@ int selfTestWindowCount()
 {
     int count = 0;
     for (QWidget *widget : QApplication::topLevelWidgets())
-        if (qobject_cast<selfTest *>(widget))
+        if (qobject_cast<SelfTestWindow *>(widget))
             ++count;
     return count;
 }
@@ -29,7 +30,7 @@ int selfTestWindowCount()
 bool selfTestVisible()
 {
     for (QWidget *widget : QApplication::topLevelWidgets())
-        if (qobject_cast<selfTest *>(widget) && widget->isVisible())
+        if (qobject_cast<SelfTestWindow *>(widget) && widget->isVisible())
             return true;
     return false;
 }
@@ -40,6 +41,8 @@ class tst_SelfTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -51,7 +54,18 @@ private slots:
 private:
     std::unique_ptr<Fakes> fakes;
     std::unique_ptr<FeedServer> server;
+    std::unique_ptr<App> app;
 };
+
+void tst_SelfTest::initTestCase()
+{
+    app = std::make_unique<App>();
+}
+
+void tst_SelfTest::cleanupTestCase()
+{
+    app.reset();
+}
 
 void tst_SelfTest::init()
 {
@@ -63,8 +77,8 @@ void tst_SelfTest::init()
 
 void tst_SelfTest::cleanup()
 {
-    delete selfTest::existing();
-    delete updateWindow::existing();
+    delete app->selfTestWindow();
+    delete app->updateWindow();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     server.reset();
     fakes.reset();
@@ -72,25 +86,26 @@ void tst_SelfTest::cleanup()
 
 void tst_SelfTest::showsTheVersion()
 {
-    selfTest *window = selfTest::showWindow();
+    SelfTestWindow *window = app->showSelfTest();
     QVERIFY(window->isVisible());
     QVERIFY(!window->isModal());
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QWidget *cutOff = cutOffControl(window);
+    QVERIFY2(!cutOff, cutOff ? cutOff->metaObject()->className() : "");
     QCOMPARE(window->windowTitle(), QStringLiteral("Self Test"));
-    QCOMPARE(window->size(), QSize(231, 92));
-    QCOMPARE(window->StaticText1->text(), QStringLiteral("Version:"));
-    QCOMPARE(window->StaticText2->text(), QString::fromLatin1(Version::LongVersion));
-    QCOMPARE(window->PushButton1->text(), QStringLiteral("Check for Updates"));
-    QVERIFY(window->PushButton1->isDefault());
+    QCOMPARE(window->versionLabel()->text(), QString::fromLatin1(Version::ShortVersion));
+    QCOMPARE(window->checkButton()->text(), QStringLiteral("Check for Updates"));
+    QVERIFY(window->checkButton()->isDefault());
     QCOMPARE(server->requests, 0);
 }
 
 void tst_SelfTest::oneWindowAtATime()
 {
-    selfTest *first = selfTest::showWindow();
-    QCOMPARE(selfTest::showWindow(), first);
+    SelfTestWindow *first = app->showSelfTest();
+    QCOMPARE(app->showSelfTest(), first);
     QCOMPARE(selfTestWindowCount(), 1);
     first->close();
-    QVERIFY(selfTest::existing() == nullptr);
+    QVERIFY(app->selfTestWindow() == nullptr);
     QTRY_COMPARE(selfTestWindowCount(), 0);
 }
 
@@ -135,37 +150,37 @@ void tst_SelfTest::checkLeavesNoSelfTestWindow()
     server->response = response;
     fakes->messages.upgradeAnswers.enqueue(choice);
 
-    selfTest *window = selfTest::showWindow();
+    SelfTestWindow *window = app->showSelfTest();
 
     // The request reaches the server only once the update window has opened.
     bool sawUpdateWindow = false;
     bool selfTestShownWithUpdateWindow = false;
     bool updateWindowModal = false;
     server->onRequest = [&] {
-        updateWindow *update = updateWindow::existing();
+        UpdateWindow *update = app->updateWindow();
         sawUpdateWindow = update && update->isVisible();
-        selfTestShownWithUpdateWindow = selfTestVisible() || selfTest::existing();
+        selfTestShownWithUpdateWindow = selfTestVisible() || app->selfTestWindow();
         updateWindowModal = update && QApplication::activeModalWidget() == update;
     };
     // A check that waits for the user (a held request, or the window left open by "Go to
     // Website") is ended with the update window's Cancel.
     QTimer watch;
     connect(&watch, &QTimer::timeout, this, [&] {
-        updateWindow *update = updateWindow::existing();
+        UpdateWindow *update = app->updateWindow();
         if (!update || !update->isVisible())
             return;
-        const bool waiting = (update->state() == updateWindow::State::Checking &&
+        const bool waiting = (update->state() == UpdateWindow::State::Checking &&
                               server->requests == 1 && mode == FeedServer::Mode::Hold) ||
-                             update->state() == updateWindow::State::Idle;
+                             update->state() == UpdateWindow::State::Idle;
         if (waiting)
-            update->PushButton1->click();
+            update->cancelButton()->click();
     });
     watch.start(10);
 
     if (byReturn)
         QTest::keyClick(window, Qt::Key_Return);
     else
-        window->PushButton1->click();
+        window->checkButton()->click();
     // The modal run has ended here.
     watch.stop();
 
@@ -173,8 +188,8 @@ void tst_SelfTest::checkLeavesNoSelfTestWindow()
     QVERIFY(updateWindowModal);
     QVERIFY(!selfTestShownWithUpdateWindow);
     QCOMPARE(server->requests, 1);
-    QVERIFY(updateWindow::existing() == nullptr);
-    QVERIFY(selfTest::existing() == nullptr);
+    QVERIFY(app->updateWindow() == nullptr);
+    QVERIFY(app->selfTestWindow() == nullptr);
     QTRY_COMPARE(selfTestWindowCount(), 0);
     QCOMPARE(fakes->messages.shown, shown);
     QCOMPARE(fakes->messages.offers.size(), offers);

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/addresses.h"
+#include "core/update/feed.h"
 #include "core/version.h"
 #include "platform/qtservices.h"
-#include "core/update/feed.h"
 #include "ui/updatewindow.h"
+#include "ui/windowing.h"
 #include "widgets/fakes.h"
 #include "widgets/feedserver.h"
+#include "widgets/helpwindows.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -24,11 +26,6 @@ const QString CurrentMessage =
 QUrl url(const char *address)
 {
     return QUrl(QString::fromLatin1(address));
-}
-
-bool waitClosed()
-{
-    return QTest::qWaitFor([] { return updateWindow::existing() == nullptr; }, 10000);
 }
 
 // The visible message box, if one is up.
@@ -68,8 +65,17 @@ private slots:
     void realOfferButtons();
 
 private:
-    updateWindow *openWindow();
+    // A new update window, not shown yet.
+    UpdateWindow *makeWindow();
+    // A new update window, shown: the check starts.
+    UpdateWindow *startCheck();
+    bool isOpen() const { return openWindow(m_window) != nullptr; }
+    bool waitClosed()
+    {
+        return QTest::qWaitFor([this] { return !isOpen(); }, 10000);
+    }
 
+    QPointer<UpdateWindow> m_window;
     std::unique_ptr<Fakes> fakes;
     std::unique_ptr<FeedServer> server;
 };
@@ -84,15 +90,21 @@ void tst_UpdateWindow::init()
 
 void tst_UpdateWindow::cleanup()
 {
-    delete updateWindow::existing();
+    delete m_window;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     server.reset();
     fakes.reset();
 }
 
-updateWindow *tst_UpdateWindow::openWindow()
+UpdateWindow *tst_UpdateWindow::makeWindow()
 {
-    updateWindow *window = updateWindow::instance();
+    m_window = new UpdateWindow;
+    return m_window;
+}
+
+UpdateWindow *tst_UpdateWindow::startCheck()
+{
+    UpdateWindow *window = makeWindow();
     window->show();
     return window;
 }
@@ -100,70 +112,64 @@ updateWindow *tst_UpdateWindow::openWindow()
 void tst_UpdateWindow::opensAndRequestsTheFeed()
 {
     server->mode = FeedServer::Mode::Hold;
-    updateWindow *window = updateWindow::instance();
-    QCOMPARE(window->ProgressBar1->maximum(), 100);
+    UpdateWindow *window = makeWindow();
+    // Made but not shown: nothing is asked yet.
+    QCOMPARE(window->progressBar()->maximum(), 100);
+    QVERIFY(!window->requestPending());
     window->show();
 
+    QVERIFY(window->isModal());
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QWidget *cutOff = cutOffControl(window);
+    QVERIFY2(!cutOff, cutOff ? cutOff->metaObject()->className() : "");
     QCOMPARE(window->windowTitle(), QStringLiteral("Update"));
-    QCOMPARE(window->size(), QSize(300, 120));
-    QCOMPARE(window->StaticText1->text(), QStringLiteral("Checking for updates..."));
-    QCOMPARE(window->ProgressBar1->maximum(), 0);
-    QVERIFY(window->ProgressBar1->isVisible());
-    QCOMPARE(window->PushButton1->text(), QStringLiteral("Cancel"));
-    QVERIFY(window->PushButton1->isDefault());
-    QCOMPARE(window->state(), updateWindow::State::Checking);
+    QCOMPARE(window->statusLabel()->text(), QStringLiteral("Checking for updates..."));
+    QCOMPARE(window->progressBar()->maximum(), 0);
+    QVERIFY(window->progressBar()->isVisible());
+    QCOMPARE(window->cancelButton()->text(), QStringLiteral("Cancel"));
+    QVERIFY(window->cancelButton()->isDefault());
+    QCOMPARE(window->state(), UpdateWindow::State::Checking);
     QVERIFY(window->requestPending());
     QTRY_COMPARE(server->requests, 1);
-    QCOMPARE(updateWindow::instance(), window);
 }
 
 void tst_UpdateWindow::currentVersion_data()
 {
     QTest::addColumn<QByteArray>("response");
-    QTest::addColumn<bool>("automatic");
 
-    QTest::newRow("1.5.0") << FeedServer::feed("1.5.0", "Nothing new.", "Yes") << false;
+    QTest::newRow("1.5.0") << FeedServer::feed("1.5.0", "Nothing new.", "Yes");
     QTest::newRow("1.05.00 after other text")
-        << FeedServer::http(200, "junk <currentversion>1.05.00</CurrentVersion>") << false;
-    QTest::newRow("automatic check") << FeedServer::feed("1.5.0", "", "No") << true;
+        << FeedServer::http(200, "junk <currentversion>1.05.00</CurrentVersion>");
     QByteArray full = "<CurrentVersion>1.5.0</CurrentVersion>";
     full += QByteArray(Feed::MaxBodyBytes - full.size(), ' ');
-    QTest::newRow("body of exactly 1 MiB, no length")
-        << FeedServer::http(200, full, false) << false;
+    QTest::newRow("body of exactly 1 MiB, no length") << FeedServer::http(200, full, false);
 }
 
 void tst_UpdateWindow::currentVersion()
 {
     QFETCH(QByteArray, response);
-    QFETCH(bool, automatic);
     server->response = response;
 
     QString labelAtMessage;
     bool barVisibleAtMessage = true;
     bool windowOpenAtMessage = false;
     fakes->messages.onMessage = [&](const QString &) {
-        if (updateWindow *window = updateWindow::existing()) {
-            windowOpenAtMessage = window->isVisible();
-            labelAtMessage = window->StaticText1->text();
-            barVisibleAtMessage = window->ProgressBar1->isVisible();
+        if (m_window) {
+            windowOpenAtMessage = m_window->isVisible();
+            labelAtMessage = m_window->statusLabel()->text();
+            barVisibleAtMessage = m_window->progressBar()->isVisible();
         }
     };
-    updateWindow *window = updateWindow::instance();
-    window->automaticCheck = automatic;
-    window->show();
+    startCheck();
 
     QVERIFY(waitClosed());
     QCOMPARE(server->requests, 1);
     QVERIFY(fakes->messages.offers.isEmpty());
     QCOMPARE(fakes->messages.beeps, 0);
-    if (automatic) {
-        QVERIFY(fakes->messages.shown.isEmpty());
-    } else {
-        QCOMPARE(fakes->messages.shown, QStringList{CurrentMessage});
-        QVERIFY(windowOpenAtMessage);
-        QCOMPARE(labelAtMessage, QStringLiteral("This version is current."));
-        QVERIFY(!barVisibleAtMessage);
-    }
+    QCOMPARE(fakes->messages.shown, QStringList{CurrentMessage});
+    QVERIFY(windowOpenAtMessage);
+    QCOMPARE(labelAtMessage, QStringLiteral("This version is current."));
+    QVERIFY(!barVisibleAtMessage);
 }
 
 void tst_UpdateWindow::offer_data()
@@ -188,6 +194,10 @@ void tst_UpdateWindow::offer_data()
     QTest::newRow("500 page naming a version")
         << FeedServer::http(500, "<CurrentVersion>3.0</CurrentVersion>")
         << Feed::offerMessage(QStringLiteral("3.0"), running, false) << "";
+    // The version is cut as the description is, or a megabyte of it would fill the box.
+    QTest::newRow("version over 3,000 characters")
+        << FeedServer::feed(QByteArray(5000, '7'), "", "Yes")
+        << Feed::offerMessage(QString(3000, u'7') + QChar(0x2026), running, true) << "";
 }
 
 void tst_UpdateWindow::offer()
@@ -197,7 +207,7 @@ void tst_UpdateWindow::offer()
     QFETCH(QString, explanation);
     server->response = response;
 
-    openWindow();
+    startCheck();
     QVERIFY(waitClosed());
     QCOMPARE(fakes->messages.offers.size(), 1);
     QCOMPARE(fakes->messages.offers[0].title, QStringLiteral("New version available!"));
@@ -227,17 +237,17 @@ void tst_UpdateWindow::offerAnswer()
     server->response = FeedServer::feed("1.6.0", "<a href=\"http://evil.example/\">x</a>", "Yes");
     fakes->messages.upgradeAnswers.enqueue(choice);
 
-    QPointer<updateWindow> window = openWindow();
+    QPointer<UpdateWindow> window = startCheck();
     if (choice == UpgradeChoice::GoToWebsite) {
-        QTRY_COMPARE(window->state(), updateWindow::State::Idle);
+        QTRY_COMPARE(window->state(), UpdateWindow::State::Idle);
         QTest::qWait(50);
         QVERIFY(window->isVisible());
-        QCOMPARE(window->StaticText1->text(), QStringLiteral("Checking for updates..."));
-        QVERIFY(!window->ProgressBar1->isVisible());
+        QCOMPARE(window->statusLabel()->text(), QStringLiteral("Checking for updates..."));
+        QVERIFY(!window->progressBar()->isVisible());
         QVERIFY(!window->requestPending());
         QCOMPARE(fakes->desktop.opened, opened);
-        window->PushButton1->click();
-        QVERIFY(updateWindow::existing() == nullptr);
+        window->cancelButton()->click();
+        QVERIFY(!isOpen());
     }
     QVERIFY(waitClosed());
     QCOMPARE(fakes->messages.offers.size(), 1);
@@ -259,7 +269,7 @@ void tst_UpdateWindow::emptyBodyClosesSilently()
     QFETCH(QByteArray, response);
     server->response = response;
 
-    openWindow();
+    startCheck();
     QVERIFY(waitClosed());
     QCOMPARE(server->requests, 1);
     QVERIFY(fakes->messages.shown.isEmpty());
@@ -327,7 +337,7 @@ void tst_UpdateWindow::communicationError()
 
     int beepsAtMessage = -1;
     fakes->messages.onMessage = [&](const QString &) { beepsAtMessage = fakes->messages.beeps; };
-    updateWindow *window = updateWindow::instance();
+    UpdateWindow *window = makeWindow();
     window->setDeadline(800);
     window->show();
 
@@ -354,13 +364,13 @@ void tst_UpdateWindow::closingAbandonsTheRequest()
     server->mode = FeedServer::Mode::Hold;
     server->response = FeedServer::feed("1.6.0", "Newer.", "Yes");
 
-    QPointer<updateWindow> window = updateWindow::instance();
+    QPointer<UpdateWindow> window = makeWindow();
     window->setDeadline(400);
     window->show();
     QTRY_COMPARE(server->requests, 1);
 
     if (action == QLatin1String("cancel"))
-        window->PushButton1->click();
+        window->cancelButton()->click();
     else if (action == QLatin1String("escape"))
         QTest::keyClick(window, Qt::Key_Escape);
     else if (action == QLatin1String("return"))
@@ -368,7 +378,7 @@ void tst_UpdateWindow::closingAbandonsTheRequest()
     else
         window->close();
 
-    QVERIFY(updateWindow::existing() == nullptr);
+    QVERIFY(!isOpen());
     // Qt deletes the window later; the request must already be gone now.
     QVERIFY(window);
     QVERIFY(!window->isVisible());
@@ -431,7 +441,7 @@ void tst_UpdateWindow::realOfferShowsFeedTextLiterally()
     });
     poll.start(20);
 
-    openWindow();
+    startCheck();
     QVERIFY(waitClosed());
     QCOMPARE(title, QStringLiteral("New version available!"));
     QCOMPARE(icon, QMessageBox::Question);
@@ -483,9 +493,9 @@ void tst_UpdateWindow::realOfferButtons()
     });
     poll.start(20);
 
-    QPointer<updateWindow> window = openWindow();
+    QPointer<UpdateWindow> window = startCheck();
     if (staysOpen) {
-        QTRY_COMPARE(window->state(), updateWindow::State::Idle);
+        QTRY_COMPARE(window->state(), UpdateWindow::State::Idle);
         QVERIFY(window->isVisible());
         QCOMPARE(fakes->desktop.opened, opened);
         QTest::keyClick(window, Qt::Key_Escape);
