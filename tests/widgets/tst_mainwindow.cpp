@@ -40,6 +40,7 @@ private slots:
     void rightAnswer();
     void correctDisplayEndsAfterASecond();
     void thirdWrongTryShowsTheWordForThreeSeconds();
+    void returnWhileTheSoundPlaysCountsNoTry();
     void choosingALevelShowsWhereTheCheckEnds();
     void emptyListBringsTheWordListIntoView_data();
     void emptyListBringsTheWordListIntoView();
@@ -204,6 +205,23 @@ void tst_MainWindow::thirdWrongTryShowsTheWordForThreeSeconds()
     QVERIFY2(shown.elapsed() >= 2850, qPrintable(QString::number(shown.elapsed())));
     QCOMPARE(field->text(), QString());
     QCOMPARE(field->palette().color(QPalette::Text), Black);
+}
+
+void tst_MainWindow::returnWhileTheSoundPlaysCountsNoTry()
+{
+    MainWindow *w = start({"elephant"}, {"Mixed", "True", "20", "50"});
+    QVERIFY(w);
+    QLineEdit *field = w->answerField();
+    w->newWordButton()->click();
+    QTest::keyClicks(field, "elefant");
+
+    // The sound plays to its end serving events: a second Return arrives meanwhile.
+    m_fakes->sound.whilePlaying = [field](SoundId) { QTest::keyClick(field, Qt::Key_Return); };
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(m_fakes->sound.played, QList<SoundId>{SoundId::TryAgain});
+    QCOMPARE(m_app->game().wrongTries(), 1);
+    QCOMPARE(m_fakes->speech.spoken, (QStringList{"elephant", "elephant"}));
+    QCOMPARE(field->text(), QString());
 }
 
 void tst_MainWindow::choosingALevelShowsWhereTheCheckEnds()
