@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/app.h"
-#include "core/game/module1.h"
 #include "fakes.h"
 #include "ui/mainwindow.h"
-#include "ui/wordlistwindow.h"
 
 #include <QEnterEvent>
 #include <QLineEdit>
@@ -46,19 +44,15 @@ private:
 void tst_Startup::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
-    qputenv("XDG_CONFIG_HOME", m_dir->path().toUtf8());
+    QVERIFY(m_dir->isValid());
     m_fakes = std::make_unique<Fakes>();
     m_speech = WarmUpCounter();
     Services::install(&m_speech);
-    Module1.reset();
 }
 
 void tst_Startup::cleanup()
 {
-    delete Window1::existing();
-    delete Maintenance::existing();
     m_fakes.reset();
-    Module1.reset();
     m_dir.reset();
 }
 
@@ -122,15 +116,15 @@ void tst_Startup::speechStartsOnTheWindowsFirstUse()
 
 void tst_Startup::gameStartWarmsUpOnceTheMainWindowIsActive()
 {
-    App app;
-    app.Initialize();
-    Window1 *main = Window1::existing();
+    App app(std::make_unique<ScriptedRandom>(), m_dir->path());
+    app.start();
+    MainWindow *main = app.mainWindow();
     QVERIFY(main && main->isVisible());
     main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(main));
     QCOMPARE(m_speech.warmUps, 1);
-    QTest::keyClick(main->MyTry, Qt::Key_A);
-    QTest::mouseClick(main->GetNewWord, Qt::LeftButton);
+    QTest::keyClick(main->answerField(), Qt::Key_A);
+    QTest::mouseClick(main->newWordButton(), Qt::LeftButton);
     QCOMPARE(m_speech.warmUps, 1);
 }
 

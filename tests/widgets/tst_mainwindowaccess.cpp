@@ -1,23 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window for keyboard and screen-reader users: what each control is called, and the
 // order in which Tab visits them.
-#include "core/game/module1.h"
+#include "app/app.h"
+#include "core/game/game.h"
 #include "fakes.h"
 #include "ui/mainwindow.h"
-#include "ui/wordlistwindow.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <QDir>
 #include <QFile>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 
-class tst_Window1Access : public QObject {
+#include <memory>
+
+class tst_MainWindowAccess : public QObject {
     Q_OBJECT
 
 private slots:
@@ -30,10 +30,11 @@ private slots:
     void arrowKeysChooseTheLevel();
 
 private:
-    Window1 *start(const QString &level, const QByteArray &word = "elephant");
+    MainWindow *start(const QString &level, const QByteArray &word = "elephant");
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<Fakes> m_fakes;
+    std::unique_ptr<App> m_app;
 };
 
 namespace {
@@ -46,28 +47,23 @@ QString accessibleText(QWidget *widget, QAccessible::Text which)
 
 } // namespace
 
-void tst_Window1Access::init()
+void tst_MainWindowAccess::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
-    qputenv("XDG_CONFIG_HOME", m_dir->path().toUtf8());
-    QVERIFY(QDir(m_dir->path()).mkpath("vorbly"));
+    QVERIFY(m_dir->isValid());
     m_fakes = std::make_unique<Fakes>();
-    Module1.reset();
-    Module1.R = std::make_unique<ScriptedRandom>();
 }
 
-void tst_Window1Access::cleanup()
+void tst_MainWindowAccess::cleanup()
 {
-    delete Window1::existing();
-    delete Maintenance::existing();
+    m_app.reset();
     m_fakes.reset();
-    Module1.reset();
     m_dir.reset();
 }
 
-Window1 *tst_Window1Access::start(const QString &level, const QByteArray &word)
+MainWindow *tst_MainWindowAccess::start(const QString &level, const QByteArray &word)
 {
-    const QString prefs = m_dir->filePath("vorbly/");
+    const QString prefs = m_dir->path() + '/';
     QFile words(prefs + "vorblydictionary.txt");
     QFile settings(prefs + "vorbly.txt");
     if (!words.open(QIODevice::WriteOnly) || !settings.open(QIODevice::WriteOnly))
@@ -76,16 +72,16 @@ Window1 *tst_Window1Access::start(const QString &level, const QByteArray &word)
     settings.write(level.toUtf8() + "\nTrue\n20\n50\n");
     words.close();
     settings.close();
-    Maintenance::instance();
-    Window1 *w = Window1::instance();
-    w->show();
+    m_app = std::make_unique<App>(std::make_unique<ScriptedRandom>(), m_dir->path());
+    m_app->start();
+    MainWindow *w = m_app->mainWindow();
     w->activateWindow();
     return QTest::qWaitForWindowActive(w) ? w : nullptr;
 }
 
-void tst_Window1Access::everyControlIsNamedAndDescribed()
+void tst_MainWindowAccess::everyControlIsNamedAndDescribed()
 {
-    Window1 *w = start("Easy");
+    MainWindow *w = start("Easy");
     QVERIFY(w);
 
     QStringList names;
@@ -102,10 +98,11 @@ void tst_Window1Access::everyControlIsNamedAndDescribed()
     }
     // The answer field, five buttons and five levels.
     QCOMPARE(names.size(), 11);
-    QVERIFY(!accessibleText(w->GroupBox1, QAccessible::Name).isEmpty());
+    QVERIFY(
+        !accessibleText(w->levelButton(Level::Easy)->parentWidget(), QAccessible::Name).isEmpty());
 }
 
-void tst_Window1Access::tabVisitsTheControlsInOrder_data()
+void tst_MainWindowAccess::tabVisitsTheControlsInOrder_data()
 {
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<QStringList>("visited");
@@ -122,14 +119,14 @@ void tst_Window1Access::tabVisitsTheControlsInOrder_data()
                                               "Your spelling"};
 }
 
-void tst_Window1Access::tabVisitsTheControlsInOrder()
+void tst_MainWindowAccess::tabVisitsTheControlsInOrder()
 {
     QFETCH(Qt::Key, key);
     QFETCH(QStringList, visited);
-    Window1 *w = start("Easy");
+    MainWindow *w = start("Easy");
     QVERIFY(w);
-    w->MyTry->setFocus();
-    QCOMPARE(QApplication::focusWidget(), w->MyTry);
+    w->answerField()->setFocus();
+    QCOMPARE(QApplication::focusWidget(), w->answerField());
 
     QStringList names;
     for (qsizetype i = 0; i < visited.size(); ++i) {
@@ -139,20 +136,24 @@ void tst_Window1Access::tabVisitsTheControlsInOrder()
     QCOMPARE(names, visited);
 }
 
-void tst_Window1Access::arrowKeysChooseTheLevel()
+void tst_MainWindowAccess::arrowKeysChooseTheLevel()
 {
     // A word of Medium's length, so that the level check keeps Medium.
-    Window1 *w = start("Easy", "house");
+    MainWindow *w = start("Easy", "house");
     QVERIFY(w);
-    w->Easy->setFocus();
+    QRadioButton *easy = w->levelButton(Level::Easy);
+    QRadioButton *medium = w->levelButton(Level::Medium);
+    easy->setFocus();
 
-    QTest::keyClick(w->Easy, Qt::Key_Right);
-    QCOMPARE(QApplication::focusWidget(), w->Medium);
-    QCOMPARE(w->selectedLevel(), Level::Medium);
-    QTest::keyClick(w->Medium, Qt::Key_Left);
-    QCOMPARE(w->selectedLevel(), Level::Easy);
+    QTest::keyClick(easy, Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget(), medium);
+    QVERIFY(medium->isChecked());
+    QCOMPARE(m_app->game().level(), Level::Medium);
+    QTest::keyClick(medium, Qt::Key_Left);
+    QVERIFY(easy->isChecked());
+    QCOMPARE(m_app->game().level(), Level::Easy);
     QCOMPARE(m_fakes->messages.shown, QStringList());
 }
 
-QTEST_MAIN(tst_Window1Access)
-#include "tst_window1access.moc"
+QTEST_MAIN(tst_MainWindowAccess)
+#include "tst_mainwindowaccess.moc"
