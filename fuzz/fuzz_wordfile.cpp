@@ -6,6 +6,7 @@
 #include "core/io/textfile.h"
 #include "core/words/wordfiles.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -19,7 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // What the dictionary reader keeps, and the same taken from every line.
     const QStringList words = TextFile::decodeLines(bytes, TextFile::Lines::BeforeFirstEmpty);
     const QStringList all = TextFile::decodeLines(bytes);
-    FUZZ_CHECK(words == TextFile::linesBeforeFirstEmpty(all));
+    const auto firstEmpty =
+        std::find_if(all.cbegin(), all.cend(), [](const QString &line) { return line.isEmpty(); });
+    FUZZ_CHECK(words == QStringList(all.cbegin(), firstEmpty));
     for (const QString &word : words)
         FUZZ_CHECK(!word.isEmpty() && !word.contains(u'\n') && !word.contains(u'\r'));
 
