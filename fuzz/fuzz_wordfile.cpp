@@ -2,9 +2,9 @@
 // Any bytes as the dictionary or a word file: decoding, line splitting, reading up to the
 // first empty line and the import's short-word rule; a list written reads back the same.
 
-#include "fuzz/check.h"
 #include "core/io/textfile.h"
 #include "core/words/wordfiles.h"
+#include "fuzz/check.h"
 
 #include <algorithm>
 #include <cstddef>
