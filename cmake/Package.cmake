@@ -23,7 +23,10 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, qt6-speech-flite-plugin, fonts-liberation")
+# DejaVu gives the interface its sans-serif: apt often brings it along with fontconfig, but
+# a machine with Liberation alone has Liberation Mono as its default font.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libqt6svg6, qt6-speech-flite-plugin, fonts-liberation, fonts-dejavu-core")
 # The desktop's own voice, where a speech server runs.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "speech-dispatcher, speech-dispatcher-espeak-ng, qt6-speech-speechd-plugin")

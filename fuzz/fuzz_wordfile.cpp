@@ -2,10 +2,11 @@
 // Any bytes as the dictionary or a word file: decoding, line splitting, reading up to the
 // first empty line and the import's short-word rule; a list written reads back the same.
 
-#include "fuzz/check.h"
 #include "core/io/textfile.h"
 #include "core/words/wordfiles.h"
+#include "fuzz/check.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -19,7 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // What the dictionary reader keeps, and the same taken from every line.
     const QStringList words = TextFile::decodeLines(bytes, TextFile::Lines::BeforeFirstEmpty);
     const QStringList all = TextFile::decodeLines(bytes);
-    FUZZ_CHECK(words == TextFile::linesBeforeFirstEmpty(all));
+    const auto firstEmpty =
+        std::find_if(all.cbegin(), all.cend(), [](const QString &line) { return line.isEmpty(); });
+    FUZZ_CHECK(words == QStringList(all.cbegin(), firstEmpty));
     for (const QString &word : words)
         FUZZ_CHECK(!word.isEmpty() && !word.contains(u'\n') && !word.contains(u'\r'));
 

@@ -139,13 +139,6 @@ ReadResult read(const QString &path, qint64 maxBytes, Lines keep)
     return result;
 }
 
-QStringList linesBeforeFirstEmpty(const QStringList &lines)
-{
-    const auto end = std::find_if(lines.cbegin(), lines.cend(),
-                                  [](const QString &line) { return line.isEmpty(); });
-    return QStringList(lines.cbegin(), end);
-}
-
 QByteArray encode(const QStringList &lines)
 {
     if (lines.isEmpty())

@@ -40,9 +40,6 @@ ReadResult read(const QString &path, qint64 maxBytes = DefaultMaxBytes, Lines ke
 // The lines of a file's bytes as read() gives them, without the checks on the file itself.
 QStringList decodeLines(QByteArray bytes, Lines keep = Lines::All);
 
-// Lines up to, not including, the first empty one: the form of the word files.
-QStringList linesBeforeFirstEmpty(const QStringList &lines);
-
 QByteArray encode(const QStringList &lines);
 
 // Replaces the file atomically with the lines, each ended by LF, in UTF-8. On any failure

@@ -6,24 +6,6 @@
 #include <algorithm>
 #include <cstring>
 
-QStringList splitWordSet(const QByteArray &text)
-{
-    QStringList words;
-    if (text.isEmpty())
-        return words;
-    words.reserve(text.count('\r') + 1);
-    qsizetype start = 0;
-    for (;;) {
-        const qsizetype end = text.indexOf('\r', start);
-        words.append(
-            QString::fromLatin1(text.constData() + start, (end < 0 ? text.size() : end) - start));
-        if (end < 0)
-            break;
-        start = end + 1;
-    }
-    return words;
-}
-
 namespace {
 
 // The words of the stored set as strings that refer into text, its Latin-1 bytes widened,

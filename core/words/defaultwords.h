@@ -9,6 +9,3 @@ QStringList defaultWordSet();
 // True when bytes are the default set as a word file holds it, one word per line: a saved
 // list that nobody changed, which can then share the built-in set's storage.
 bool isDefaultWordSetFile(const QByteArray &bytes);
-
-// Splits the stored form of the set: words separated by CR, no CR after the last.
-QStringList splitWordSet(const QByteArray &text);

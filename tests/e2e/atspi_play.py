@@ -96,9 +96,12 @@ def main():
         fail('"New Word" is not the default button at the start')
 
     # A press over the accessibility bus animates the click, which lands a moment later and
-    # empties the field: let it land before typing.
+    # empties the field: with something in the field first, its emptying shows the click has
+    # landed, and a word typed after it stays.
+    field.queryEditableText().setTextContents("x")
+    wait_until("the field to take a letter", 5, lambda: text_of(field) == "x")
     press(new_word)
-    time.sleep(1.5)
+    wait_until('the click of "New Word" to land', 10, lambda: text_of(field) == "")
 
     def answer(text):
         field.queryEditableText().setTextContents(text)

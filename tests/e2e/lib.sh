@@ -35,6 +35,18 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 
+# The build directory the program was built in: the nearest folder above it with a
+# CMakeCache.txt.
+build_dir() {
+    local dir
+    dir=$(dirname "$VORBLY")
+    while [[ "$dir" != / && ! -f "$dir/CMakeCache.txt" ]]; do
+        dir=$(dirname "$dir")
+    done
+    [[ -f "$dir/CMakeCache.txt" ]] || fail "$VORBLY was not built in a CMake build directory"
+    echo "$dir"
+}
+
 # Waits up to $1 seconds for the command after it to succeed.
 wait_for() {
     local seconds=$1
@@ -68,13 +80,18 @@ start_pulse() {
     pactl set-default-sink test_sink
 }
 
-# Records what the sound server plays into $1 until stop_recording.
+# Records what the sound server plays into $1 until stop_recording; returns once the
+# recording stream is connected.
 start_recording() {
-    parecord --latency-msec=20 -d test_sink.monitor --rate=16000 --channels=1 \
+    parecord --latency-msec=20 -d test_sink.monitor --rate=16000 --channels=1 --format=s16le \
         --file-format=wav "$1" &
     E2E_RECORDER=$!
     E2E_PIDS+=($E2E_RECORDER)
-    sleep 0.3
+    wait_for 10 recorder_connected || fail "the recording did not start"
+}
+
+recorder_connected() {
+    [[ -n "$(pactl list short source-outputs)" ]]
 }
 
 stop_recording() {
@@ -87,6 +104,30 @@ rms_of() {
     sox "$1" -n stat 2>&1 | awk '/RMS +amplitude/ {print $3}'
 }
 
+# True once the recording in progress in $1 holds a sound (a 20 ms stretch above -46 dBFS)
+# followed by at least $2 seconds of silence: something was played, and it has ended.
+sound_ended_in() {
+    /usr/bin/python3 - "$1" "$2" <<'PY'
+import array, math, sys
+data = open(sys.argv[1], "rb").read()
+start = data.find(b"data")
+if start < 0:
+    sys.exit(1)
+samples = array.array("h")
+body = data[start + 8:]
+samples.frombytes(body[:len(body) // 2 * 2])
+window = 320  # 20 ms at 16 kHz
+loud = 0.005 * 32768
+windows = len(samples) // window
+last = -1
+for i in range(windows):
+    chunk = samples[i * window:(i + 1) * window]
+    if math.sqrt(sum(x * x for x in chunk) / window) > loud:
+        last = i
+sys.exit(0 if last >= 0 and (windows - 1 - last) * 0.02 >= float(sys.argv[2]) else 1)
+PY
+}
+
 # Seconds between the first and the last sound in a recording.
 sounding_seconds_of() {
     sox "$1" "$E2E_TMP/trimmed.wav" silence 1 0.02 0.5% reverse silence 1 0.02 0.5% reverse
@@ -94,7 +135,7 @@ sounding_seconds_of() {
 }
 
 # Starts the program with flite's voice (it needs no daemon) and waits for its window;
-# sets VORBLY_PID and WINDOW.
+# sets VORBLY_PID (the session bus wrapped around it), WINDOW and PROGRAM_PID (the program).
 start_vorbly() {
     VORBLY_SPEECH_ENGINE=${VORBLY_SPEECH_ENGINE:-flite} QT_QPA_PLATFORM=xcb \
         dbus-run-session -- "$VORBLY" >"$E2E_TMP/vorbly.log" 2>&1 &
@@ -102,7 +143,18 @@ start_vorbly() {
     E2E_PIDS+=($VORBLY_PID)
     WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Vorbly$' | head -1) ||
         fail "the main window did not appear: $(tail -5 "$E2E_TMP/vorbly.log")"
+    PROGRAM_PID=$(xprop -id "$WINDOW" -notype _NET_WM_PID | awk '{print $3}')
+    [[ "$PROGRAM_PID" =~ ^[0-9]+$ ]] || fail "the main window names no process: $PROGRAM_PID"
     focus "$WINDOW"
+}
+
+# True while one of the program's menus is open on the screen.
+menu_shown() {
+    local window
+    for window in $(xdotool search --onlyvisible --pid "$PROGRAM_PID"); do
+        xprop -id "$window" -notype _NET_WM_WINDOW_TYPE | grep -q '_MENU' && return 0
+    done
+    return 1
 }
 
 focus() {

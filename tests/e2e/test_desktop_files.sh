@@ -5,7 +5,7 @@
 source "$(dirname "$0")/lib.sh"
 
 source_dir=$(realpath "$(dirname "$0")/../..")
-build=$(dirname "$VORBLY")
+build=$(build_dir)
 [[ -f "$build/cmake_install.cmake" ]] || fail "$build is not a build directory"
 
 # Fails on errors and warnings; hints and infos pass.

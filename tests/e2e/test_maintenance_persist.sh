@@ -11,7 +11,7 @@ DICTIONARY=$PREFS/vorblydictionary.txt
 open_maintenance() {
     focus "$WINDOW"
     xdotool key --clearmodifiers alt+f
-    sleep 0.3
+    wait_for 10 menu_shown || fail "the File menu did not open"
     xdotool key Right Right Right Down Return
     MAINTENANCE=$(timeout 10 xdotool search --sync --onlyvisible --name '^Word Maintenance$' |
         head -1) || fail "the Word Maintenance window did not appear"

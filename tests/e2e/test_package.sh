@@ -2,10 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package made from this build: its control fields name what the program needs,
 # and the program unpacked from it (into a throwaway root, nothing is installed on the
-# machine) starts and shows its window with its icon.
+# machine) starts and shows its window with its icon, drawn in a proportional font.
 source "$(dirname "$0")/lib.sh"
 
-build=$(dirname "$VORBLY")
+build=$(build_dir)
 [[ -f "$build/CPackConfig.cmake" ]] || fail "no CPackConfig.cmake in $build"
 command -v dpkg-shlibdeps >/dev/null || fail "dpkg-shlibdeps is missing (package dpkg-dev)"
 
@@ -28,7 +28,8 @@ names_in() {
 depends=$(names_in Depends)
 recommends=$(names_in Recommends)
 for package in libqt6widgets6 libqt6gui6 libqt6core6 libqt6multimedia6 libqt6texttospeech6 \
-    libqt6network6 libqt6printsupport6 libqt6svg6 qt6-speech-flite-plugin fonts-liberation; do
+    libqt6network6 libqt6printsupport6 libqt6svg6 qt6-speech-flite-plugin fonts-liberation \
+    fonts-dejavu-core; do
     grep -qx "$package" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
 for package in speech-dispatcher speech-dispatcher-espeak-ng qt6-speech-speechd-plugin; do
@@ -61,12 +62,52 @@ ls "$root"/usr/share/metainfo/*.metainfo.xml >/dev/null || fail "the package lac
 ! ldd "$root/usr/bin/vorbly" | grep 'not found' || fail "the packaged program misses libraries"
 ! readelf -d "$root/usr/bin/vorbly" | grep -E 'R(UN)?PATH' || fail "the packaged program has an rpath"
 
+# The program sees only the fonts of the font packages it depends on, as on a machine that
+# has nothing else: this machine's other fonts would hide a default font that is missing.
+# fontconfig's own rules stay; they choose what "Sans Serif", Qt's default, resolves to.
+fonts=$E2E_TMP/fonts
+mkdir -p "$fonts"
+font_packages=$(grep '^fonts-' <<<"$depends") || fail "Depends names no font package: $depends"
+for package in $font_packages; do
+    dpkg-query -L "$package" | grep -E '\.(ttf|otf|ttc|pfb)$' | while read -r file; do
+        ln -sf "$file" "$fonts/"
+    done
+done
+[[ -n "$(ls "$fonts")" ]] || fail "the font packages $font_packages hold no fonts"
+cat >"$E2E_TMP/fonts.conf" <<EOF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>$fonts</dir>
+  <cachedir>$E2E_TMP/fontcache</cachedir>
+  <include ignore_missing="yes">/etc/fonts/conf.d</include>
+</fontconfig>
+EOF
+export FONTCONFIG_FILE=$E2E_TMP/fonts.conf
+echo "fonts of" $font_packages"; Sans Serif is $(fc-match 'Sans Serif')"
+
 VORBLY=$root/usr/bin/vorbly
 printf 'elephant\n' >"$PREFS/vorblydictionary.txt"
 printf 'Mixed\nTrue\n20\n50\n' >"$PREFS/vorbly.txt"
 start_x
 start_vorbly
 echo "the window of the packaged program appeared: $WINDOW"
+
+# The fonts the window is drawn in, as the running program loaded them: FreeType maps each
+# font file it opens. Qt lays the window out, measuring its texts, before showing it, so
+# the menus' and buttons' font is open by now. None may be monospaced (spacing 100, or
+# 110 for a character-cell font).
+window_fonts() {
+    awk '$6 ~ /\.(ttf|otf|ttc|pfb)$/ {print $6}' "/proc/$PROGRAM_PID/maps" | sort -u
+}
+has_fonts() { [[ -n "$(window_fonts)" ]]; }
+wait_for 10 has_fonts || fail "the program has loaded no font"
+while read -r file; do
+    while read -r family spacing; do
+        echo "window font: $family ($file)"
+        [[ "$spacing" -lt 100 ]] || fail "the window is drawn in the monospaced $family ($file)"
+    done < <(fc-query -f '%{family[0]|translate( ,_)} %{spacing:-0}\n' "$file")
+done < <(window_fonts)
 
 # The window carries the program's icon (drawn from the built-in SVG) and the class that
 # ties it to its menu entry. sed, not head, takes the first lines: head would leave xprop

@@ -13,7 +13,7 @@ start_vorbly
 
 start_recording "$E2E_TMP/word.wav"
 xdotool key --clearmodifiers ctrl+n
-sleep 3
+wait_for 15 sound_ended_in "$E2E_TMP/word.wav" 0.5
 stop_recording
 word_rms=$(rms_of "$E2E_TMP/word.wav")
 echo "spoken word: RMS $word_rms"
@@ -23,7 +23,7 @@ start_recording "$E2E_TMP/answer.wav"
 focus "$WINDOW"
 xdotool type --delay 30 elephant
 xdotool key Return
-sleep 3.5
+wait_for 15 sound_ended_in "$E2E_TMP/answer.wav" 0.5
 stop_recording
 answer_rms=$(rms_of "$E2E_TMP/answer.wav")
 answer_seconds=$(sounding_seconds_of "$E2E_TMP/answer.wav")

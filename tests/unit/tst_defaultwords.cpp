@@ -14,8 +14,6 @@ class tst_DefaultWords : public QObject {
 private slots:
     void storedForm();
     void everyLevelFindsWords();
-    void splitting_data();
-    void splitting();
 };
 
 void tst_DefaultWords::storedForm()
@@ -53,26 +51,6 @@ void tst_DefaultWords::everyLevelFindsWords()
     }
     QVERIFY(
         std::any_of(words.cbegin(), words.cend(), [](const QString &w) { return w.size() == 3; }));
-}
-
-void tst_DefaultWords::splitting_data()
-{
-    QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<QStringList>("words");
-
-    QTest::newRow("one word") << QByteArray("cat") << QStringList{"cat"};
-    QTest::newRow("CR separated") << QByteArray("cat\rdog\rowl")
-                                  << QStringList{"cat", "dog", "owl"};
-    QTest::newRow("duplicate kept")
-        << QByteArray("zucchini\rzucchini") << QStringList{"zucchini", "zucchini"};
-    QTest::newRow("empty") << QByteArray() << QStringList();
-}
-
-void tst_DefaultWords::splitting()
-{
-    QFETCH(QByteArray, text);
-    QFETCH(QStringList, words);
-    QCOMPARE(splitWordSet(text), words);
 }
 
 QTEST_GUILESS_MAIN(tst_DefaultWords)

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 class tst_TextFile : public QObject {
     Q_OBJECT
@@ -16,9 +17,10 @@ private slots:
     void readsEveryLineEnding();
     void refusesWhatIsNotATextFile_data();
     void refusesWhatIsNotATextFile();
+    void sizeBoundIsTheCallersToChoose_data();
+    void sizeBoundIsTheCallersToChoose();
     void writeReplacesTheWholeFile();
     void failedWriteKeepsTheOldFile();
-    void linesBeforeFirstEmpty();
 
 private:
     QTemporaryDir m_dir;
@@ -63,39 +65,73 @@ void tst_TextFile::readsEveryLineEnding()
 void tst_TextFile::refusesWhatIsNotATextFile_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<int>("status");
+    QTest::addColumn<TextFile::Status>("status");
 
-    QTest::newRow("missing") << "missing" << int(TextFile::Status::Missing);
-    QTest::newRow("folder") << "folder" << int(TextFile::Status::NotAFile);
-    QTest::newRow("FIFO without a writer") << "fifo" << int(TextFile::Status::NotAFile);
-    QTest::newRow("device") << "device" << int(TextFile::Status::NotAFile);
-    QTest::newRow("NUL bytes") << "binary" << int(TextFile::Status::NotText);
-    QTest::newRow("over the size bound") << "large" << int(TextFile::Status::TooLarge);
+    QTest::newRow("missing") << "missing" << TextFile::Status::Missing;
+    QTest::newRow("folder") << "folder" << TextFile::Status::NotAFile;
+    // Opening a FIFO that nobody writes to would wait for ever, and /dev/zero never ends.
+    QTest::newRow("FIFO without a writer") << "fifo" << TextFile::Status::NotAFile;
+    QTest::newRow("device") << "device" << TextFile::Status::NotAFile;
+    QTest::newRow("symbolic link loop") << "loop" << TextFile::Status::Unreadable;
+    QTest::newRow("NUL bytes") << "binary" << TextFile::Status::NotText;
+    QTest::newRow("over 64 MiB without a line end") << "huge" << TextFile::Status::TooLarge;
 }
 
 void tst_TextFile::refusesWhatIsNotATextFile()
 {
     QFETCH(QString, kind);
-    QFETCH(int, status);
+    QFETCH(TextFile::Status, status);
 
     QString path = m_dir.filePath(kind);
+    const QByteArray native = QFile::encodeName(path);
     if (kind == QLatin1String("folder")) {
         QVERIFY(QDir(m_dir.path()).mkpath(kind));
     } else if (kind == QLatin1String("fifo")) {
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        QCOMPARE(::mkfifo(native.constData(), 0600), 0);
     } else if (kind == QLatin1String("device")) {
         path = QStringLiteral("/dev/zero");
-    } else if (kind != QLatin1String("missing")) {
+    } else if (kind == QLatin1String("loop")) {
+        QCOMPARE(::symlink(native.constData(), native.constData()), 0);
+    } else if (kind == QLatin1String("binary")) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(kind == QLatin1String("binary") ? QByteArray("cat\0dog\n", 8)
-                                                   : QByteArray(2000, 'a'));
+        QCOMPARE(file.write(QByteArray("cat\n\0dog\n", 9)), 9);
+    } else if (kind == QLatin1String("huge")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write("cat"), 3);
+        QVERIFY(file.resize(TextFile::DefaultMaxBytes + 1)); // sparse: costs no disk space
     }
 
-    const TextFile::ReadResult read = TextFile::read(path, 1000);
-    QCOMPARE(int(read.status), status);
+    const TextFile::ReadResult read = TextFile::read(path);
+    QCOMPARE(read.status, status);
     QVERIFY(!read.error.isEmpty());
     QVERIFY(read.lines.isEmpty());
+}
+
+void tst_TextFile::sizeBoundIsTheCallersToChoose_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<TextFile::Status>("status");
+
+    QTest::newRow("at the bound") << 1000 << TextFile::Status::Ok;
+    QTest::newRow("one byte over") << 1001 << TextFile::Status::TooLarge;
+}
+
+void tst_TextFile::sizeBoundIsTheCallersToChoose()
+{
+    QFETCH(int, size);
+    QFETCH(TextFile::Status, status);
+
+    const QString path = m_dir.filePath(QStringLiteral("bounded.txt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(QByteArray(size, 'a')), size);
+    file.close();
+
+    const TextFile::ReadResult read = TextFile::read(path, 1000);
+    QCOMPARE(read.status, status);
+    QCOMPARE(read.lines.size(), status == TextFile::Status::Ok ? 1 : 0);
 }
 
 void tst_TextFile::writeReplacesTheWholeFile()
@@ -128,13 +164,6 @@ void tst_TextFile::failedWriteKeepsTheOldFile()
     QVERIFY(!error.isEmpty());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("old\n"));
-}
-
-void tst_TextFile::linesBeforeFirstEmpty()
-{
-    QCOMPARE(TextFile::linesBeforeFirstEmpty({"cat", "", "dog"}), QStringList{"cat"});
-    QCOMPARE(TextFile::linesBeforeFirstEmpty({"", "dog"}), QStringList());
-    QCOMPARE(TextFile::linesBeforeFirstEmpty({"a", "b"}), (QStringList{"a", "b"}));
 }
 
 QTEST_GUILESS_MAIN(tst_TextFile)

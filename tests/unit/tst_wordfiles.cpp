@@ -1,15 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/words/wordfiles.h"
 
-#include "tinydisk.h"
-
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 class tst_WordFiles : public QObject {
     Q_OBJECT
@@ -19,11 +13,8 @@ private slots:
     void roundTrip();
     void reading_data();
     void reading();
-    void refusedFiles_data();
-    void refusedFiles();
-    void failedWriteKeepsWhatWasThere_data();
-    void failedWriteKeepsWhatWasThere();
-    void fullDiskKeepsOldFile();
+    void refusedFileGivesNoWords_data();
+    void refusedFileGivesNoWords();
 
 private:
     QString writeBytes(const QString &name, const QByteArray &bytes);
@@ -135,44 +126,25 @@ void tst_WordFiles::reading()
     QCOMPARE(asImport.removed, removed);
 }
 
-void tst_WordFiles::refusedFiles_data()
+// Which files are refused is the file reader's to decide (tst_TextFile); here, that both
+// readers pass a refusal on and keep no words.
+void tst_WordFiles::refusedFileGivesNoWords_data()
 {
-    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("name");
     QTest::addColumn<TextFile::Status>("status");
 
     QTest::newRow("missing") << "missing" << TextFile::Status::Missing;
-    QTest::newRow("folder") << "folder" << TextFile::Status::NotAFile;
-    QTest::newRow("FIFO, without blocking") << "fifo" << TextFile::Status::NotAFile;
-    QTest::newRow("device") << "device" << TextFile::Status::NotAFile;
     QTest::newRow("NUL bytes") << "binary" << TextFile::Status::NotText;
-    QTest::newRow("over 64 MiB") << "huge" << TextFile::Status::TooLarge;
-    QTest::newRow("symbolic link loop") << "loop" << TextFile::Status::Unreadable;
 }
 
-void tst_WordFiles::refusedFiles()
+void tst_WordFiles::refusedFileGivesNoWords()
 {
-    QFETCH(QString, kind);
+    QFETCH(QString, name);
     QFETCH(TextFile::Status, status);
 
-    QString path = m_dir.filePath(kind);
-    if (kind == QLatin1String("folder")) {
-        QVERIFY(QDir().mkpath(path));
-    } else if (kind == QLatin1String("fifo")) {
-        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    } else if (kind == QLatin1String("device")) {
-        path = QStringLiteral("/dev/zero");
-    } else if (kind == QLatin1String("binary")) {
-        writeBytes(kind, QByteArray("cat\n\0dog\n", 9));
-    } else if (kind == QLatin1String("huge")) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(file.write("cat\n") == 4);
-        QVERIFY(file.resize(TextFile::DefaultMaxBytes + 1)); // sparse: costs no disk space
-    } else if (kind == QLatin1String("loop")) {
-        QCOMPARE(
-            ::symlink(QFile::encodeName(path).constData(), QFile::encodeName(path).constData()), 0);
-    }
-
+    const QString path = name == QLatin1String("binary")
+                             ? writeBytes(name, QByteArray("cat\n\0dog\n", 9))
+                             : m_dir.filePath(name);
     for (const WordFiles::Loaded &loaded :
          {WordFiles::readDictionary(path), WordFiles::importWordFile(path)}) {
         QCOMPARE(loaded.status, status);
@@ -180,56 +152,6 @@ void tst_WordFiles::refusedFiles()
         QVERIFY(loaded.words.isEmpty());
         QVERIFY(!loaded.error.isEmpty());
     }
-}
-
-void tst_WordFiles::failedWriteKeepsWhatWasThere_data()
-{
-    QTest::addColumn<QString>("kind");
-    QTest::newRow("a folder stands at the path") << "folder";
-    QTest::newRow("the parent is a file") << "parent";
-}
-
-void tst_WordFiles::failedWriteKeepsWhatWasThere()
-{
-    QFETCH(QString, kind);
-
-    QString path;
-    if (kind == QLatin1String("folder")) {
-        path = m_dir.filePath(QStringLiteral("taken"));
-        QVERIFY(QDir().mkpath(path + QStringLiteral("/inside")));
-    } else {
-        const QString parent = writeBytes(QStringLiteral("plain"), "cat\n");
-        path = parent + QStringLiteral("/words.txt");
-    }
-
-    QString error;
-    QVERIFY(!WordFiles::write(path, {"cat", "dog"}, &error));
-    QVERIFY(!error.isEmpty());
-    if (kind == QLatin1String("folder"))
-        QVERIFY(QFileInfo(path + QStringLiteral("/inside")).isDir());
-    else
-        QCOMPARE(fileBytes(m_dir.filePath(QStringLiteral("plain"))), QByteArray("cat\n"));
-}
-
-void tst_WordFiles::fullDiskKeepsOldFile()
-{
-    VORBLY_ON_TINY_DISK("64k");
-    const QString disk = TinyDisk::folder();
-
-    // The run on the 64 KiB disk.
-    const QString path = disk + QStringLiteral("/vorblydictionary.txt");
-    QVERIFY(WordFiles::write(path, {"cat", "dog", "cat"}));
-
-    QStringList many;
-    for (int i = 0; i < 30000; ++i)
-        many.append(QStringLiteral("word%1").arg(i));
-    QString error;
-    QVERIFY(!WordFiles::write(path, many, &error));
-    QVERIFY(!error.isEmpty());
-    QCOMPARE(fileBytes(path), QByteArray("cat\ndog\ncat\n"));
-    // No half-written temporary file is left to fill the disk.
-    QCOMPARE(QDir(disk).entryList(QDir::Files | QDir::Hidden), QStringList{"vorblydictionary.txt"});
-    QCOMPARE(WordFiles::readDictionary(path).words, (QStringList{"cat", "dog", "cat"}));
 }
 
 QTEST_GUILESS_MAIN(tst_WordFiles)

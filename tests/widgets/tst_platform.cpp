@@ -3,6 +3,7 @@
 #include "platform/qtsound.h"
 #include "platform/qtspeech.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -47,13 +48,19 @@ void tst_Platform::soundLengthsComeFromTheWavHeaders()
 
 void tst_Platform::soundWaitEndsWithoutASoundServer()
 {
-    // No sound server here: the wait must end by itself (a hang fails by the test's timeout),
-    // and both sounds can be asked for again.
+    // Without a sound server a QSoundEffect can report "playing" for ever: each wait must
+    // still end, within the sound's length and the player's margin for loading it (with
+    // room to spare for a busy machine), and each sound can be asked for again.
     qputenv("PULSE_SERVER", "unix:/nonexistent");
     QtSoundPlayer player;
-    player.playToEnd(SoundId::TryAgain);
-    player.playToEnd(SoundId::Applause);
-    player.playToEnd(SoundId::TryAgain);
+    for (SoundId sound : {SoundId::TryAgain, SoundId::Applause, SoundId::TryAgain}) {
+        const int bound = QtSoundPlayer::durationMs(QtSoundPlayer::resourcePath(sound)) + 1500;
+        QElapsedTimer waited;
+        waited.start();
+        player.playToEnd(sound);
+        QVERIFY2(waited.elapsed() < bound + 5000,
+                 qPrintable(QStringLiteral("waited %1 ms").arg(waited.elapsed())));
+    }
 }
 
 void tst_Platform::missingSpeechEngineIsReportedOnce()
