@@ -67,9 +67,9 @@ App::~App()
 
 void App::_ApplicationAddMenuHandlers()
 {
-    Menus::applicationHandlers().AddMenuHandler(QStringLiteral("HelpAbout"),
-                                                [this] { return _HelpAbout_Action(); });
-    Menus::applicationHandlers().AddMenuHandler(QStringLiteral("FileQuit"), [] {
+    Menus::applicationHandlers().add(QStringLiteral("HelpAbout"),
+                                     [this] { return _HelpAbout_Action(); });
+    Menus::applicationHandlers().add(QStringLiteral("FileQuit"), [] {
         quit();
         return true;
     });

@@ -4,6 +4,7 @@
 #include "core/addresses.h"
 #include "core/version.h"
 #include "core/services.h"
+#include "ui/menus.h"
 #include "ui/windowing.h"
 
 #include <QCloseEvent>
@@ -37,6 +38,7 @@ AboutBox::AboutBox()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(264, 258);
+    Menus::addApplicationShortcuts(this);
 
     auto label = [this](const QString &text, QRect geometry, const QFont &font,
                         Qt::Alignment alignment) {

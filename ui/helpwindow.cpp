@@ -46,7 +46,7 @@ void Help::Layout()
     setWindowTitle(QStringLiteral("Help"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    menuBar2 = new MenuBar2(this);
+    menuBar2 = new MenuBar(MenuTables::helpBar(), this);
     setMenuBar(menuBar2);
 }
 
@@ -87,8 +87,7 @@ void Help::CreateControls()
 
 void Help::AddMenuHandlers()
 {
-    menuHandlers().AddMenuHandler(QStringLiteral("FilePrintHelp"),
-                                  [this] { return _FilePrintHelp_Action(); });
+    menuHandlers().add(QStringLiteral("FilePrintHelp"), [this] { return _FilePrintHelp_Action(); });
 }
 
 void Help::closeEvent(QCloseEvent *event)

@@ -28,7 +28,7 @@ public:
     static bool printHelp();
     bool _FilePrintHelp_Action();
 
-    MenuBar2 *menuBar2 = nullptr;
+    MenuBar *menuBar2 = nullptr;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -65,7 +65,7 @@ Window1::Window1()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    menuBar1 = new MenuBar1(this);
+    menuBar1 = new MenuBar(MenuTables::mainBar(), this);
     setMenuBar(menuBar1);
     createControls();
     AddMenuHandlers();
@@ -179,14 +179,14 @@ void Window1::createControls()
     onSelected(Mixed, &Window1::Mixed_Action);
 
     for (const char *name : {"ApplauseOn", "ApplauseOff"})
-        menuBar1->item(QLatin1String(name))->setCheckable(true);
+        Menus::setCheckable(QLatin1String(name), true);
 }
 
 void Window1::AddMenuHandlers()
 {
     MenuHandlerTable &table = menuHandlers();
     auto add = [this, &table](const char *name, bool (Window1::*handler)()) {
-        table.AddMenuHandler(QLatin1String(name), [this, handler] { return (this->*handler)(); });
+        table.add(QLatin1String(name), [this, handler] { return (this->*handler)(); });
     };
     add("WordMaintenanceOpen", &Window1::_WordMaintenanceOpen_Action);
     add("HelpShow", &Window1::_HelpShow_Action);
@@ -490,8 +490,8 @@ void Window1::PushButton1_Action()
 void Window1::setApplause(bool on)
 {
     Module1.ApplauseFlag = on;
-    menuBar1->item(QStringLiteral("ApplauseOn"))->setChecked(on);
-    menuBar1->item(QStringLiteral("ApplauseOff"))->setChecked(!on);
+    Menus::setChecked(QStringLiteral("ApplauseOn"), on);
+    Menus::setChecked(QStringLiteral("ApplauseOff"), !on);
 }
 
 bool Window1::_ShortcutsNewWord_Action()

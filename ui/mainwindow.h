@@ -75,7 +75,7 @@ public:
     QTimer *Timer1 = nullptr;
     QTimer *Timer2 = nullptr;
     QPushButton *PushButton1 = nullptr;
-    MenuBar1 *menuBar1 = nullptr;
+    MenuBar *menuBar1 = nullptr;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

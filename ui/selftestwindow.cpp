@@ -2,6 +2,7 @@
 #include "ui/selftestwindow.h"
 
 #include "core/version.h"
+#include "ui/menus.h"
 #include "ui/windowing.h"
 #include "ui/updatewindow.h"
 
@@ -37,6 +38,7 @@ selfTest::selfTest()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFixedSize(231, 92);
+    Menus::addApplicationShortcuts(this);
 
     StaticText1 = new QLabel(QStringLiteral("Version:"), this);
     StaticText1->setGeometry(50, 20, 54, 20);

@@ -88,7 +88,7 @@ void Maintenance::createControls()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    menuBar1 = new MenuBar1(this);
+    menuBar1 = new MenuBar(MenuTables::mainBar(), this);
     layout->setMenuBar(menuBar1);
     auto *content = new QWidget(this);
     content->setFixedSize(300, 413);

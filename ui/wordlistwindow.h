@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-class MenuBar1;
+class MenuBar;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -67,7 +67,7 @@ public:
     QPushButton *LoadFile = nullptr;
     QPushButton *SaveFile = nullptr;
     QPushButton *ClearTable = nullptr;
-    MenuBar1 *menuBar1 = nullptr;
+    MenuBar *menuBar1 = nullptr;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
