@@ -307,8 +307,7 @@ MenuBar::MenuBar(const MenuBarDef &definition, QWidget *parent)
             m_items.insert(entry.name, action);
             m_commands.append(action);
         }
-        connect(menu, &QMenu::aboutToShow, this,
-                [this] { refresh(m_commands, Clipboard::Ask); });
+        connect(menu, &QMenu::aboutToShow, this, [this] { refresh(m_commands, Clipboard::Ask); });
     }
     connect(qApp, &QApplication::focusChanged, this, &MenuBar::rememberFocus);
     refresh(m_commands, Clipboard::Assume);

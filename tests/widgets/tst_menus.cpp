@@ -65,15 +65,10 @@ void leaveNoWindowActive()
     QApplication::setActiveWindow(nullptr);
 }
 
-const QStringList mainWindowCommands{"FilePrintHelp",
-                                     "ShortcutsNewWord",
-                                     "ShortcutsSayitAgain",
-                                     "ShortcutsShowWord",
-                                     "WordMaintenanceOpen",
-                                     "ApplauseOn",
-                                     "ApplauseOff",
-                                     "CheckforUpdateCheckNow",
-                                     "HelpShow"};
+const QStringList mainWindowCommands{
+    "FilePrintHelp",     "ShortcutsNewWord",       "ShortcutsSayitAgain",
+    "ShortcutsShowWord", "WordMaintenanceOpen",    "ApplauseOn",
+    "ApplauseOff",       "CheckforUpdateCheckNow", "HelpShow"};
 
 // A window with a menu bar and two text fields, whose handlers note the commands they ran.
 class TestWindow final : public QMainWindow, public MenuHandlerOwner {
@@ -143,6 +138,7 @@ private slots:
     void commandsActForTheirOwnWindow();
     void editCommands_data();
     void editCommands();
+    void editCommandsWhileTheKeyboardWalksTheBar();
     void selectAllKeyRule();
     void printKeyFromBothWindows();
     void checkMarksShowInEveryBar();
@@ -207,9 +203,8 @@ void tst_Menus::barsShowTheirMenus()
     };
     TestWindow main(MenuTables::mainBar(), {});
     TestWindow help(MenuTables::helpBar(), {});
-    QCOMPARE(titles(main.bar),
-             (QStringList{"&File", "&Edit", "Shortcuts", "Word Maintenance", "Applause",
-                          "Check for Update", "Vorbly Help"}));
+    QCOMPARE(titles(main.bar), (QStringList{"&File", "&Edit", "Shortcuts", "Word Maintenance",
+                                            "Applause", "Check for Update", "Vorbly Help"}));
     QCOMPARE(titles(help.bar), (QStringList{"&File", "&Edit"}));
 
     // Every bar has items of its own, named as in its table, so that each acts for its
@@ -456,6 +451,22 @@ void tst_Menus::editCommands()
     QVERIFY(front.ran.isEmpty());
 }
 
+void tst_Menus::editCommandsWhileTheKeyboardWalksTheBar()
+{
+    TestWindow window(MenuTables::mainBar(), {});
+    QVERIFY(putInFront(&window));
+    QApplication::clipboard()->setText(QStringLiteral("pasted"));
+    window.line->setFocus();
+    // What Alt or F10 does: the bar takes the focus until a menu closes.
+    window.bar->setFocus(Qt::MenuBarFocusReason);
+    QCOMPARE(QApplication::focusWidget(), window.bar);
+    openMenus(window.bar);
+    QAction *paste = window.bar->item(QStringLiteral("EditPaste"));
+    QVERIFY(paste->isEnabled());
+    paste->trigger();
+    QCOMPARE(window.line->text(), QStringLiteral("pasted"));
+}
+
 void tst_Menus::selectAllKeyRule()
 {
     AppCommands app;
@@ -510,8 +521,8 @@ void tst_Menus::printKeyFromBothWindows()
         QTest::keyClick(front, Qt::Key_P, Qt::ControlModifier);
         // A key the help bar lacks does nothing there.
         QTest::keyClick(front, Qt::Key_N, Qt::ControlModifier);
-        const QStringList mainRan = front == &main ? QStringList{"FilePrintHelp", "ShortcutsNewWord"}
-                                                   : QStringList{};
+        const QStringList mainRan =
+            front == &main ? QStringList{"FilePrintHelp", "ShortcutsNewWord"} : QStringList{};
         QCOMPARE(main.ran, mainRan);
         QCOMPARE(help.ran, front == &help ? QStringList{"FilePrintHelp"} : QStringList{});
     }
@@ -877,8 +888,9 @@ void tst_Menus::quitFromEveryWindow()
         QVERIFY(bar2(QStringLiteral("FileQuit"))->isEnabled());
         bar2(QStringLiteral("FileQuit"))->trigger();
     } else {
-        QWidget *front = window == QLatin1String("about") ? static_cast<QWidget *>(AboutBox::showWindow())
-                                                          : selfTest::showWindow();
+        QWidget *front = window == QLatin1String("about")
+                             ? static_cast<QWidget *>(AboutBox::showWindow())
+                             : selfTest::showWindow();
         QVERIFY(putInFront(front));
         QTest::keyClick(front, Qt::Key_Q, Qt::ControlModifier);
         front->close();
