@@ -183,7 +183,7 @@ QAction *makeCommand(const MenuItemDef &entry, QWidget *host)
     // either way every bar shows the new mark.
     QObject::connect(action, &QAction::toggled, action,
                      [name](bool on) { Menus::setChecked(name, on); });
-    QObject::connect(action, &QObject::destroyed, qApp,
+    QObject::connect(action, &QObject::destroyed,
                      [action] { registry().commands.removeOne(action); });
     all.commands.append(action);
     trackFocus();
