@@ -80,12 +80,12 @@ void App::addApplicationMenuHandlers()
     // The table outlives this object: its handlers do nothing once it is gone.
     const QPointer<App> app(this);
     MenuHandlerTable &handlers = Menus::applicationHandlers();
-    handlers.AddMenuHandler(QStringLiteral("HelpAbout"), [app] {
+    handlers.add(QStringLiteral("HelpAbout"), [app] {
         if (app)
             app->showAbout();
         return false;
     });
-    handlers.AddMenuHandler(QStringLiteral("FileQuit"), [app] {
+    handlers.add(QStringLiteral("FileQuit"), [app] {
         if (app)
             app->quit();
         return true;

@@ -4,6 +4,7 @@
 #include "core/addresses.h"
 #include "core/services.h"
 #include "core/version.h"
+#include "ui/menus.h"
 #include "ui/windowing.h"
 
 #include <QLabel>
@@ -16,6 +17,7 @@ AboutWindow::AboutWindow(QWidget *parent)
     setWindowTitle(QStringLiteral("About..."));
     setPlainWindowFlags(this, WindowButton::Close);
     setFixedSize(264, 258);
+    Menus::addApplicationShortcuts(this);
 
     auto label = [this](const QString &text, QRect geometry, const QFont &font,
                         Qt::Alignment alignment) {

@@ -15,10 +15,10 @@ HelpWindow::HelpWindow(QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Help"));
     setPlainWindowFlags(this, WindowButton::Close);
-    m_menuBar = new MenuBar2(this);
+    m_menuBar = new MenuBar(MenuTables::helpBar(), this);
     setMenuBar(m_menuBar);
     createControls();
-    menuHandlers().AddMenuHandler(QStringLiteral("FilePrintHelp"), [this] { return printHelp(); });
+    menuHandlers().add(QStringLiteral("FilePrintHelp"), [this] { return printHelp(); });
 }
 
 HelpWindow::~HelpWindow() = default;

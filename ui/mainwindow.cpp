@@ -30,7 +30,7 @@ MainWindow::MainWindow(Game &game, QWidget *parent)
 {
     setWindowTitle(QStringLiteral("Vorbly"));
     setPlainWindowFlags(this, WindowButton::Minimize | WindowButton::Close);
-    m_menuBar = new MenuBar1(this);
+    m_menuBar = new MenuBar(MenuTables::mainBar(), this);
     setMenuBar(m_menuBar);
     createControls();
     addMenuHandlers();
@@ -50,7 +50,7 @@ void MainWindow::createControls()
     // as the menu bar needs to show all its menus in one row, with the board in the middle.
     const QSize board(400, 234);
     auto *central = new QWidget(this);
-    central->setFixedSize(std::max(board.width(), m_menuBar->sizeHint().width()), board.height());
+    central->setFixedSize(std::max(board.width(), m_menuBar->fullWidth()), board.height());
     setCentralWidget(central);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     auto *content = new QWidget(central);
@@ -175,7 +175,7 @@ void MainWindow::createControls()
     }
 
     for (const char *name : {"ApplauseOn", "ApplauseOff"})
-        m_menuBar->item(QLatin1String(name))->setCheckable(true);
+        Menus::setCheckable(QLatin1String(name), true);
 }
 
 void MainWindow::addMenuHandlers()
@@ -183,7 +183,7 @@ void MainWindow::addMenuHandlers()
     MenuHandlerTable &table = menuHandlers();
     // Each handler says whether it consumed the command.
     auto add = [&table](const char *name, std::function<bool()> handler) {
-        table.AddMenuHandler(QLatin1String(name), std::move(handler));
+        table.add(QLatin1String(name), std::move(handler));
     };
     add("WordMaintenanceOpen", [this] {
         emit wordListRequested();
@@ -259,8 +259,8 @@ void MainWindow::showLevel(Level level)
 
 void MainWindow::showApplause(bool on)
 {
-    m_menuBar->item(QStringLiteral("ApplauseOn"))->setChecked(on);
-    m_menuBar->item(QStringLiteral("ApplauseOff"))->setChecked(!on);
+    Menus::setChecked(QStringLiteral("ApplauseOn"), on);
+    Menus::setChecked(QStringLiteral("ApplauseOff"), !on);
 }
 
 void MainWindow::setAnswerColor(const QColor &color)

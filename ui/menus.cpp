@@ -8,46 +8,51 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QTextEdit>
-#include <QWindow>
-
-void MenuHandlerTable::AddMenuHandler(const QString &name, MenuHandler handler)
-{
-    if (!m_handlers.contains(name))
-        m_names.append(name);
-    m_handlers.insert(name, std::move(handler));
-}
-
-std::optional<bool> MenuHandlerTable::run(const QString &name) const
-{
-    const auto found = m_handlers.constFind(name);
-    if (found == m_handlers.cend())
-        return std::nullopt;
-    return (*found)();
-}
 
 namespace {
 
-MenuHandlerOwner *frontOwner()
+// Whether availability may ask the clipboard, or assumes it holds text.
+enum class Clipboard { Assume, Ask };
+
+struct Registry {
+    // Every command action of every bar and of every window given the application's
+    // commands; each is a child of its bar or window.
+    QList<QAction *> commands;
+    QSet<QString> checkable;
+    QHash<QString, bool> checked;
+    Menus::ClipboardQuery clipboardQuery;
+};
+
+Registry &registry()
 {
-    return dynamic_cast<MenuHandlerOwner *>(QApplication::activeWindow());
+    static Registry instance;
+    return instance;
 }
 
-// The table of the bar that the front window shows: its own, or else the application's.
-const MenuBarDef *frontTable()
+QWidget *windowOf(const QAction *action)
 {
-    if (QWidget *front = QApplication::activeWindow()) {
-        if (auto *bar = front->findChild<MenuBar *>(QString(), Qt::FindDirectChildrenOnly))
-            return &bar->definition();
-    }
-    return &MenuTables::menuBar1();
+    auto *host = qobject_cast<QWidget *>(action->parent());
+    return host ? host->window() : nullptr;
 }
 
-// The front window's handlers serve only the items of the bar it shows, so the main
-// window's "Print Help" is off while the help window is in front, and the other way round.
-MenuHandlerOwner *ownerFor(const MenuBarDef &table)
+// The control the Edit commands act on: the window's focused control, or, while the
+// keyboard walks the menu bar, the control that had the focus before.
+QWidget *editTarget(QWidget *window)
 {
-    return frontTable() == &table ? frontOwner() : nullptr;
+    QWidget *focus = window ? window->focusWidget() : nullptr;
+    if (auto *bar = qobject_cast<MenuBar *>(focus))
+        focus = bar->focusBeforeBar();
+    return focus;
+}
+
+bool clipboardHasText()
+{
+    if (const Menus::ClipboardQuery &query = registry().clipboardQuery)
+        return query();
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    return data && data->hasText() && !data->text().isEmpty();
 }
 
 bool isEditItem(const QString &name)
@@ -55,15 +60,10 @@ bool isEditItem(const QString &name)
     return name.startsWith(QLatin1String("Edit")) && name != QLatin1String("EditMenu");
 }
 
-// Qt's own editing of the focused text field: whether it can, and doing it.
-bool standardEdit(const QString &name, bool perform)
+// Qt's own editing of a text field: whether it can, and doing it.
+bool standardEdit(const QString &name, QWidget *focus, bool perform, Clipboard clipboard)
 {
-    QWidget *focus = QApplication::focusWidget();
-    // Asked only when it matters: on X11 the clipboard is a round trip to its owner.
-    auto clipboardHasText = [] {
-        const QMimeData *data = QGuiApplication::clipboard()->mimeData();
-        return data && data->hasText() && !data->text().isEmpty();
-    };
+    auto pasteable = [clipboard] { return clipboard == Clipboard::Assume || clipboardHasText(); };
 
     if (auto *line = qobject_cast<QLineEdit *>(focus)) {
         const bool editable = !line->isReadOnly();
@@ -74,7 +74,7 @@ bool standardEdit(const QString &name, bool perform)
         if (name == QLatin1String("EditCopy"))
             return perform ? (line->copy(), true) : line->hasSelectedText();
         if (name == QLatin1String("EditPaste"))
-            return perform ? (line->paste(), true) : editable && clipboardHasText();
+            return perform ? (line->paste(), true) : editable && pasteable();
         if (name == QLatin1String("EditClear"))
             return perform ? (line->del(), true) : editable && line->hasSelectedText();
         if (name == QLatin1String("EditSelectAll"))
@@ -92,7 +92,7 @@ bool standardEdit(const QString &name, bool perform)
         if (name == QLatin1String("EditCopy"))
             return perform ? (edit->copy(), true) : selected;
         if (name == QLatin1String("EditPaste"))
-            return perform ? (edit->paste(), true) : editable && clipboardHasText();
+            return perform ? (edit->paste(), true) : editable && pasteable();
         if (name == QLatin1String("EditClear")) {
             if (!perform)
                 return editable && selected;
@@ -112,93 +112,101 @@ bool standardEdit(const QString &name, bool perform)
     return false;
 }
 
-bool dispatchWith(const QString &name, MenuHandlerOwner *owner)
+bool runFor(const QString &name, QWidget *window)
 {
+    auto *owner = dynamic_cast<MenuHandlerOwner *>(window);
     if (owner && owner->menuHandlers().run(name).value_or(false))
         return true;
     if (auto handled = Menus::applicationHandlers().run(name))
         return *handled;
     if (isEditItem(name))
-        return standardEdit(name, true);
+        return standardEdit(name, editTarget(window), true, Clipboard::Assume);
     return false;
 }
 
-bool canRunWith(const QString &name, MenuHandlerOwner *owner)
+bool canRunFor(const QString &name, QWidget *window, Clipboard clipboard)
 {
+    auto *owner = dynamic_cast<MenuHandlerOwner *>(window);
     if (owner && owner->menuHandlers().has(name))
         return true;
     if (Menus::applicationHandlers().has(name))
         return true;
-    return isEditItem(name) && standardEdit(name, false);
+    return isEditItem(name) && standardEdit(name, editTarget(window), false, clipboard);
 }
 
-// Every bar's actions, one set per table, made on first use and kept for the run.
-struct ActionSet {
-    QHash<QString, QAction *> actions;
-};
-
-QHash<const MenuBarDef *, ActionSet> &actionSets()
+// Shortcuts of disabled items do not fire, so items are enabled exactly when something
+// would run.
+void refresh(const QList<QAction *> &actions, Clipboard clipboard)
 {
-    static QHash<const MenuBarDef *, ActionSet> sets;
-    return sets;
+    for (QAction *action : actions)
+        action->setEnabled(canRunFor(action->objectName(), windowOf(action), clipboard));
 }
 
-ActionSet &actionsFor(const MenuBarDef &definition)
+void refreshAll()
 {
-    auto &sets = actionSets();
-    auto found = sets.find(&definition);
-    if (found != sets.end())
-        return *found;
+    refresh(registry().commands, Clipboard::Assume);
+}
 
-    ActionSet &set = sets[&definition];
-    // A shortcut that two items share goes to the item outside the Edit menu; the Edit
-    // item still shows it, and Qt's own editing keeps serving the key in text fields.
-    QHash<QString, int> uses;
-    for (const MenuDef &menu : definition) {
-        for (const MenuItemDef &entry : menu.items) {
-            if (!entry.shortcut.isEmpty())
-                ++uses[entry.shortcut];
-        }
-    }
-    for (const MenuDef &menu : definition) {
-        for (const MenuItemDef &entry : menu.items) {
-            if (entry.isSeparator())
-                continue;
-            auto *action = new QAction(entry.text, qApp);
-            action->setObjectName(entry.name);
-            const QKeySequence keys = Menus::keySequence(entry.shortcut);
-            action->setShortcut(keys);
-            // The menu still shows the key; it acts only while the menu itself has the focus.
-            if (uses.value(entry.shortcut) > 1 && menu.name == QLatin1String("EditMenu"))
-                action->setShortcutContext(Qt::WidgetShortcut);
-            if (entry.kind == MenuItemKind::Quit)
-                action->setMenuRole(QAction::QuitRole);
-            else if (entry.kind == MenuItemKind::ApplicationMenu)
-                action->setMenuRole(QAction::AboutRole);
-            else
-                action->setMenuRole(QAction::NoRole);
-            const QString name = entry.name;
-            const MenuBarDef *table = &definition;
-            QObject::connect(action, &QAction::triggered, action,
-                             [name, table] { dispatchWith(name, ownerFor(*table)); });
-            set.actions.insert(entry.name, action);
-        }
-    }
-
-    // Shortcuts of disabled items do not fire, so availability follows the front window at
-    // once, not only when a menu opens. A window that comes to the front moves the focus.
+// Availability follows the focused control at once, not only when a menu opens: a window
+// that comes to the front moves the focus too.
+void trackFocus()
+{
     static bool tracking = false;
-    if (!tracking) {
-        tracking = true;
-        QObject::connect(qApp, &QApplication::focusChanged, qApp,
-                         [] { Menus::updateAvailability(); });
-        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp,
-                         [] { Menus::updateAvailability(); });
+    if (tracking)
+        return;
+    tracking = true;
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, [] { refreshAll(); });
+}
+
+// A command of the table, acting for the window of its host (a bar, or a window without one).
+QAction *makeCommand(const MenuItemDef &entry, QWidget *host)
+{
+    Registry &all = registry();
+    auto *action = new QAction(entry.text, host);
+    action->setObjectName(entry.name);
+    action->setShortcut(Menus::keySequence(entry.shortcut));
+    if (entry.kind == MenuItemKind::Quit)
+        action->setMenuRole(QAction::QuitRole);
+    else if (entry.kind == MenuItemKind::ApplicationMenu)
+        action->setMenuRole(QAction::AboutRole);
+    else
+        action->setMenuRole(QAction::NoRole);
+    if (all.checkable.contains(entry.name)) {
+        action->setCheckable(true);
+        action->setChecked(all.checked.value(entry.name));
     }
-    return set;
+
+    const QString name = entry.name;
+    QObject::connect(action, &QAction::triggered, action,
+                     [action, name] { runFor(name, windowOf(action)); });
+    // Qt flips a checkable item when it is chosen, and a window may set its item directly:
+    // either way every bar shows the new mark.
+    QObject::connect(action, &QAction::toggled, action,
+                     [name](bool on) { Menus::setChecked(name, on); });
+    QObject::connect(action, &QObject::destroyed,
+                     [action] { registry().commands.removeOne(action); });
+    all.commands.append(action);
+    trackFocus();
+    return action;
 }
 
 } // namespace
+
+void MenuHandlerTable::add(const QString &name, MenuHandler handler)
+{
+    if (!m_handlers.contains(name))
+        m_names.append(name);
+    m_handlers.insert(name, std::move(handler));
+    refreshAll();
+}
+
+std::optional<bool> MenuHandlerTable::run(const QString &name) const
+{
+    const auto found = m_handlers.constFind(name);
+    if (found == m_handlers.cend())
+        return std::nullopt;
+    return (*found)();
+}
 
 namespace Menus {
 
@@ -208,24 +216,46 @@ MenuHandlerTable &applicationHandlers()
     return table;
 }
 
-bool dispatch(const QString &name)
+void setCheckable(const QString &item, bool checkable)
 {
-    return dispatchWith(name, frontOwner());
-}
-
-bool canRun(const QString &name)
-{
-    return canRunWith(name, frontOwner());
-}
-
-void updateAvailability()
-{
-    const auto &sets = actionSets();
-    for (auto set = sets.cbegin(); set != sets.cend(); ++set) {
-        MenuHandlerOwner *owner = ownerFor(*set.key());
-        for (auto it = set->actions.cbegin(); it != set->actions.cend(); ++it)
-            it.value()->setEnabled(canRunWith(it.key(), owner));
+    Registry &all = registry();
+    if (checkable)
+        all.checkable.insert(item);
+    else
+        all.checkable.remove(item);
+    for (QAction *action : std::as_const(all.commands)) {
+        if (action->objectName() != item)
+            continue;
+        action->setCheckable(checkable);
+        if (checkable)
+            action->setChecked(all.checked.value(item));
     }
+}
+
+void setChecked(const QString &item, bool on)
+{
+    Registry &all = registry();
+    all.checked.insert(item, on);
+    // Setting a mark that differs sends toggled, which comes back here with the same value.
+    for (QAction *action : std::as_const(all.commands)) {
+        if (action->objectName() == item && action->isChecked() != on)
+            action->setChecked(on);
+    }
+}
+
+void addApplicationShortcuts(QWidget *window)
+{
+    QList<QAction *> added;
+    for (const MenuDef &menu : MenuTables::mainBar()) {
+        for (const MenuItemDef &entry : menu.items) {
+            if (entry.kind == MenuItemKind::Ordinary)
+                continue;
+            QAction *action = makeCommand(entry, window);
+            window->addAction(action);
+            added.append(action);
+        }
+    }
+    refresh(added, Clipboard::Assume);
 }
 
 QKeySequence keySequence(const QString &shortcut)
@@ -237,29 +267,50 @@ QKeySequence keySequence(const QString &shortcut)
     return QKeySequence(portable, QKeySequence::PortableText);
 }
 
+void setClipboardQuery(ClipboardQuery query)
+{
+    registry().clipboardQuery = std::move(query);
+}
+
 } // namespace Menus
 
 MenuBar::MenuBar(const MenuBarDef &definition, QWidget *parent)
     : QMenuBar(parent)
     , m_definition(definition)
 {
-    const ActionSet &set = actionsFor(definition);
+    // A shortcut that two items share goes to the item outside the Edit menu; the Edit
+    // item still shows it, and Qt's own editing keeps serving the key in text fields.
+    QHash<QString, int> uses;
+    for (const MenuDef &menu : definition) {
+        for (const MenuItemDef &entry : menu.items) {
+            if (!entry.shortcut.isEmpty())
+                ++uses[entry.shortcut];
+        }
+    }
+
     for (const MenuDef &menuDef : definition) {
         QMenu *menu = addMenu(menuDef.text);
         menu->setObjectName(menuDef.name);
         m_items.insert(menuDef.name, menu->menuAction());
         for (const MenuItemDef &entry : menuDef.items) {
-            QAction *action =
-                entry.isSeparator() ? menu->addSeparator() : set.actions.value(entry.name);
-            if (entry.isSeparator())
-                action->setObjectName(entry.name);
-            else
-                menu->addAction(action);
+            if (entry.isSeparator()) {
+                QAction *separator = menu->addSeparator();
+                separator->setObjectName(entry.name);
+                m_items.insert(entry.name, separator);
+                continue;
+            }
+            QAction *action = makeCommand(entry, this);
+            // The menu still shows the key; it acts only while the menu itself has the focus.
+            if (uses.value(entry.shortcut) > 1 && menuDef.name == QLatin1String("EditMenu"))
+                action->setShortcutContext(Qt::WidgetShortcut);
+            menu->addAction(action);
             m_items.insert(entry.name, action);
+            m_commands.append(action);
         }
-        connect(menu, &QMenu::aboutToShow, this, &Menus::updateAvailability);
+        connect(menu, &QMenu::aboutToShow, this, [this] { refresh(m_commands, Clipboard::Ask); });
     }
-    Menus::updateAvailability();
+    connect(qApp, &QApplication::focusChanged, this, &MenuBar::rememberFocus);
+    refresh(m_commands, Clipboard::Assume);
 }
 
 QAction *MenuBar::item(const QString &name) const
@@ -267,10 +318,22 @@ QAction *MenuBar::item(const QString &name) const
     return m_items.value(name);
 }
 
-MenuBar1::MenuBar1(QWidget *parent)
-    : MenuBar(MenuTables::menuBar1(), parent)
-{}
+int MenuBar::fullWidth() const
+{
+    // The hint lays every menu out in one row, whatever width the bar has now.
+    return sizeHint().width();
+}
 
-MenuBar2::MenuBar2(QWidget *parent)
-    : MenuBar(MenuTables::menuBar2(), parent)
-{}
+void MenuBar::showEvent(QShowEvent *event)
+{
+    QMenuBar::showEvent(event);
+    // A window shown without the focus (no window manager yet, an assistive tool) gets no
+    // focus change, and its handlers may have come after the bar.
+    refresh(m_commands, Clipboard::Assume);
+}
+
+void MenuBar::rememberFocus(QWidget *old, QWidget *now)
+{
+    if (now == this && old && old->window() == window())
+        m_focusBeforeBar = old;
+}

@@ -31,7 +31,7 @@ MenuDef editMenu(const char *separator1, const char *separator2)
 
 namespace MenuTables {
 
-const MenuBarDef &menuBar1()
+const MenuBarDef &mainBar()
 {
     static const MenuBarDef bar = {
         fileMenu(),
@@ -58,7 +58,7 @@ const MenuBarDef &menuBar1()
     return bar;
 }
 
-const MenuBarDef &menuBar2()
+const MenuBarDef &helpBar()
 {
     static const MenuBarDef bar = {fileMenu(), editMenu("EditSeparator1", "EditSeparator2")};
     return bar;

@@ -27,6 +27,8 @@ struct MenuDef {
 using MenuBarDef = QList<MenuDef>;
 
 namespace MenuTables {
-const MenuBarDef &menuBar1();
-const MenuBarDef &menuBar2();
+// The bar of the main and word-list windows.
+const MenuBarDef &mainBar();
+// The bar of the help window.
+const MenuBarDef &helpBar();
 } // namespace MenuTables

@@ -2,6 +2,7 @@
 #include "ui/selftestwindow.h"
 
 #include "core/version.h"
+#include "ui/menus.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,6 +15,7 @@ SelfTestWindow::SelfTestWindow(QWidget *parent)
     setWindowTitle(QStringLiteral("Self Test"));
     setPlainWindowFlags(this, WindowButton::Close);
     setFixedSize(231, 92);
+    Menus::addApplicationShortcuts(this);
 
     m_versionCaption = new QLabel(QStringLiteral("Version:"), this);
     m_versionCaption->setGeometry(50, 20, 54, 20);

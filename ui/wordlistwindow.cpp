@@ -56,7 +56,7 @@ void WordListWindow::createControls()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    m_menuBar = new MenuBar1(this);
+    m_menuBar = new MenuBar(MenuTables::mainBar(), this);
     layout->setMenuBar(m_menuBar);
     auto *content = new QWidget(this);
     content->setFixedSize(300, 413);

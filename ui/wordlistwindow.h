@@ -6,7 +6,7 @@
 #include <QWidget>
 
 class Game;
-class MenuBar1;
+class MenuBar;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -38,6 +38,7 @@ public:
     QPushButton *saveButton() const { return m_saveButton; }
     QPushButton *clearButton() const { return m_clearButton; }
     QPushButton *defaultButton() const { return m_default.button(); }
+    MenuBar *menus() const { return m_menuBar; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -53,7 +54,7 @@ private:
     void saveFile();
 
     Game &m_game;
-    MenuBar1 *m_menuBar = nullptr;
+    MenuBar *m_menuBar = nullptr;
     WordView *m_listView = nullptr;
     QLabel *m_countCaption = nullptr;
     QLabel *m_countLabel = nullptr;
