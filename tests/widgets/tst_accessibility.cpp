@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The windows besides the main one, for screen-reader users: every control the keyboard can
 // reach has a name of its own.
+#include "core/game/game.h"
 #include "fakes.h"
 #include "ui/aboutwindow.h"
 #include "ui/helpwindow.h"
@@ -26,12 +27,15 @@ private slots:
 private:
     QTemporaryDir m_dir;
     Fakes m_fakes;
+    ScriptedRandom m_random;
+    std::unique_ptr<Game> m_game;
 };
 
 void tst_Accessibility::initTestCase()
 {
-    qputenv("XDG_CONFIG_HOME", m_dir.path().toUtf8());
-    QVERIFY(QDir(m_dir.path()).mkpath("vorbly"));
+    QVERIFY(m_dir.isValid());
+    m_game = std::make_unique<Game>(m_random, m_dir.path());
+    m_game->loadWordList();
 }
 
 void tst_Accessibility::everyReachableControlIsNamed_data()
@@ -40,7 +44,7 @@ void tst_Accessibility::everyReachableControlIsNamed_data()
     QTest::addColumn<int>("controls"); // how many the keyboard reaches, at the least
 
     QTest::newRow("Word Maintenance")
-        << std::function<QWidget *()>([] { return Maintenance::instance(); }) << 8;
+        << std::function<QWidget *()>([this] { return new WordListWindow(*m_game); }) << 8;
     QTest::newRow("Help") << std::function<QWidget *()>([] { return new HelpWindow; }) << 1;
     QTest::newRow("About") << std::function<QWidget *()>([] { return new AboutWindow; }) << 2;
     QTest::newRow("Self Test") << std::function<QWidget *()>([] { return new SelfTestWindow; })

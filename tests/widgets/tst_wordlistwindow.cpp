@@ -154,7 +154,7 @@ void tst_WordListWindow::windowLayout()
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
 
-    auto *menuBar = window->findChild<MenuBar1 *>();
+    auto *menuBar = window->findChild<MenuBar *>();
     QVERIFY(menuBar);
     QVERIFY(menuBar->item(QStringLiteral("FileQuit")));
 
