@@ -2,9 +2,9 @@
 #include "app/app.h"
 
 #include "core/game/game.h"
+#include "core/help/helptext.h"
 #include "core/io/preferences.h"
 #include "core/random.h"
-#include "core/help/helptext.h"
 #include "core/services.h"
 #include "ui/helpprinter.h"
 #include "ui/menus.h"

@@ -7,8 +7,8 @@
 #include "core/game/level.h"
 #include "core/io/textfile.h"
 #include "core/words/defaultwords.h"
-#include "ui/wordlistwindow.h"
 #include "core/words/wordlist.h"
+#include "ui/wordlistwindow.h"
 #include "ui/wordview.h"
 
 #include "fakes.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Any reply body as the update feed: the reader, the version test and the offer text.
 
-#include "fuzz/check.h"
 #include "core/update/feed.h"
+#include "fuzz/check.h"
 
 #include <QString>
 

@@ -2,8 +2,8 @@
 // Any text on any page with made-up font metrics: the printed pages hold every character
 // of the text but spaces, in order, in lines that fit the width, never more lines than fit.
 
-#include "fuzz/check.h"
 #include "core/help/pagination.h"
+#include "fuzz/check.h"
 
 #include <QTextBoundaryFinder>
 

@@ -2,9 +2,9 @@
 // Any bytes as the settings file: decoding, line splitting and the reader; what the writer
 // then writes must read back as the same settings.
 
-#include "fuzz/check.h"
 #include "core/io/textfile.h"
 #include "core/settings/settingsfile.h"
+#include "fuzz/check.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,8 +3,8 @@
 
 #include <QLocale>
 #include <QQueue>
-#include <QTimer>
 #include <QTextToSpeech>
+#include <QTimer>
 #include <QVoice>
 
 // Lives on the speech thread; owns the engine.

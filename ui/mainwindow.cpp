@@ -141,12 +141,14 @@ void MainWindow::createControls()
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     // What a screen reader says on each control; a button's or a level's caption is its name.
-    m_answerField->setAccessibleDescription(QStringLiteral("Type the word you heard, then press Enter"));
+    m_answerField->setAccessibleDescription(
+        QStringLiteral("Type the word you heard, then press Enter"));
     m_newWordButton->setAccessibleDescription(QStringLiteral("Hear a new word to spell (Ctrl+N)"));
     m_enterButton->setAccessibleDescription(QStringLiteral("Check your spelling"));
     m_levelBox->setAccessibleDescription(QStringLiteral("How long the new words are"));
     m_sayAgainButton->setAccessibleDescription(QStringLiteral("Hear the word again (Ctrl+A)"));
-    m_showWordButton->setAccessibleDescription(QStringLiteral("Show the word for three seconds (Ctrl+S)"));
+    m_showWordButton->setAccessibleDescription(
+        QStringLiteral("Show the word for three seconds (Ctrl+S)"));
     m_supportButton->setAccessibleDescription(
         QStringLiteral("Open Quillet's order page in your web browser"));
 

@@ -188,8 +188,7 @@ void WordListWindow::deleteWord()
 
 void WordListWindow::clearList()
 {
-    if (Services::messages().confirm(
-            QStringLiteral("Last chance - I'm going to clear the table!")))
+    if (Services::messages().confirm(QStringLiteral("Last chance - I'm going to clear the table!")))
         m_game.clearWords();
     m_newWordField->setFocus();
 }

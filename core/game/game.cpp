@@ -89,8 +89,8 @@ void Game::loadSettings()
 bool Game::saveSettings()
 {
     const QString path = settingsPath();
-    const QStringList lines = SettingsFile::format(m_level, m_applause, m_windowPosition.x(),
-                                                   m_windowPosition.y());
+    const QStringList lines =
+        SettingsFile::format(m_level, m_applause, m_windowPosition.x(), m_windowPosition.y());
     QString error;
     if (TextFile::write(path, lines, &error))
         return true;

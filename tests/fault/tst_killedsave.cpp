@@ -2,8 +2,8 @@
 // kill -9 at random moments while the dictionary is being saved: afterwards the file is
 // always one whole list, the one before the save or the one it was writing.
 
-#include "fault/lists.h"
 #include "core/words/wordfiles.h"
+#include "fault/lists.h"
 
 #include <QDir>
 #include <QFile>

@@ -9,6 +9,7 @@
 #include "core/words/wordfiles.h"
 #include "core/words/wordlist.h"
 #include "scriptedrandom.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,20 +36,6 @@ const QStringList BuiltIn{QStringLiteral("<built-in set>")};
 QStringList expanded(const QStringList &words)
 {
     return words == BuiltIn ? defaultWordSet() : words;
-}
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
 }
 
 // A game on a folder of its own, with what it said recorded.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/game/level.h"
-#include "scriptedrandom.h"
 #include "core/words/wordlist.h"
+#include "scriptedrandom.h"
 
 #include <QSignalSpy>
 #include <QTest>

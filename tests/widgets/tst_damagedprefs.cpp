@@ -8,6 +8,7 @@
 #include "core/words/defaultwords.h"
 #include "core/words/wordlist.h"
 #include "fakes.h"
+#include "testfiles.h"
 #include "ui/mainwindow.h"
 
 #include <QDir>
@@ -31,12 +32,6 @@ namespace {
 // A link to a device of our own (a copy of /dev/zero's node): were it ever written
 // through, nothing outside the test would be harmed.
 const QString Device = QStringLiteral("link to a device");
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 bool makeFile(const QString &path, const QString &kind, const QByteArray &bytes)
 {

@@ -9,6 +9,7 @@
 #include "core/game/game.h"
 #include "core/words/wordlist.h"
 #include "fakes.h"
+#include "testfiles.h"
 #include "tinydisk.h"
 #include "ui/mainwindow.h"
 #include "ui/wordlistwindow.h"
@@ -29,12 +30,6 @@ namespace {
 
 const QByteArray OldSettings("Hard\nFalse\n30\n60\n");
 const QByteArray OldWords("cat\ndog\nelephant\nhorse\n");
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
 
 bool writeBytes(const QString &path, const QByteArray &bytes)
 {

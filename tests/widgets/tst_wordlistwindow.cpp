@@ -10,6 +10,7 @@
 #include "core/words/wordfiles.h"
 #include "core/words/wordlist.h"
 #include "fakes.h"
+#include "testfiles.h"
 #include "ui/mainwindow.h"
 #include "ui/menus.h"
 #include "ui/wordview.h"
@@ -38,20 +39,6 @@ const QString UsingDefault =
     QStringLiteral("Because you have no words in your list, the Default Dictionary will be used.");
 const QString EasyAdded = QStringLiteral("No three letter words found.  Some will be added.");
 const QString LastChance = QStringLiteral("Last chance - I'm going to clear the table!");
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
 
 } // namespace
 
