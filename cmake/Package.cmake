@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `cpack -G DEB` in a build directory (tools/package.sh does it all).
 # The Qt libraries the program links come from dpkg-shlibdeps; what it loads at run time
-# (the SVG icon plugin, the offline voice) and the fonts its windows are laid out in are
+# (the SVG icon plugin, the offline voice, the SQLite driver) and the fonts its windows are laid out in are
 # named here.
 set(CPACK_PACKAGE_NAME vorbly)
 set(CPACK_PACKAGE_VENDOR Quillet)
@@ -23,7 +23,8 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, qt6-speech-flite-plugin, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libqt6svg6, libqt6sql6-sqlite, qt6-speech-flite-plugin, fonts-liberation")
 # The desktop's own voice, where a speech server runs.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "speech-dispatcher, speech-dispatcher-espeak-ng, qt6-speech-speechd-plugin")
