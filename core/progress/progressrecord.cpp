@@ -23,10 +23,16 @@ constexpr qint64 ApplicationId = 0x56726231;
 constexpr int SchemaVersion = 1;
 
 // SQLite's own codes for a file that is not a (whole) database, as against a fault of the
-// disk or the folder.
-const QString SqliteCorrupt = QStringLiteral("11");
-const QString SqliteNotADatabase = QStringLiteral("26");
-const QString SqliteConstraint = QStringLiteral("19");
+// disk or the folder, and for a row refused by the schema.
+constexpr int SqliteCorrupt = 11;
+constexpr int SqliteNotADatabase = 26;
+constexpr int SqliteConstraint = 19;
+
+// The primary code of an error: the driver may give SQLite's extended code.
+int sqliteCode(const QSqlError &error)
+{
+    return error.nativeErrorCode().toInt() & 0xff;
+}
 
 const QByteArray SqliteHeader("SQLite format 3\0", 16);
 
@@ -261,7 +267,7 @@ ProgressRecord::Check ProgressRecord::checkDatabase(QString *error)
 {
     Connection &c = *m_connection;
     auto faultOrDamage = [error](const QSqlError &sqlError) {
-        const QString code = sqlError.nativeErrorCode();
+        const int code = sqliteCode(sqlError);
         if (code == SqliteCorrupt || code == SqliteNotADatabase)
             return Check::NotOurs;
         setError(error, sqlReason(sqlError));
@@ -506,7 +512,8 @@ bool ProgressRecord::deleteLearner(qint64 learner, QString *error)
 
 // --- Answers ------------------------------------------------------------------------------
 
-bool ProgressRecord::writeAnswer(qint64 learner, const AnswerRecord &answer, QString *error)
+bool ProgressRecord::writeAnswer(qint64 learner, const AnswerRecord &answer, QString *error,
+                                 bool *refused)
 {
     QSqlQuery &insert = *m_connection->insertAnswer;
     insert.bindValue(0, learner);
@@ -520,8 +527,10 @@ bool ProgressRecord::writeAnswer(qint64 learner, const AnswerRecord &answer, QSt
     insert.bindValue(8, answer.rightOnTry);
     // One statement outside any transaction is one transaction of its own.
     const bool ok = insert.exec();
-    if (!ok)
+    if (!ok) {
         setError(error, sqlReason(insert.lastError()));
+        *refused = sqliteCode(insert.lastError()) == SqliteConstraint;
+    }
     insert.finish();
     return ok;
 }
@@ -536,9 +545,11 @@ bool ProgressRecord::recordAnswer(qint64 learner, const AnswerRecord &answer)
     bool written = false;
     while (!m_waiting.isEmpty()) {
         QString error;
-        if (!writeAnswer(m_waiting.constFirst().learner, m_waiting.constFirst().answer, &error)) {
+        bool refused = false;
+        if (!writeAnswer(m_waiting.constFirst().learner, m_waiting.constFirst().answer, &error,
+                         &refused)) {
             // A learner deleted meanwhile: the answer has nowhere to go.
-            if (m_connection->insertAnswer->lastError().nativeErrorCode() == SqliteConstraint) {
+            if (refused) {
                 m_waiting.removeFirst();
                 continue;
             }

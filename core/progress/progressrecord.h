@@ -129,7 +129,8 @@ private:
     bool moveAside(QString *error);
     void close();
     std::optional<QVector<AnswerRecord>> readAnswers(qint64 learner);
-    bool writeAnswer(qint64 learner, const AnswerRecord &answer, QString *error);
+    // refused: the schema refused the row (its learner is gone), no fault.
+    bool writeAnswer(qint64 learner, const AnswerRecord &answer, QString *error, bool *refused);
     bool learnerNameTaken(const QString &name, qint64 except);
     void fail(const QString &message);
     void writeSucceeded();
