@@ -6,6 +6,7 @@
 #include "core/game/game.h"
 #include "core/game/level.h"
 #include "core/io/textfile.h"
+#include "core/progress/progressrecord.h"
 #include "core/words/defaultwords.h"
 #include "core/words/wordlist.h"
 #include "ui/wordlistwindow.h"
@@ -22,6 +23,8 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QSaveFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStringListModel>
 #include <QTemporaryDir>
 
@@ -544,6 +547,78 @@ QStringList rareBandList(Level level, qsizetype n)
     return words;
 }
 
+// --- Recording an answer in the progress record ------------------------------------------
+
+AnswerRecord benchAnswer(qint64 n)
+{
+    AnswerRecord answer;
+    answer.when = QDateTime(QDate(2024, 3, 5), QTime(9, 0)).addSecs(n);
+    answer.word = QStringLiteral("encyclopedia");
+    answer.level = Level::Hardest;
+    answer.wrongAttempts = {QStringLiteral("encyclopidia"), QStringLiteral("encyclopedya")};
+    answer.rightOnTry = 3;
+    return answer;
+}
+
+void recordOurs(benchmark::State &state)
+{
+    ProgressRecord record(workDir->filePath(QStringLiteral("ours/progress.sqlite")));
+    // Google Benchmark runs this more than once on the same file.
+    const QVector<ProgressRecord::Learner> learners = record.learners();
+    const qint64 learner = learners.isEmpty() ? record.addLearner(QStringLiteral("Ana")).value_or(0)
+                                              : learners.constFirst().id;
+    qint64 n = 0;
+    for (auto _ : state) {
+        if (!record.recordAnswer(learner, benchAnswer(++n)))
+            state.SkipWithError("the answer was not recorded");
+    }
+}
+
+// The same row put in the same table by one prepared INSERT, the attempts already encoded,
+// on a database in the same WAL mode.
+void recordFloor(benchmark::State &state)
+{
+    const QString connection = QStringLiteral("floor");
+    {
+        QDir().mkpath(workDir->filePath(QStringLiteral("floor")));
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(workDir->filePath(QStringLiteral("floor/progress.sqlite")));
+        db.open();
+        QSqlQuery query(db);
+        for (const char *sql :
+             {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL",
+              "CREATE TABLE learners (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE)",
+              "INSERT INTO learners (name) VALUES ('Ana')",
+              "CREATE TABLE answers (id INTEGER PRIMARY KEY, learner_id INTEGER NOT NULL"
+              " REFERENCES learners(id) ON DELETE CASCADE, asked_at INTEGER NOT NULL,"
+              " utc_offset INTEGER NOT NULL, day TEXT NOT NULL, word TEXT NOT NULL,"
+              " list TEXT NOT NULL, level TEXT NOT NULL, wrong_attempts TEXT NOT NULL,"
+              " right_on_try INTEGER NOT NULL)",
+              "CREATE INDEX answers_by_learner_day ON answers(learner_id, day)"})
+            query.exec(QLatin1String(sql));
+        query.prepare(QStringLiteral("INSERT INTO answers (learner_id, asked_at, utc_offset, day,"
+                                     " word, list, level, wrong_attempts, right_on_try)"
+                                     " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        const QString attempts = QStringLiteral("[\"encyclopidia\",\"encyclopedya\"]");
+        qint64 n = 0;
+        for (auto _ : state) {
+            const AnswerRecord answer = benchAnswer(++n);
+            query.bindValue(0, 1);
+            query.bindValue(1, answer.when.toMSecsSinceEpoch());
+            query.bindValue(2, 0);
+            query.bindValue(3, QStringLiteral("2024-03-05"));
+            query.bindValue(4, answer.word);
+            query.bindValue(5, answer.listName);
+            query.bindValue(6, QStringLiteral("Hardest"));
+            query.bindValue(7, attempts);
+            query.bindValue(8, answer.rightOnTry);
+            if (!query.exec())
+                state.SkipWithError("the row was not inserted");
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
+}
+
 template<typename Fn, typename... Args>
 benchmark::internal::Benchmark *add(const std::string &name, Fn fn, Args &&...args)
 {
@@ -581,6 +656,9 @@ void registerAll(Fakes &fakes)
         sized(add("open/" + n + "/ours", openOurs, set)->UseManualTime());
         sized(add("open/" + n + "/floor", openFloor, set)->UseManualTime());
     }
+
+    add("record/answer/ours", recordOurs);
+    add("record/answer/floor", recordFloor);
 
     static const QStringList defaults = defaultWordSet();
     for (Level level : Levels::all) {

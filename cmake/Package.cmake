@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `cpack -G DEB` in a build directory (tools/package.sh does it all).
 # The Qt libraries the program links come from dpkg-shlibdeps; what it loads at run time
-# (the SVG icon plugin, the offline voice) and the fonts its windows are laid out in are
+# (the SVG icon plugin, the offline voice, the SQLite driver) and the fonts its windows are laid out in are
 # named here.
 set(CPACK_PACKAGE_NAME vorbly)
 set(CPACK_PACKAGE_VENDOR Quillet)
@@ -24,9 +24,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # DejaVu gives the interface its sans-serif: apt often brings it along with fontconfig, but
-# a machine with Liberation alone has Liberation Mono as its default font.
+# a machine with Liberation alone has Liberation Mono as its default font. The SQLite driver
+# holds the learners' progress record.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6svg6, qt6-speech-flite-plugin, fonts-liberation, fonts-dejavu-core")
+    "libqt6svg6, libqt6sql6-sqlite, qt6-speech-flite-plugin, fonts-liberation, fonts-dejavu-core")
 # The desktop's own voice, where a speech server runs.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "speech-dispatcher, speech-dispatcher-espeak-ng, qt6-speech-speechd-plugin")

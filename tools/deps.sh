@@ -11,10 +11,12 @@ declare -A groups=(
              qt6-declarative-dev"
     # Speech (the desktop's speech-dispatcher voice, and flite that always works offline),
     # the fonts the windows and the printed help are laid out in, and the SVG plugin that
-    # draws the window icon. DejaVu is the interface's sans-serif: with Liberation alone,
-    # fontconfig makes Liberation Mono the default font, and the menus come out monospaced.
+    # draws the window icon, and the SQLite driver of the learners' progress record. DejaVu is
+    # the interface's sans-serif: with Liberation alone, fontconfig makes Liberation Mono the
+    # default font, and the menus come out monospaced.
     [run]="qt6-speech-flite-plugin qt6-speech-speechd-plugin speech-dispatcher
-           speech-dispatcher-espeak-ng fonts-liberation fonts-dejavu-core libqt6svg6"
+           speech-dispatcher-espeak-ng fonts-liberation fonts-dejavu-core libqt6svg6
+           libqt6sql6-sqlite"
     # A real X server, sound server, accessibility bus and PDF tools for the end-to-end
     # tests, the checkers of the menu entry, metadata and Debian package, and openssl for
     # the update check's test certificates.

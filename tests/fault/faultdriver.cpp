@@ -10,8 +10,12 @@
 //                                 or, with KIND settings, starts a game on the settings file
 //                                 PATH (named as the game names it) and prints
 //                                 "level L applause A left X top Y peak-kib K".
+//   faultdriver record PATH RUN   records answers in the progress database PATH for ever,
+//                                 the words "RUN-1", "RUN-2", ...; it writes "ready" once
+//                                 the database is open and "c N" after answer N is committed.
 
 #include "core/game/game.h"
+#include "core/progress/progressrecord.h"
 #include "core/random.h"
 #include "core/settings/settingsfile.h"
 #include "core/words/wordfiles.h"
@@ -84,6 +88,34 @@ int read(const QString &kind, const QString &path)
     return 0;
 }
 
+int record(const QString &path, const QString &run)
+{
+    ProgressRecord progress(path);
+    QObject::connect(&progress, &ProgressRecord::failed, [](const QString &message) {
+        say("failed " + message.toUtf8());
+        ::_exit(2);
+    });
+    QObject::connect(&progress, &ProgressRecord::movedAside,
+                     [](const QString &aside) { say("moved aside " + aside.toUtf8()); });
+    const QVector<ProgressRecord::Learner> learners = progress.learners();
+    const std::optional<qint64> learner =
+        learners.isEmpty() ? progress.addLearner(QStringLiteral("Ana")) : learners.first().id;
+    if (!learner)
+        return 2;
+    say("ready");
+    AnswerRecord answer;
+    answer.when = QDateTime(QDate(2024, 3, 5), QTime(9, 0));
+    answer.wrongAttempts = QStringList{QStringLiteral("wrong, \"typed\"")};
+    answer.rightOnTry = 2;
+    for (qint64 n = 1;; ++n) {
+        answer.word = run + u'-' + QString::number(n);
+        answer.when = answer.when.addSecs(1);
+        if (!progress.recordAnswer(*learner, answer))
+            return 2;
+        say("c " + QByteArray::number(n));
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -94,6 +126,8 @@ int main(int argc, char **argv)
         return save(args.at(2), args.at(3).toInt() % 2);
     if (args.size() == 4 && args.at(1) == QLatin1String("read"))
         return read(args.at(2), args.at(3));
-    std::fprintf(stderr, "usage: faultdriver save PATH FIRST | read KIND PATH\n");
+    if (args.size() == 4 && args.at(1) == QLatin1String("record"))
+        return record(args.at(2), args.at(3));
+    std::fprintf(stderr, "usage: faultdriver save PATH FIRST | read KIND PATH | record PATH RUN\n");
     return 64;
 }
