@@ -4,6 +4,7 @@
 #include "core/game/game.h"
 #include "core/help/helptext.h"
 #include "core/io/preferences.h"
+#include "core/io/textfile.h"
 #include "core/random.h"
 #include "core/services.h"
 #include "ui/helpprinter.h"
@@ -11,6 +12,8 @@
 #include "ui/windowing.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QEvent>
 #include <QWidget>
 
@@ -56,17 +59,21 @@ private:
 
 } // namespace
 
-App::App(std::unique_ptr<Random> random, const QString &folder)
+App::App(std::unique_ptr<Random> random, const QString &folder, const QString &progressPath)
     : m_random(std::move(random))
-    , m_game(new Game(*m_random, folder, this))
+    , m_game(new Game(*m_random, folder, {}, this))
+    , m_progressPath(progressPath.isEmpty() ? QDir(folder).filePath(QStringLiteral("progress.sqlite"))
+                                            : progressPath)
 {
     connectGameToServices();
+    connect(m_game, &Game::wordFinished, this, &App::recordAnswer);
+    m_game->setPracticeWords([this] { return practiceWords(); });
     connect(m_game, &Game::wordListWanted, this, &App::bringWordListIntoView);
     addApplicationMenuHandlers();
 }
 
 App::App()
-    : App(std::make_unique<SystemRandom>(), Preferences::folder())
+    : App(std::make_unique<SystemRandom>(), Preferences::folder(), ProgressRecord::defaultPath())
 {}
 
 App::~App()
@@ -99,6 +106,94 @@ void App::connectGameToServices()
             [](SoundId sound) { Services::sound().playToEnd(sound); });
     connect(m_game, &Game::message, this,
             [](const QString &text) { Services::messages().message(text); });
+}
+
+// --- The learners and their record -----------------------------------------------------
+
+ProgressRecord &App::progress()
+{
+    if (!m_progress) {
+        m_progress = std::make_unique<ProgressRecord>(m_progressPath);
+        connect(m_progress.get(), &ProgressRecord::failed, this,
+                [](const QString &text) { Services::messages().message(text); });
+        connect(m_progress.get(), &ProgressRecord::movedAside, this, [](const QString &aside) {
+            Services::messages().message(
+                QStringLiteral("Your progress record could not be read.  It was kept as %1, and "
+                               "a new record was started.")
+                    .arg(QDir::toNativeSeparators(aside)));
+        });
+        m_progress->open();
+    }
+    return *m_progress;
+}
+
+QString App::learnerFilePath() const
+{
+    return QFileInfo(m_progressPath).dir().filePath(QStringLiteral("learner.txt"));
+}
+
+qint64 App::learner()
+{
+    if (m_learner != 0)
+        return m_learner;
+    const QVector<ProgressRecord::Learner> learners = progress().learners();
+    const TextFile::ReadResult chosen = TextFile::read(learnerFilePath(), 1024);
+    if (chosen.status == TextFile::Status::Ok && !chosen.lines.isEmpty()) {
+        const qint64 id = chosen.lines.constFirst().toLongLong();
+        for (const ProgressRecord::Learner &known : learners) {
+            if (known.id == id)
+                return m_learner = id;
+        }
+    }
+    if (!learners.isEmpty())
+        return m_learner = learners.constFirst().id;
+
+    // The first start: the learner is named after the login, and can be renamed.
+    QString name = qEnvironmentVariable("USER");
+    if (name.isEmpty() || !ProgressRecord::nameProblem(name).isEmpty())
+        name = QDir::home().dirName();
+    if (name.isEmpty() || !ProgressRecord::nameProblem(name).isEmpty())
+        name = QStringLiteral("Learner");
+    if (const std::optional<qint64> id = progress().addLearner(name))
+        setLearner(*id);
+    return m_learner;
+}
+
+QString App::learnerName()
+{
+    const qint64 id = learner();
+    for (const ProgressRecord::Learner &known : progress().learners()) {
+        if (known.id == id)
+            return known.name;
+    }
+    return {};
+}
+
+void App::setLearner(qint64 learner)
+{
+    m_learner = learner;
+    // Which learner plays is kept between runs; a failure costs only that choice.
+    TextFile::write(learnerFilePath(), {QString::number(learner)});
+    if (m_game->practising())
+        m_game->setPractising(false);
+}
+
+void App::recordAnswer(const AnswerRecord &answer)
+{
+    const qint64 id = learner();
+    if (id != 0)
+        progress().recordAnswer(id, answer);
+}
+
+QStringList App::practiceWords()
+{
+    QStringList words;
+    const qint64 id = learner();
+    if (id == 0)
+        return words;
+    for (const Practice::Word &word : progress().practiceWords(id))
+        words.append(word.word);
+    return words;
 }
 
 void App::start()

@@ -8,6 +8,8 @@
 #include "ui/updatewindow.h"
 #include "ui/wordlistwindow.h"
 
+#include "core/progress/progressrecord.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -25,8 +27,9 @@ class App final : public QObject {
     Q_DISABLE_COPY_MOVE(App)
 
 public:
-    // The game draws from random and keeps its files in folder.
-    App(std::unique_ptr<Random> random, const QString &folder);
+    // The game draws from random and keeps its files in folder; the learners' record is the
+    // database at progressPath (progress.sqlite in folder when none is given).
+    App(std::unique_ptr<Random> random, const QString &folder, const QString &progressPath = {});
     // The program's own: system randomness, the user's preferences folder.
     App();
     ~App() override;
@@ -37,6 +40,14 @@ public:
     Game &game() const { return *m_game; }
     MainWindow *mainWindow() const { return m_mainWindow; }
     WordListWindow *wordListWindow() const { return m_wordListWindow; }
+
+    // The learners' record, opened when it is first needed.
+    ProgressRecord &progress();
+    // The learner who is playing: the one chosen last, or on the first start a learner named
+    // after the login.
+    qint64 learner();
+    QString learnerName();
+    void setLearner(qint64 learner);
 
     // The menu's "Show Maintenance": the word list window, made if need be, at its place and
     // in front.
@@ -78,8 +89,15 @@ private:
     WordListWindow *makeWordListWindow();
     void endRun();
 
+    QString learnerFilePath() const;
+    void recordAnswer(const AnswerRecord &answer);
+    QStringList practiceWords();
+
     std::unique_ptr<Random> m_random;
     Game *m_game;
+    QString m_progressPath;
+    std::unique_ptr<ProgressRecord> m_progress;
+    qint64 m_learner = 0;
     QPointer<MainWindow> m_mainWindow;
     QPointer<WordListWindow> m_wordListWindow;
     QPointer<HelpWindow> m_helpWindow;

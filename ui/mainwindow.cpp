@@ -39,6 +39,9 @@ MainWindow::MainWindow(Game &game, QWidget *parent)
     showApplause(m_game.applause());
     connect(&m_game, &Game::levelChanged, this, &MainWindow::showLevel);
     connect(&m_game, &Game::applauseChanged, this, &MainWindow::showApplause);
+    connect(&m_game, &Game::practisingChanged, this, [](bool on) {
+        Menus::setChecked(QStringLiteral("ShortcutsPracticeMissedWords"), on);
+    });
     resetAnswer();
 }
 
@@ -176,7 +179,7 @@ void MainWindow::createControls()
         });
     }
 
-    for (const char *name : {"ApplauseOn", "ApplauseOff"})
+    for (const char *name : {"ApplauseOn", "ApplauseOff", "ShortcutsPracticeMissedWords"})
         Menus::setCheckable(QLatin1String(name), true);
 }
 
@@ -221,6 +224,10 @@ void MainWindow::addMenuHandlers()
     });
     add("ShortcutsShowWord", [this] {
         showWord();
+        return true;
+    });
+    add("ShortcutsPracticeMissedWords", [this] {
+        m_game.setPractising(!m_game.practising());
         return true;
     });
 }
@@ -331,6 +338,7 @@ void MainWindow::sayAgain()
 
 void MainWindow::showWord()
 {
+    m_game.revealWord();
     m_answerField->setText(m_game.currentWord());
     m_enterButton->setEnabled(false);
     m_shownWordTimer->start();

@@ -13,7 +13,8 @@ MenuDef fileMenu()
 {
     return {QStringLiteral("FileMenu"),
             QStringLiteral("&File"),
-            {item("FilePrintHelp", "Print Help", "Cmd+P"),
+            {item("FilePrintHelp", "Print Help", "Cmd+P"), item("FileProgress", "Progress...", "Cmd+R"),
+             item("FileLearners", "Learners..."),
              item("FileQuit", "Quit", "Cmd+Q", MenuItemKind::Quit)}};
 }
 
@@ -40,7 +41,8 @@ const MenuBarDef &mainBar()
          QStringLiteral("Shortcuts"),
          {item("ShortcutsNewWord", "New Word", "Cmd+N"),
           item("ShortcutsSayitAgain", "Say it Again", "Cmd+A"),
-          item("ShortcutsShowWord", "Show Word", "Cmd+S")}},
+          item("ShortcutsShowWord", "Show Word", "Cmd+S"),
+          item("ShortcutsPracticeMissedWords", "Practice Missed Words", "Cmd+M")}},
         {QStringLiteral("WordMaintenanceMenu"),
          QStringLiteral("Word Maintenance"),
          {item("WordMaintenanceOpen", "Show Maintenance")}},

@@ -16,6 +16,9 @@
 
 namespace {
 
+const QString NothingToPractise = QStringLiteral(
+    "There are no missed words to practise.  \"New Word\" asks words from your list.");
+
 QString shownPath(const QString &path)
 {
     return QDir::toNativeSeparators(path);
@@ -23,9 +26,10 @@ QString shownPath(const QString &path)
 
 } // namespace
 
-Game::Game(Random &random, const QString &folder, QObject *parent)
+Game::Game(Random &random, const QString &folder, Clock clock, QObject *parent)
     : QObject(parent)
     , m_random(random)
+    , m_clock(clock ? std::move(clock) : Clock([] { return QDateTime::currentDateTime(); }))
     , m_folder(folder)
     , m_words(new WordList(this))
 {}
@@ -146,7 +150,13 @@ void Game::countWords(int letterCount)
 
 void Game::newWord()
 {
+    // A word left after wrong tries was missed.
+    if (m_asking && !m_wrongAttempts.isEmpty())
+        finishWord(0);
+    m_asking = false;
     m_wrongTries = 0;
+    if (m_practising && askPracticeWord())
+        return;
     if (m_words->count() == 0) {
         checkWordList();
         return;
@@ -159,7 +169,68 @@ void Game::newWord()
         return;
     }
     m_currentRow = row;
+    startAsking();
     speakCurrentWord();
+}
+
+bool Game::askPracticeWord()
+{
+    const QStringList words = m_practiceWords ? m_practiceWords() : QStringList();
+    if (words.isEmpty()) {
+        setPractising(false);
+        emit message(NothingToPractise);
+        return false;
+    }
+    auto next = std::find_if(words.cbegin(), words.cend(), [this](const QString &word) {
+        return !m_practisedThisRound.contains(word);
+    });
+    if (next == words.cend()) {
+        m_practisedThisRound.clear();
+        next = words.cbegin();
+    }
+    m_practisedThisRound.insert(*next);
+    // Not a row of the list: the word stays as it is, whatever the list does meanwhile.
+    m_currentRow = -1;
+    m_currentWord = *next;
+    startAsking();
+    emit speak(m_currentWord);
+    return true;
+}
+
+void Game::setPractising(bool on)
+{
+    m_practisedThisRound.clear();
+    if (on && (!m_practiceWords || m_practiceWords().isEmpty())) {
+        emit message(NothingToPractise);
+        on = false;
+    }
+    m_practising = on;
+    emit practisingChanged(on);
+}
+
+void Game::startAsking()
+{
+    m_asking = true;
+    m_askedAt = m_clock();
+    m_wrongAttempts.clear();
+}
+
+void Game::finishWord(int rightOnTry)
+{
+    m_asking = false;
+    AnswerRecord answer;
+    answer.when = m_askedAt;
+    answer.word = m_currentWord;
+    answer.level = m_level;
+    answer.wrongAttempts = m_wrongAttempts;
+    answer.rightOnTry = rightOnTry;
+    emit wordFinished(answer);
+}
+
+void Game::revealWord()
+{
+    if (m_asking)
+        finishWord(0);
 }
 
 void Game::sayAgain()
@@ -183,6 +254,15 @@ std::optional<Reaction> Game::answer(const QString &typed)
 
     const AnswerDecision decision = decideAnswer(typed, m_currentWord, m_wrongTries, m_applause);
     m_wrongTries = decision.wrongAnswers;
+    if (m_asking) {
+        if (decision.reaction == Reaction::Applause || decision.reaction == Reaction::ShowCorrect) {
+            finishWord(int(m_wrongAttempts.size()) + 1);
+        } else {
+            m_wrongAttempts.append(typed);
+            if (decision.reaction == Reaction::Reveal)
+                finishWord(0);
+        }
+    }
     if (decision.reaction == Reaction::Applause)
         emit playSound(SoundId::Applause);
     else if (decision.reaction == Reaction::TryAgain)

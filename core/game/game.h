@@ -3,14 +3,17 @@
 
 #include "core/game/answer.h"
 #include "core/game/level.h"
+#include "core/progress/answerrecord.h"
 #include "core/services.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QPoint>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class Random;
@@ -27,8 +30,13 @@ class Game final : public QObject {
     Q_DISABLE_COPY_MOVE(Game)
 
 public:
-    // The files live in folder (the user's preferences folder in the program).
-    Game(Random &random, const QString &folder, QObject *parent = nullptr);
+    using Clock = std::function<QDateTime()>;
+    // Words to practise, the first to ask first.
+    using PracticeWords = std::function<QStringList()>;
+
+    // The files live in folder (the user's preferences folder in the program). The clock
+    // stamps the words asked (the time of day when none is given).
+    Game(Random &random, const QString &folder, Clock clock = {}, QObject *parent = nullptr);
     ~Game() override;
 
     QString settingsPath() const;
@@ -59,6 +67,8 @@ public:
     void newWord();
     // Says the current word again, as it now stands in its row.
     void sayAgain();
+    // The learner has seen the word ("Show Word", or the third miss): it counts as missed.
+    void revealWord();
     // Decides a typed answer and plays its sound to the end. The view shows the rest of the
     // reaction. None while an earlier answer's sound still plays: one typed answer is one try,
     // however often it is sent.
@@ -70,6 +80,12 @@ public:
 
     bool applause() const { return m_applause; }
     void setApplause(bool on);
+
+    // In practice, "New Word" asks the words that source gives, in turn, whatever their
+    // length; when it gives none, the game says so and goes back to the word list.
+    void setPracticeWords(PracticeWords source) { m_practiceWords = std::move(source); }
+    bool practising() const { return m_practising; }
+    void setPractising(bool on);
 
     // Where the main window stood, as the settings file keeps it.
     QPoint windowPosition() const { return m_windowPosition; }
@@ -112,16 +128,25 @@ signals:
     // A level became selected, by the user or by a rule; its check runs after this.
     void levelChanged(Level level);
     void applauseChanged(bool on);
+    void practisingChanged(bool on);
+    // A word asked is done with: spelled right, shown, or left for a new word after wrong
+    // tries. A word left untried is not reported.
+    void wordFinished(const AnswerRecord &answer);
 
 private:
     void countWords(int letterCount);
     void speakCurrentWord();
+    // Asks the next word in practice; false when there is none.
+    bool askPracticeWord();
+    void startAsking();
+    void finishWord(int rightOnTry);
     void setWordsFromBuiltInSet();
     void addEasyWordsWhenNone();
     void listChangedByUser();
     bool writeWords(const QString &path, bool reportOnce);
 
     Random &m_random;
+    Clock m_clock;
     QString m_folder;
     WordList *m_words;
     Level m_level = Level::Easy;
@@ -131,6 +156,15 @@ private:
     bool m_applause = false;
     QPoint m_windowPosition;
     bool m_answering = false;
+    // The word being asked, for the record: when it was asked, the wrong answers typed, and
+    // whether it is done with.
+    bool m_asking = false;
+    QDateTime m_askedAt;
+    QStringList m_wrongAttempts;
+    PracticeWords m_practiceWords;
+    bool m_practising = false;
+    // The practice words asked since the round began: each comes once before any comes again.
+    QSet<QString> m_practisedThisRound;
     // The dictionary file exists but could not be read: it is not written over until the
     // user changes the list.
     bool m_keepDictionaryFile = false;

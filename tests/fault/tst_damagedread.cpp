@@ -19,7 +19,8 @@
 namespace {
 
 constexpr qint64 MiB = 1024 * 1024;
-// AddressSanitizer pads every allocation: a list of short words takes half as much again.
+// AddressSanitizer pads every allocation and holds freed memory back for a while: a list of
+// short words takes half as much again, and a program's own start costs more.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int SanitizerPadding = 2;
 #else
@@ -181,7 +182,7 @@ void tst_DamagedRead::damagedFileReadInBoundedMemory()
     const qint64 grownKiB = reading.peakKiB - m_baselineKiB;
     qInfo("%lld bytes read in %lld KiB more than an empty file", static_cast<long long>(size),
           static_cast<long long>(grownKiB));
-    QVERIFY2(grownKiB * 1024 <= SanitizerPadding * bytesPerByte * size + 16 * MiB,
+    QVERIFY2(grownKiB * 1024 <= SanitizerPadding * (bytesPerByte * size + 16 * MiB),
              qPrintable(QStringLiteral("%1 KiB").arg(grownKiB)));
 }
 

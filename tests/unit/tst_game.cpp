@@ -40,6 +40,21 @@ QString speak(const QString &word)
 const QString TryAgainSound = QStringLiteral("sound: try again");
 const QString ApplauseSound = QStringLiteral("sound: applause");
 const QString WordListWanted = QStringLiteral("word list wanted");
+const QString NothingToPractise = QStringLiteral(
+    "There are no missed words to practise.  \"New Word\" asks words from your list.");
+
+// Runs the learner's actions: "new" (New Word), "show" (Show Word), or the text of an answer.
+void play(Game &game, const QStringList &actions)
+{
+    for (const QString &action : actions) {
+        if (action == QLatin1String("new"))
+            game.newWord();
+        else if (action == QLatin1String("show"))
+            game.revealWord();
+        else
+            game.answer(action);
+    }
+}
 
 } // namespace
 
@@ -89,6 +104,11 @@ private slots:
     void settingsAreRestoredAndWrittenBack_data();
     void settingsAreRestoredAndWrittenBack();
     void failedSettingsWriteIsToldOnce();
+    void wordsAreReportedWhenDone_data();
+    void wordsAreReportedWhenDone();
+    void practice_data();
+    void practice();
+    void practiceWithNothingToPractiseStaysOff();
 
 private:
     // Records every signal of the game, in the order it came.
@@ -528,6 +548,107 @@ void tst_Game::failedSettingsWriteIsToldOnce()
                                                  QDir::toNativeSeparators(settingsPath()) + ".  ")),
              qPrintable(m_events.first()));
     QVERIFY(QFileInfo(settingsPath()).isDir());
+}
+
+// --- The record of the words asked ----------------------------------------------------------
+
+void tst_Game::wordsAreReportedWhenDone_data()
+{
+    QTest::addColumn<QStringList>("actions");
+    // Each word reported: the word, its wrong attempts, the try it was right on (0: shown).
+    QTest::addColumn<QStringList>("reported");
+
+    QTest::newRow("right at once") << QStringList{"new", "elephant"}
+                                   << QStringList{"elephant||1"};
+    QTest::newRow("letter case") << QStringList{"new", "ELEPHANT"} << QStringList{"elephant||1"};
+    QTest::newRow("right at the third try")
+        << QStringList{"new", "elefant", "elephnt", "elephant"}
+        << QStringList{"elephant|elefant,elephnt|3"};
+    QTest::newRow("three misses, then right: reported once")
+        << QStringList{"new", "a", "b", "c", "elephant"} << QStringList{"elephant|a,b,c|0"};
+    QTest::newRow("Show Word") << QStringList{"new", "show", "elephant"}
+                               << QStringList{"elephant||0"};
+    QTest::newRow("left for a new word after a miss")
+        << QStringList{"new", "elefant", "new", "elephant"}
+        << QStringList{"elephant|elefant|0", "elephant||1"};
+    QTest::newRow("left untried") << QStringList{"new", "new"} << QStringList{};
+    QTest::newRow("answer before any word") << QStringList{"elephant", "show"} << QStringList{};
+}
+
+void tst_Game::wordsAreReportedWhenDone()
+{
+    QFETCH(QStringList, actions);
+    QFETCH(QStringList, reported);
+
+    // Every reading of the clock is a minute after the one before.
+    QDateTime now(QDate(2026, 3, 2), QTime(9, 0));
+    QList<QDateTime> asked;
+    Game game(m_random, m_dir->path(), [&] { return now = now.addSecs(60); });
+    game.words().setWords({"elephant"});
+    game.selectLevel(Level::Mixed);
+    connect(&game, &Game::speak, this, [&] { asked.append(now); });
+    QStringList seen;
+    QList<QDateTime> times;
+    connect(&game, &Game::wordFinished, this, [&](const AnswerRecord &answer) {
+        seen << answer.word + u'|' + answer.wrongAttempts.join(u',') + u'|' +
+                    QString::number(answer.rightOnTry);
+        times << answer.when;
+        QCOMPARE(answer.level, Level::Mixed);
+    });
+
+    play(game, actions);
+    QCOMPARE(seen, reported);
+    // Stamped when the word was asked, not when it was done with.
+    QCOMPARE(times, asked.mid(0, times.size()));
+}
+
+void tst_Game::practice_data()
+{
+    QTest::addColumn<QStringList>("inPractice");
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<bool>("practising");
+
+    QTest::newRow("in turn, whatever the level")
+        << QStringList{"encyclopedia", "ox"} << QStringList{"new", "new", "new"}
+        << QStringList{speak("encyclopedia"), speak("ox"), speak("encyclopedia")} << true;
+    QTest::newRow("the round starts again with the first")
+        << QStringList{"ox"} << QStringList{"new", "ox", "new"}
+        << QStringList{speak("ox"), ApplauseSound, speak("ox")} << true;
+    QTest::newRow("none left: told, and the list's words again")
+        << QStringList{} << QStringList{"new"}
+        << QStringList{"practising: off", message(NothingToPractise), speak("cat")} << false;
+}
+
+void tst_Game::practice()
+{
+    QFETCH(QStringList, inPractice);
+    QFETCH(QStringList, actions);
+    QFETCH(QStringList, events);
+    QFETCH(bool, practising);
+
+    m_game->words().setWords({"cat"});
+    m_game->setApplause(true);
+    QStringList source = {QStringLiteral("dog")};
+    m_game->setPracticeWords([&source] { return source; });
+    m_game->setPractising(true);
+    QVERIFY(m_game->practising());
+    source = inPractice;
+    connect(m_game.get(), &Game::practisingChanged, this,
+            [this](bool on) { m_events << (on ? "practising: on" : "practising: off"); });
+
+    m_events.clear();
+    play(*m_game, actions);
+    QCOMPARE(m_events, events);
+    QCOMPARE(m_game->practising(), practising);
+}
+
+void tst_Game::practiceWithNothingToPractiseStaysOff()
+{
+    m_game->setPracticeWords([] { return QStringList(); });
+    m_game->setPractising(true);
+    QVERIFY(!m_game->practising());
+    QCOMPARE(m_events, QStringList{message(NothingToPractise)});
 }
 
 QTEST_GUILESS_MAIN(tst_Game)
