@@ -42,8 +42,29 @@ QString stored()
         QStringLiteral("    b.  Command-A for Say it Again"),
         QStringLiteral("    c.  Command-S for Show Word"),
         QString(),
-        QStringLiteral("Score is not kept.  If you do not understand a word, show it with the "
-                       "\"Show Word\" button, or skip it by asking for a new word."),
+        QStringLiteral(
+            "Vorbly keeps a record of every word you finish: when it was asked, whether you "
+            "spelled it right and at which try, or whether it was shown, and what you typed.  "
+            "If you do not understand a word, show it with the \"Show Word\" button, or skip "
+            "it by asking for a new word."),
+        QString(),
+        QStringLiteral(
+            "Choose Progress in the File menu (Command-R) to see how you are doing: the words "
+            "of today and of this week and how many you spelled right at the first try, a "
+            "chart of the last four weeks, and the words you miss most often with what you "
+            "typed.  \"Export...\" saves your record as a CSV file for a spreadsheet.  The "
+            "record stays on this computer."),
+        QString(),
+        QStringLiteral(
+            "Several learners can share Vorbly.  Choose Learners in the File menu to add a "
+            "learner, to choose who is playing, or to rename or delete a learner.  Each "
+            "learner has a record of their own; the word list and the settings are shared."),
+        QString(),
+        QStringLiteral(
+            "Choose Practice Missed Words in the Shortcuts menu (Command-M) and \"New Word\" "
+            "asks the words you have missed, the most recently and most often missed first, "
+            "whatever their length.  A word leaves practice once you have spelled it right at "
+            "the first try on two different days."),
         QString(),
         QStringLiteral(
             "Words are easier to follow when they are spoken slowly.  Set the speaking rate "

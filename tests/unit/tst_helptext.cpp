@@ -8,7 +8,7 @@ class tst_HelpText : public QObject {
     Q_OBJECT
 
 private slots:
-    void nineParagraphsWithCarriageReturns();
+    void paragraphsWithCarriageReturns();
     void quotedSentences_data();
     void quotedSentences();
     void listsAreIndentedAndLettered();
@@ -17,7 +17,7 @@ private slots:
     void displayConversion();
 };
 
-void tst_HelpText::nineParagraphsWithCarriageReturns()
+void tst_HelpText::paragraphsWithCarriageReturns()
 {
     const QString text = HelpText::stored();
     QVERIFY(!text.contains(u'\n'));
@@ -25,12 +25,15 @@ void tst_HelpText::nineParagraphsWithCarriageReturns()
     QVERIFY(!text.startsWith(u'\r'));
     QVERIFY(!text.endsWith(u'\r'));
     const QStringList paragraphs = text.split(QLatin1String("\r\r"));
-    QCOMPARE(paragraphs.size(), 9);
+    QCOMPARE(paragraphs.size(), 12);
     QVERIFY(paragraphs.at(0).startsWith(QLatin1String("Vorbly was developed")));
     QVERIFY(paragraphs.at(2).startsWith(QLatin1String("There are five levels")));
     QVERIFY(paragraphs.at(5).startsWith(QLatin1String("Three keyboard shortcuts")));
-    QVERIFY(paragraphs.at(6).startsWith(QLatin1String("Score is not kept.")));
-    QVERIFY(paragraphs.at(8).startsWith(QLatin1String("The difficulty level")));
+    QVERIFY(paragraphs.at(6).startsWith(QLatin1String("Vorbly keeps a record")));
+    QVERIFY(paragraphs.at(7).startsWith(QLatin1String("Choose Progress")));
+    QVERIFY(paragraphs.at(8).startsWith(QLatin1String("Several learners")));
+    QVERIFY(paragraphs.at(9).startsWith(QLatin1String("Choose Practice Missed Words")));
+    QVERIFY(paragraphs.at(11).startsWith(QLatin1String("The difficulty level")));
 }
 
 void tst_HelpText::quotedSentences_data()
@@ -57,13 +60,17 @@ void tst_HelpText::quotedSentences_data()
                                   "    a.  Command-N for New Word\r"
                                   "    b.  Command-A for Say it Again\r"
                                   "    c.  Command-S for Show Word";
-    QTest::newRow("score") << 6 << "Score is not kept.";
+    QTest::newRow("what is kept") << 6 << "Vorbly keeps a record of every word you finish";
+    QTest::newRow("progress") << 7 << "(Command-R)";
+    QTest::newRow("export") << 7 << "\"Export...\"";
+    QTest::newRow("learners") << 8 << "Each learner has a record of their own";
+    QTest::newRow("practice") << 9 << "(Command-M)";
     // Voices a user of this program can really pick, and how.
-    QTest::newRow("voice slt") << 7 << "VORBLY_SPEECH_VOICE=slt";
-    QTest::newRow("voice kal16") << 7 << "VORBLY_SPEECH_VOICE=kal16";
-    QTest::newRow("engine") << 7 << "VORBLY_SPEECH_ENGINE=flite";
-    QTest::newRow("rate") << 7 << "spd-conf";
-    QTest::newRow("saved") << 8
+    QTest::newRow("voice slt") << 10 << "VORBLY_SPEECH_VOICE=slt";
+    QTest::newRow("voice kal16") << 10 << "VORBLY_SPEECH_VOICE=kal16";
+    QTest::newRow("engine") << 10 << "VORBLY_SPEECH_ENGINE=flite";
+    QTest::newRow("rate") << 10 << "spd-conf";
+    QTest::newRow("saved") << 11
                            << "The difficulty level, the applause setting (on/off) and the "
                               "Dictionary Word set are saved between sessions.";
 }
