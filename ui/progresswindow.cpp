@@ -57,7 +57,8 @@ void ProgressWindow::createControls(const QString &learnerName)
 {
     auto *layout = new QVBoxLayout(this);
 
-    m_heading = plainLabel(QStringLiteral("Progress of %1").arg(learnerName), this);
+    m_heading = plainLabel(QString(), this);
+    setLearnerName(learnerName);
     QFont headingFont = m_heading->font();
     headingFont.setBold(true);
     headingFont.setPointSizeF(headingFont.pointSizeF() * 1.25);
@@ -90,6 +91,7 @@ void ProgressWindow::createControls(const QString &learnerName)
     m_missedTable->setSelectionMode(QAbstractItemView::SingleSelection);
     m_missedTable->setTabKeyNavigation(false);
     m_missedTable->verticalHeader()->hide();
+    m_missedTable->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     m_missedTable->horizontalHeader()->setStretchLastSection(true);
     m_missedTable->setWordWrap(false);
     layout->addWidget(m_missedTable, 1);
@@ -104,6 +106,11 @@ void ProgressWindow::createControls(const QString &learnerName)
 
     connect(m_exportButton, &QPushButton::clicked, this, &ProgressWindow::exportAnswers);
     resize(520, 560);
+}
+
+void ProgressWindow::setLearnerName(const QString &name)
+{
+    m_heading->setText(QStringLiteral("Progress of %1").arg(name));
 }
 
 QString ProgressWindow::summaryText(int words, int rightAtFirstTry)

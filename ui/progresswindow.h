@@ -31,6 +31,8 @@ public:
     ~ProgressWindow() override;
 
     qint64 learner() const { return m_learner; }
+    // For a learner renamed while the window is open.
+    void setLearnerName(const QString &name);
 
     // How a number of words and their first-try share read in the summary: "12 words, 75%
     // right at the first try", "No words yet" for none.
