@@ -2,9 +2,12 @@
 // The windows besides the main one, for screen-reader users: every control the keyboard can
 // reach has a name of its own.
 #include "core/game/game.h"
+#include "core/progress/progressrecord.h"
 #include "fakes.h"
 #include "ui/aboutwindow.h"
 #include "ui/helpwindow.h"
+#include "ui/learnersdialog.h"
+#include "ui/progresswindow.h"
 #include "ui/selftestwindow.h"
 #include "ui/updatewindow.h"
 #include "ui/wordlistwindow.h"
@@ -29,6 +32,8 @@ private:
     Fakes m_fakes;
     ScriptedRandom m_random;
     std::unique_ptr<Game> m_game;
+    std::unique_ptr<ProgressRecord> m_record;
+    qint64 m_learner = 0;
 };
 
 void tst_Accessibility::initTestCase()
@@ -36,6 +41,9 @@ void tst_Accessibility::initTestCase()
     QVERIFY(m_dir.isValid());
     m_game = std::make_unique<Game>(m_random, m_dir.path());
     m_game->loadWordList();
+    m_record = std::make_unique<ProgressRecord>(m_dir.filePath(QStringLiteral("progress.sqlite")));
+    m_learner = m_record->addLearner(QStringLiteral("Ann")).value_or(0);
+    QVERIFY(m_learner);
 }
 
 void tst_Accessibility::everyReachableControlIsNamed_data()
@@ -49,6 +57,12 @@ void tst_Accessibility::everyReachableControlIsNamed_data()
     QTest::newRow("About") << std::function<QWidget *()>([] { return new AboutWindow; }) << 2;
     QTest::newRow("Self Test") << std::function<QWidget *()>([] { return new SelfTestWindow; })
                                << 1;
+    QTest::newRow("Progress") << std::function<QWidget *()>([this] {
+        return new ProgressWindow(*m_record, m_learner, QStringLiteral("Ann"));
+    }) << 2;
+    QTest::newRow("Learners") << std::function<QWidget *()>([this] {
+        return new LearnersDialog(*m_record, m_learner);
+    }) << 6;
     // Not shown: showing it would start a check.
     QTest::newRow("Update") << std::function<QWidget *()>([] { return new UpdateWindow; }) << 1;
 }

@@ -1,0 +1,181 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/progresswindow.h"
+
+#include "core/progress/progressrecord.h"
+#include "core/services.h"
+#include "ui/accuracychart.h"
+#include "ui/menus.h"
+#include "ui/windowing.h"
+
+#include <QDir>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *plainLabel(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QTableWidgetItem *readOnlyItem(const QString &text)
+{
+    auto *item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
+}
+
+} // namespace
+
+ProgressWindow::ProgressWindow(ProgressRecord &record, qint64 learner, const QString &learnerName,
+                               std::function<QDate()> today, QWidget *parent)
+    : QWidget(parent)
+    , m_record(record)
+    , m_learner(learner)
+    , m_today(today ? std::move(today) : std::function<QDate()>(&QDate::currentDate))
+{
+    setObjectName(QStringLiteral("Progress"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Progress"));
+    setPlainWindowFlags(this, WindowButton::Close);
+    Menus::addApplicationShortcuts(this);
+    createControls(learnerName);
+}
+
+ProgressWindow::~ProgressWindow() = default;
+
+void ProgressWindow::createControls(const QString &learnerName)
+{
+    auto *layout = new QVBoxLayout(this);
+
+    m_heading = plainLabel(QString(), this);
+    setLearnerName(learnerName);
+    QFont headingFont = m_heading->font();
+    headingFont.setBold(true);
+    headingFont.setPointSizeF(headingFont.pointSizeF() * 1.25);
+    m_heading->setFont(headingFont);
+    layout->addWidget(m_heading);
+
+    // A label with an accessible name reads out that name only: the figures go in its
+    // description, set with the text.
+    auto *summaries = new QFormLayout;
+    m_todayLabel = plainLabel(QString(), this);
+    m_todayLabel->setAccessibleName(QStringLiteral("Today"));
+    m_weekLabel = plainLabel(QString(), this);
+    m_weekLabel->setAccessibleName(QStringLiteral("This week"));
+    summaries->addRow(plainLabel(QStringLiteral("Today:"), this), m_todayLabel);
+    summaries->addRow(plainLabel(QStringLiteral("This week:"), this), m_weekLabel);
+    layout->addLayout(summaries);
+
+    layout->addWidget(
+        plainLabel(QStringLiteral("Right at the first try, last %1 days:").arg(ChartDays), this));
+    m_chart = new AccuracyChart(this);
+    layout->addWidget(m_chart);
+
+    layout->addWidget(plainLabel(QStringLiteral("Words most often missed:"), this));
+    m_missedTable = new QTableWidget(0, 3, this);
+    m_missedTable->setAccessibleName(QStringLiteral("Words most often missed"));
+    m_missedTable->setHorizontalHeaderLabels(
+        {QStringLiteral("Word"), QStringLiteral("Misses"), QStringLiteral("Typed")});
+    m_missedTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_missedTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_missedTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_missedTable->setTabKeyNavigation(false);
+    m_missedTable->verticalHeader()->hide();
+    m_missedTable->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    m_missedTable->horizontalHeader()->setStretchLastSection(true);
+    m_missedTable->setWordWrap(false);
+    layout->addWidget(m_missedTable, 1);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    m_exportButton = new QPushButton(QStringLiteral("Export..."), this);
+    m_exportButton->setAccessibleDescription(
+        QStringLiteral("Save every answer of this learner as a CSV file"));
+    buttons->addWidget(m_exportButton);
+    layout->addLayout(buttons);
+
+    connect(m_exportButton, &QPushButton::clicked, this, &ProgressWindow::exportAnswers);
+    resize(520, 560);
+}
+
+void ProgressWindow::setLearnerName(const QString &name)
+{
+    m_heading->setText(QStringLiteral("Progress of %1").arg(name));
+}
+
+QString ProgressWindow::summaryText(int words, int rightAtFirstTry)
+{
+    if (words <= 0)
+        return QStringLiteral("No words yet");
+    const int percent = qRound(100.0 * rightAtFirstTry / words);
+    const QString count =
+        words == 1 ? QStringLiteral("1 word")
+                   : QStringLiteral("%1 words")
+                         .arg(QLocale(QLocale::English, QLocale::UnitedStates).toString(words));
+    return QStringLiteral("%1, %2% right at the first try").arg(count, QString::number(percent));
+}
+
+void ProgressWindow::refresh()
+{
+    const QDate today = m_today();
+    showSummary(m_todayLabel, today, today);
+    // The week starts on Monday.
+    showSummary(m_weekLabel, today.addDays(1 - today.dayOfWeek()), today);
+    m_chart->setDays(m_record.dailyAccuracy(m_learner, ChartDays, today));
+    showMissedWords();
+}
+
+void ProgressWindow::showSummary(QLabel *label, QDate from, QDate to)
+{
+    const ProgressRecord::Summary summary = m_record.summary(m_learner, from, to);
+    const QString text = summaryText(summary.words, summary.rightAtFirstTry);
+    label->setText(text);
+    label->setAccessibleDescription(text);
+}
+
+void ProgressWindow::showMissedWords()
+{
+    const QVector<ProgressRecord::MissedWord> words =
+        m_record.mostMissed(m_learner, MissedWordsShown);
+    m_missedTable->clearContents();
+    m_missedTable->setRowCount(int(words.size()));
+    for (int row = 0; row < int(words.size()); ++row) {
+        const ProgressRecord::MissedWord &word = words[row];
+        m_missedTable->setItem(row, 0, readOnlyItem(word.word));
+        auto *misses = readOnlyItem(QString::number(word.misses));
+        misses->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_missedTable->setItem(row, 1, misses);
+        m_missedTable->setItem(row, 2, readOnlyItem(word.wrongAttempts.join(QStringLiteral(", "))));
+    }
+    m_missedTable->resizeColumnToContents(0);
+    m_missedTable->resizeColumnToContents(1);
+}
+
+void ProgressWindow::exportAnswers()
+{
+    const QString path = Services::files().saveFile(
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!m_record.exportCsv(m_learner, path, &error))
+        Services::messages().message(
+            QStringLiteral("Your progress could not be exported to %1.  %2")
+                .arg(QDir::toNativeSeparators(path), error));
+}
+
+void ProgressWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    refresh();
+}

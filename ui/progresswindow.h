@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QDate>
+#include <QWidget>
+
+#include <functional>
+
+class AccuracyChart;
+class ProgressRecord;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+
+// One learner's progress: words asked today and this week with the share right at the first
+// try, that share per day over the last four weeks, and the words most often missed with
+// what was typed for them. Read from the record when shown and on refresh().
+class ProgressWindow final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ProgressWindow)
+
+public:
+    // Days the chart covers, today included.
+    static constexpr int ChartDays = 28;
+    // Rows of the missed-words table at most.
+    static constexpr int MissedWordsShown = 20;
+
+    // today gives the current date (the system's when none is given).
+    ProgressWindow(ProgressRecord &record, qint64 learner, const QString &learnerName,
+                   std::function<QDate()> today = {}, QWidget *parent = nullptr);
+    ~ProgressWindow() override;
+
+    qint64 learner() const { return m_learner; }
+    // For a learner renamed while the window is open.
+    void setLearnerName(const QString &name);
+
+    // How a number of words and their first-try share read in the summary: "12 words, 75%
+    // right at the first try", "No words yet" for none.
+    static QString summaryText(int words, int rightAtFirstTry);
+
+    QLabel *headingLabel() const { return m_heading; }
+    QLabel *todayLabel() const { return m_todayLabel; }
+    QLabel *weekLabel() const { return m_weekLabel; }
+    AccuracyChart *chart() const { return m_chart; }
+    QTableWidget *missedTable() const { return m_missedTable; }
+    QPushButton *exportButton() const { return m_exportButton; }
+
+public slots:
+    // Reads everything shown anew from the record.
+    void refresh();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void createControls(const QString &learnerName);
+    void showSummary(QLabel *label, QDate from, QDate to);
+    void showMissedWords();
+    void exportAnswers();
+
+    ProgressRecord &m_record;
+    const qint64 m_learner;
+    std::function<QDate()> m_today;
+    QLabel *m_heading = nullptr;
+    QLabel *m_todayLabel = nullptr;
+    QLabel *m_weekLabel = nullptr;
+    AccuracyChart *m_chart = nullptr;
+    QTableWidget *m_missedTable = nullptr;
+    QPushButton *m_exportButton = nullptr;
+};
