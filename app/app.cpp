@@ -92,6 +92,16 @@ void App::addApplicationMenuHandlers()
             app->showAbout();
         return false;
     });
+    handlers.add(QStringLiteral("FileProgress"), [app] {
+        if (app)
+            app->showProgress();
+        return true;
+    });
+    handlers.add(QStringLiteral("FileLearners"), [app] {
+        if (app)
+            app->showLearners();
+        return true;
+    });
     handlers.add(QStringLiteral("FileQuit"), [app] {
         if (app)
             app->quit();
@@ -171,18 +181,51 @@ QString App::learnerName()
 
 void App::setLearner(qint64 learner)
 {
+    if (learner == m_learner)
+        return;
     m_learner = learner;
     // Which learner plays is kept between runs; a failure costs only that choice.
     TextFile::write(learnerFilePath(), {QString::number(learner)});
     if (m_game->practising())
         m_game->setPractising(false);
+    // The progress shown was the learner's before.
+    if (ProgressWindow *window = progressWindow())
+        window->close();
+}
+
+ProgressWindow *App::showProgress()
+{
+    return showSingleWindow(m_progressWindow, [this] {
+        return new ProgressWindow(progress(), learner(), learnerName());
+    });
+}
+
+ProgressWindow *App::progressWindow() const
+{
+    return openWindow(m_progressWindow);
+}
+
+void App::showLearners()
+{
+    LearnersDialog dialog(progress(), learner());
+    connect(&dialog, &LearnersDialog::learnerChosen, this, &App::setLearner);
+    connect(&dialog, &LearnersDialog::learnerRenamed, this,
+            [this](qint64 renamed, const QString &name) {
+                ProgressWindow *window = progressWindow();
+                if (window && window->learner() == renamed)
+                    window->setLearnerName(name);
+            });
+    dialog.exec();
 }
 
 void App::recordAnswer(const AnswerRecord &answer)
 {
     const qint64 id = learner();
-    if (id != 0)
-        progress().recordAnswer(id, answer);
+    if (id == 0)
+        return;
+    progress().recordAnswer(id, answer);
+    if (ProgressWindow *window = progressWindow())
+        window->refresh();
 }
 
 QStringList App::practiceWords()

@@ -3,7 +3,9 @@
 
 #include "ui/aboutwindow.h"
 #include "ui/helpwindow.h"
+#include "ui/learnersdialog.h"
 #include "ui/mainwindow.h"
+#include "ui/progresswindow.h"
 #include "ui/selftestwindow.h"
 #include "ui/updatewindow.h"
 #include "ui/wordlistwindow.h"
@@ -48,6 +50,11 @@ public:
     qint64 learner();
     QString learnerName();
     void setLearner(qint64 learner);
+    // File > Progress...: the playing learner's progress, one window at most.
+    ProgressWindow *showProgress();
+    ProgressWindow *progressWindow() const;
+    // File > Learners...: the modal dialog that adds, chooses, renames and deletes learners.
+    void showLearners();
 
     // The menu's "Show Maintenance": the word list window, made if need be, at its place and
     // in front.
@@ -104,4 +111,5 @@ private:
     QPointer<AboutWindow> m_aboutWindow;
     QPointer<SelfTestWindow> m_selfTestWindow;
     QPointer<UpdateWindow> m_updateWindow;
+    QPointer<ProgressWindow> m_progressWindow;
 };

@@ -69,7 +69,8 @@ void leaveNoWindowActive()
 const QStringList mainWindowCommands{
     "FilePrintHelp",     "ShortcutsNewWord",       "ShortcutsSayitAgain",
     "ShortcutsShowWord", "WordMaintenanceOpen",    "ApplauseOn",
-    "ApplauseOff",       "CheckforUpdateCheckNow", "HelpShow"};
+    "ApplauseOff",       "CheckforUpdateCheckNow", "HelpShow",
+    "ShortcutsPracticeMissedWords"};
 
 // A window with a menu bar and two text fields, whose handlers note the commands they ran.
 class TestWindow final : public QMainWindow, public MenuHandlerOwner {
@@ -106,6 +107,8 @@ public:
     AppCommands()
         : m_saved(Menus::applicationHandlers())
     {
+        // Only these two, whatever an App registered before.
+        Menus::applicationHandlers() = MenuHandlerTable();
         for (const char *name : {"FileQuit", "HelpAbout"}) {
             const QString command = QLatin1String(name);
             Menus::applicationHandlers().add(command, [this, command] {
@@ -706,9 +709,11 @@ void tst_Menus::gameWindowAvailability_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QStringList>("enabled"); // items outside the Edit menu that can run
 
-    const QStringList application{"FileQuit", "HelpAbout"};
+    const QStringList application{"FileProgress", "FileLearners", "FileQuit", "HelpAbout"};
     QTest::newRow("main window") << "main" << mainWindowCommands + application;
-    QTest::newRow("help window") << "help" << QStringList{"FilePrintHelp", "FileQuit"};
+    QTest::newRow("help window") << "help"
+                                 << QStringList{"FilePrintHelp", "FileProgress", "FileLearners",
+                                                "FileQuit"};
     QTest::newRow("word-list window") << "word-list" << application;
     QTest::newRow("about window") << "about" << application;
     QTest::newRow("self test window") << "self test" << application;
