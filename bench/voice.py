@@ -545,7 +545,7 @@ def report(results):
 
     for name, rows in results.items():
         print()
-        print(f'Time to voice, {ENGINE_TITLES[name]}: {len(rows)} runs')
+        print(f'Time to voice, {ENGINE_TITLES[name]}: {len(rows)} games')
         if not rows:
             print('  no run succeeded')
             continue
@@ -579,9 +579,13 @@ def main():
     parser.add_argument('--engines', default=','.join(ENGINES),
                         help='comma-separated, of: ' + ', '.join(ENGINES))
     args = parser.parse_args()
+    engines = args.engines.split(',')
+    unknown = [name for name in engines if name not in ENGINES]
+    if unknown:
+        parser.error('unknown engine: ' + ', '.join(unknown))
     workdir = tempfile.mkdtemp(prefix='vorbly-voice-')
     try:
-        results = time_to_voice(args.build, args.voice_runs, args.engines.split(','), workdir)
+        results = time_to_voice(args.build, args.voice_runs, engines, workdir)
     finally:
         shutil.rmtree(workdir, ignore_errors=True)
     report(results)
