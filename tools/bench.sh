@@ -13,4 +13,6 @@ targets=(vorbly bench_bare_window bench_bare_window_linked vorbly_bench)
 [[ " $* " == *" --only-time-to-voice "* ]] && targets=(vorbly)
 cmake --build build/bench --target "${targets[@]}"
 # Debian's Python, which has python3-xlib, even where another python3 comes first.
+# bench/run.py imports bench/voice.py; no bytecode cache left in the tree.
+export PYTHONDONTWRITEBYTECODE=1
 exec /usr/bin/python3 bench/run.py build/bench "$@"
