@@ -5,7 +5,8 @@
 Start-up is timed in a private X server (Xvfb) from the launch to the moment the X server
 maps the window, watched through X events; memory is read from /proc at that moment and
 again when the program has sat idle. The in-process operations run in bench/vorbly_bench
-(Google Benchmark, medians of repetitions interleaved with their floors).
+(Google Benchmark, medians of repetitions interleaved with their floors). The time from a
+key press to the sound it plays is measured by bench/voice.py, in a sound server of its own.
 """
 import argparse
 import json
@@ -329,6 +330,9 @@ def report(args, startup_times, memory, results):
 
 
 def main():
+    # Here: the two modules import each other.
+    import voice
+
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument('build', help='the Release build folder')
     parser.add_argument('--runs', type=int, default=21, help='launches per start-up line')
@@ -339,12 +343,29 @@ def main():
     parser.add_argument('--filter', default='', help='in-process benchmarks to run (regex)')
     parser.add_argument('--skip-startup', action='store_true')
     parser.add_argument('--skip-in-process', action='store_true')
+    parser.add_argument('--skip-time-to-voice', action='store_true')
+    parser.add_argument('--only-time-to-voice', action='store_true',
+                        help='only the time from a key press to the sound (bench/voice.py)')
+    parser.add_argument('--voice-runs', type=int, default=7,
+                        help='games per speech engine for the time to voice')
+    parser.add_argument('--engines', default=','.join(voice.ENGINES),
+                        help='speech engines for the time to voice, comma-separated, of: '
+                             + ', '.join(voice.ENGINES))
     args = parser.parse_args()
+    engines = args.engines.split(',')
+    unknown = [name for name in engines if name not in voice.ENGINES]
+    if unknown:
+        parser.error('unknown engine: ' + ', '.join(unknown))
+    if args.only_time_to_voice:
+        args.skip_startup = args.skip_in_process = True
 
     workdir = tempfile.mkdtemp(prefix='vorbly-bench-')
+    voices = None
     try:
-        files = write_word_files(args.build, workdir)
         startup_times = memory = None
+        files = None
+        if not (args.skip_startup and args.skip_in_process):
+            files = write_word_files(args.build, workdir)
         if not args.skip_startup:
             print('Timing start-up in Xvfb ...', file=sys.stderr)
             xserver = XServer(workdir)
@@ -358,9 +379,15 @@ def main():
             print('Running the in-process benchmarks ...', file=sys.stderr)
             results = in_process(args.build, args.repetitions, args.min_time, workdir,
                                  args.filter)
+        if not args.skip_time_to_voice:
+            print('Timing the time to voice ...', file=sys.stderr)
+            voices = voice.time_to_voice(args.build, args.voice_runs, engines, workdir)
     finally:
         shutil.rmtree(workdir, ignore_errors=True)
-    report(args, startup_times, memory, results)
+    if startup_times or results:
+        report(args, startup_times, memory, results)
+    if voices is not None:
+        voice.report(voices)
     return 0
 
 

@@ -8,6 +8,11 @@ cd "$(dirname "$0")/.."
 
 bash tools/deps.sh build run bench
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVORBLY_BUILD_TESTS=OFF -DVORBLY_BENCH=ON
-cmake --build build/bench --target vorbly bench_bare_window bench_bare_window_linked vorbly_bench
+targets=(vorbly bench_bare_window bench_bare_window_linked vorbly_bench)
+# The time to voice plays the game itself and needs nothing else built.
+[[ " $* " == *" --only-time-to-voice "* ]] && targets=(vorbly)
+cmake --build build/bench --target "${targets[@]}"
 # Debian's Python, which has python3-xlib, even where another python3 comes first.
+# bench/run.py imports bench/voice.py; no bytecode cache left in the tree.
+export PYTHONDONTWRITEBYTECODE=1
 exec /usr/bin/python3 bench/run.py build/bench "$@"

@@ -27,9 +27,10 @@ declare -A groups=(
     [package]="dpkg-dev file"
     # The fuzz targets (fuzz/, tools/fuzz.sh): clang with libFuzzer and the sanitizers.
     [fuzz]="clang libclang-rt-14-dev"
-    # The benchmarks (bench/, tools/bench.sh): Google Benchmark, and a private X server
-    # watched from Python for the start-up timings.
-    [bench]="libbenchmark-dev xvfb python3 python3-xlib"
+    # The benchmarks (bench/, tools/bench.sh): Google Benchmark, a private X server
+    # watched from Python for the start-up timings, and a private session bus and sound
+    # server recorded for the time to voice.
+    [bench]="libbenchmark-dev xvfb python3 python3-xlib dbus pulseaudio pulseaudio-utils"
 )
 
 wanted=()
