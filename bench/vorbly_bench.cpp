@@ -12,7 +12,8 @@
 #include "ui/wordlistwindow.h"
 #include "ui/wordview.h"
 
-#include "fakes.h"
+#include "core/random.h"
+#include "core/services.h"
 
 #include <QApplication>
 #include <QDir>
@@ -44,6 +45,43 @@
 #include <vector>
 
 namespace {
+
+// The services of a run that nobody watches: silent, no dialogs; the open-file dialog
+// answers with the paths queued for it.
+class QuietServices final : public ServiceProvider, Speech, SoundPlayer, Messages, FileDialogs,
+                            Desktop, PrintDialogs {
+public:
+    QuietServices() { Services::setProvider(this); }
+    ~QuietServices() override { Services::setProvider(nullptr); }
+    Q_DISABLE_COPY_MOVE(QuietServices)
+
+    QStringList openAnswers;
+
+    Speech &speech() override { return *this; }
+    SoundPlayer &sound() override { return *this; }
+    Messages &messages() override { return *this; }
+    FileDialogs &files() override { return *this; }
+    Desktop &desktop() override { return *this; }
+    PrintDialogs &printing() override { return *this; }
+
+    void say(const QString &) override {}
+    void playToEnd(SoundId) override {}
+    void message(const QString &) override {}
+    bool confirm(const QString &) override { return false; }
+    UpgradeChoice askUpgrade(const QString &, const QString &, const QString &) override
+    {
+        return UpgradeChoice::Cancel;
+    }
+    void beep() override {}
+    QString openFile(const QString &, const QString &) override
+    {
+        return openAnswers.isEmpty() ? QString() : openAnswers.takeFirst();
+    }
+    QString saveFile(const QString &) override { return {}; }
+    void openUrl(const QUrl &) override {}
+    bool choosePrinter(QPrinter &) override { return false; }
+};
+
 
 struct WordSet {
     std::string name;
@@ -222,7 +260,7 @@ struct PlainListView {
 
 // --- Importing a word file ("Load File") --------------------------------------------------
 
-void importOurs(benchmark::State &state, const WordSet &set, Fakes &fakes)
+void importOurs(benchmark::State &state, const WordSet &set, QuietServices &services)
 {
     WordListWindow &window = wordListWindow();
     window.show();
@@ -234,7 +272,7 @@ void importOurs(benchmark::State &state, const WordSet &set, Fakes &fakes)
         [&] {
             game().words().clear();
             settle();
-            fakes.files.answers.enqueue(set.path);
+            services.openAnswers.append(set.path);
             start = heapInUse();
         },
         [&] {
@@ -630,7 +668,7 @@ benchmark::internal::Benchmark *add(const std::string &name, Fn fn, Args &&...ar
     return registered;
 }
 
-void registerAll(Fakes &fakes)
+void registerAll(QuietServices &services)
 {
     for (const WordSet &set : wordSets) {
         const std::string n = set.name;
@@ -641,7 +679,7 @@ void registerAll(Fakes &fakes)
         };
         sized(add("load/" + n + "/ours", loadOurs, set)->UseManualTime());
         sized(add("load/" + n + "/floor", loadFloor, set)->UseManualTime());
-        sized(add("import/" + n + "/ours", importOurs, set, std::ref(fakes))->UseManualTime());
+        sized(add("import/" + n + "/ours", importOurs, set, std::ref(services))->UseManualTime());
         sized(add("import/" + n + "/floor", loadFloor, set)->UseManualTime());
         sized(add("import/" + n + "/qtfloor", importQtFloor, set)->UseManualTime());
         sized(add("add/" + n + "/ours", addOurs, set)->UseManualTime());
@@ -715,7 +753,7 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     workDir = &dir;
     qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
-    Fakes fakes;
+    QuietServices services;
     const QString folder = dir.filePath(QStringLiteral("config/vorbly"));
     QDir().mkpath(folder);
     App theApp(std::make_unique<SystemRandom>(), folder);
@@ -743,7 +781,7 @@ int main(int argc, char *argv[])
     }
 
     benchmark::Initialize(&argc, argv);
-    registerAll(fakes);
+    registerAll(services);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
