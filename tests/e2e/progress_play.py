@@ -197,7 +197,7 @@ def main():
     read_progress(driver, learner)
 
     driver.key("ctrl+q")
-    print("PASS")
+    print("Ctrl+Q sent")
 
 
 if __name__ == "__main__":
