@@ -5,13 +5,15 @@
 set -euo pipefail
 
 VORBLY=$(realpath "${1:?usage: $0 path/to/vorbly}")
+E2E_DIR=$(realpath "$(dirname "${BASH_SOURCE[0]}")")
 E2E_PIDS=()
 # Short: a PulseAudio socket path over 108 bytes silently stops the server.
 E2E_TMP=$(mktemp -d /tmp/vorbly-e2e-XXXX)
 export XDG_RUNTIME_DIR=$E2E_TMP/rt
 export XDG_CONFIG_HOME=$E2E_TMP/config
+export XDG_DATA_HOME=$E2E_TMP/data
 export HOME=$E2E_TMP/home
-mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/vorbly" "$HOME"
+mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/vorbly" "$XDG_DATA_HOME" "$HOME"
 chmod 700 "$XDG_RUNTIME_DIR"
 PREFS=$XDG_CONFIG_HOME/vorbly
 
@@ -107,25 +109,7 @@ rms_of() {
 # True once the recording in progress in $1 holds a sound (a 20 ms stretch above -46 dBFS)
 # followed by at least $2 seconds of silence: something was played, and it has ended.
 sound_ended_in() {
-    /usr/bin/python3 - "$1" "$2" <<'PY'
-import array, math, sys
-data = open(sys.argv[1], "rb").read()
-start = data.find(b"data")
-if start < 0:
-    sys.exit(1)
-samples = array.array("h")
-body = data[start + 8:]
-samples.frombytes(body[:len(body) // 2 * 2])
-window = 320  # 20 ms at 16 kHz
-loud = 0.005 * 32768
-windows = len(samples) // window
-last = -1
-for i in range(windows):
-    chunk = samples[i * window:(i + 1) * window]
-    if math.sqrt(sum(x * x for x in chunk) / window) > loud:
-        last = i
-sys.exit(0 if last >= 0 and (windows - 1 - last) * 0.02 >= float(sys.argv[2]) else 1)
-PY
+    /usr/bin/python3 "$E2E_DIR/soundcheck.py" "$1" "$2"
 }
 
 # Seconds between the first and the last sound in a recording.
