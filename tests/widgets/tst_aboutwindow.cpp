@@ -26,7 +26,7 @@ int aboutWindowCount()
 
 } // namespace
 
-class tst_AboutBox : public QObject {
+class tst_AboutWindow : public QObject {
     Q_OBJECT
 
 private slots:
@@ -45,29 +45,29 @@ private:
     std::unique_ptr<App> app;
 };
 
-void tst_AboutBox::initTestCase()
+void tst_AboutWindow::initTestCase()
 {
     app = std::make_unique<App>();
 }
 
-void tst_AboutBox::cleanupTestCase()
+void tst_AboutWindow::cleanupTestCase()
 {
     app.reset();
 }
 
-void tst_AboutBox::init()
+void tst_AboutWindow::init()
 {
     fakes = std::make_unique<Fakes>();
 }
 
-void tst_AboutBox::cleanup()
+void tst_AboutWindow::cleanup()
 {
     delete app->aboutWindow();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     fakes.reset();
 }
 
-void tst_AboutBox::showsNameVersionAndCredits()
+void tst_AboutWindow::showsNameVersionAndCredits()
 {
     AboutWindow *box = app->showAbout();
     QVERIFY(box->isVisible());
@@ -93,7 +93,7 @@ void tst_AboutBox::showsNameVersionAndCredits()
     QVERIFY(!box->webSiteButton()->isDefault());
 }
 
-void tst_AboutBox::buttonsOpenAddressesAndKeepTheWindow_data()
+void tst_AboutWindow::buttonsOpenAddressesAndKeepTheWindow_data()
 {
     QTest::addColumn<bool>("email");
     QTest::addColumn<QUrl>("address");
@@ -102,7 +102,7 @@ void tst_AboutBox::buttonsOpenAddressesAndKeepTheWindow_data()
     QTest::newRow("Visit Web Site") << false << QUrl(QString::fromLatin1(Addresses::WebSite));
 }
 
-void tst_AboutBox::buttonsOpenAddressesAndKeepTheWindow()
+void tst_AboutWindow::buttonsOpenAddressesAndKeepTheWindow()
 {
     QFETCH(bool, email);
     QFETCH(QUrl, address);
@@ -119,7 +119,7 @@ void tst_AboutBox::buttonsOpenAddressesAndKeepTheWindow()
         QCOMPARE(address.scheme(), QStringLiteral("mailto"));
 }
 
-void tst_AboutBox::oneWindowAtATime()
+void tst_AboutWindow::oneWindowAtATime()
 {
     AboutWindow *first = app->showAbout();
     QCOMPARE(app->showAbout(), first);
@@ -133,5 +133,5 @@ void tst_AboutBox::oneWindowAtATime()
     QCOMPARE(aboutWindowCount(), 1);
 }
 
-QTEST_MAIN(tst_AboutBox)
-#include "tst_aboutbox.moc"
+QTEST_MAIN(tst_AboutWindow)
+#include "tst_aboutwindow.moc"

@@ -37,7 +37,7 @@ bool selfTestVisible()
 
 } // namespace
 
-class tst_SelfTest : public QObject {
+class tst_SelfTestWindow : public QObject {
     Q_OBJECT
 
 private slots:
@@ -57,17 +57,17 @@ private:
     std::unique_ptr<App> app;
 };
 
-void tst_SelfTest::initTestCase()
+void tst_SelfTestWindow::initTestCase()
 {
     app = std::make_unique<App>();
 }
 
-void tst_SelfTest::cleanupTestCase()
+void tst_SelfTestWindow::cleanupTestCase()
 {
     app.reset();
 }
 
-void tst_SelfTest::init()
+void tst_SelfTestWindow::init()
 {
     fakes = std::make_unique<Fakes>();
     server = std::make_unique<FeedServer>();
@@ -75,7 +75,7 @@ void tst_SelfTest::init()
     qputenv("VORBLY_UPDATE_TIMEOUT_MS", "10000");
 }
 
-void tst_SelfTest::cleanup()
+void tst_SelfTestWindow::cleanup()
 {
     delete app->selfTestWindow();
     delete app->updateWindow();
@@ -84,7 +84,7 @@ void tst_SelfTest::cleanup()
     fakes.reset();
 }
 
-void tst_SelfTest::showsTheVersion()
+void tst_SelfTestWindow::showsTheVersion()
 {
     SelfTestWindow *window = app->showSelfTest();
     QVERIFY(window->isVisible());
@@ -99,7 +99,7 @@ void tst_SelfTest::showsTheVersion()
     QCOMPARE(server->requests, 0);
 }
 
-void tst_SelfTest::oneWindowAtATime()
+void tst_SelfTestWindow::oneWindowAtATime()
 {
     SelfTestWindow *first = app->showSelfTest();
     QCOMPARE(app->showSelfTest(), first);
@@ -109,7 +109,7 @@ void tst_SelfTest::oneWindowAtATime()
     QTRY_COMPARE(selfTestWindowCount(), 0);
 }
 
-void tst_SelfTest::checkLeavesNoSelfTestWindow_data()
+void tst_SelfTestWindow::checkLeavesNoSelfTestWindow_data()
 {
     QTest::addColumn<bool>("byReturn");
     QTest::addColumn<FeedServer::Mode>("mode");
@@ -138,7 +138,7 @@ void tst_SelfTest::checkLeavesNoSelfTestWindow_data()
                                  << UpgradeChoice::Cancel << QStringList() << 0;
 }
 
-void tst_SelfTest::checkLeavesNoSelfTestWindow()
+void tst_SelfTestWindow::checkLeavesNoSelfTestWindow()
 {
     QFETCH(bool, byReturn);
     QFETCH(FeedServer::Mode, mode);
@@ -195,5 +195,5 @@ void tst_SelfTest::checkLeavesNoSelfTestWindow()
     QCOMPARE(fakes->messages.offers.size(), offers);
 }
 
-QTEST_MAIN(tst_SelfTest)
-#include "tst_selftest.moc"
+QTEST_MAIN(tst_SelfTestWindow)
+#include "tst_selftestwindow.moc"
