@@ -13,9 +13,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QEvent>
+#include <QFileInfo>
 #include <QWidget>
+
+#include <functional>
 
 namespace {
 
@@ -23,9 +25,10 @@ namespace {
 // goes away.
 class SpeechWarmUp final : public QObject {
 public:
-    explicit SpeechWarmUp(QWidget *window)
+    SpeechWarmUp(QWidget *window, std::function<void()> warmUp)
         : QObject(window)
         , m_window(window)
+        , m_warmUp(std::move(warmUp))
     {
         QCoreApplication::instance()->installEventFilter(this);
     }
@@ -44,7 +47,7 @@ protected:
                 widget && widget->window() == m_window) {
                 QCoreApplication::instance()->removeEventFilter(this);
                 deleteLater();
-                Services::speech().warmUp();
+                m_warmUp();
             }
             break;
         default:
@@ -55,6 +58,7 @@ protected:
 
 private:
     QWidget *m_window;
+    std::function<void()> m_warmUp;
 };
 
 } // namespace
@@ -62,8 +66,10 @@ private:
 App::App(std::unique_ptr<Random> random, const QString &folder, const QString &progressPath)
     : m_random(std::move(random))
     , m_game(new Game(*m_random, folder, {}, this))
-    , m_progressPath(progressPath.isEmpty() ? QDir(folder).filePath(QStringLiteral("progress.sqlite"))
-                                            : progressPath)
+    , m_progressPath(progressPath.isEmpty()
+                         ? QDir(folder).filePath(QStringLiteral("progress.sqlite"))
+                         : progressPath)
+    , m_folder(folder)
 {
     connectGameToServices();
     connect(m_game, &Game::wordFinished, this, &App::recordAnswer);
@@ -109,9 +115,27 @@ void App::addApplicationMenuHandlers()
     });
 }
 
+Speech &App::speech()
+{
+    Speech &speech = Services::speech();
+    if (!m_speechSettingsApplied) {
+        m_speechSettingsApplied = true;
+        speech.applySettings(m_speechSettings);
+    }
+    return speech;
+}
+
+QString App::speechSettingsPath() const
+{
+    return QDir(m_folder).filePath(QLatin1String(SpeechSettings::FileName));
+}
+
 void App::connectGameToServices()
 {
-    connect(m_game, &Game::speak, this, [](const QString &word) { Services::speech().say(word); });
+    connect(m_game, &Game::speak, this, [this](const QString &word) { speech().say(word); });
+    connect(m_game, &Game::speakSlowly, this, [this](const QString &word) {
+        speech().sayWithRate(word, SpeechSettings::slowerRate(m_speechSettings.rate));
+    });
     connect(m_game, &Game::playSound, this,
             [](SoundId sound) { Services::sound().playToEnd(sound); });
     connect(m_game, &Game::message, this,
@@ -249,14 +273,17 @@ void App::start()
     connect(main, &MainWindow::helpRequested, this, &App::showHelp);
     connect(main, &MainWindow::printHelpRequested, this, &App::printHelp);
     connect(main, &MainWindow::updateCheckRequested, this, &App::showSelfTest);
+    connect(main, &MainWindow::speechSettingsRequested, this, &App::showSpeechSettings);
     connect(main, &MainWindow::closed, this, &App::endRun);
 
     m_game->loadSettings();
+    // A small file: read now, given to the speech service when it is first used.
+    m_speechSettings = SpeechSettings::load(speechSettingsPath());
     main->moveToSavedPosition();
     m_game->checkWordList();
     main->resetAnswer();
 
-    warmUpSpeechOnFirstUse(main);
+    new SpeechWarmUp(main, [this] { speech().warmUp(); });
     main->show();
 }
 
@@ -306,7 +333,7 @@ void App::quit()
 
 void App::warmUpSpeechOnFirstUse(QWidget *window)
 {
-    new SpeechWarmUp(window);
+    new SpeechWarmUp(window, [] { Services::speech().warmUp(); });
 }
 
 // --- Help, About, Self Test and the update check
@@ -323,6 +350,18 @@ bool App::printHelp()
     // Printed as a new window would hold it, without showing one for the moment of printing.
     HelpPrinter::askAndPrint(HelpText::stored());
     return true;
+}
+
+SpeechSettingsDialog *App::showSpeechSettings()
+{
+    return showSingleWindow(m_speechSettingsDialog, [this] {
+        speech();
+        auto *dialog =
+            new SpeechSettingsDialog(m_speechSettings, speechSettingsPath(), m_mainWindow);
+        connect(dialog, &SpeechSettingsDialog::settingsChosen, this,
+                [this](const SpeechSettings &settings) { m_speechSettings = settings; });
+        return dialog;
+    });
 }
 
 AboutWindow *App::showAbout()
@@ -369,4 +408,9 @@ SelfTestWindow *App::selfTestWindow() const
 UpdateWindow *App::updateWindow() const
 {
     return openWindow(m_updateWindow);
+}
+
+SpeechSettingsDialog *App::speechSettingsDialog() const
+{
+    return openWindow(m_speechSettingsDialog);
 }

@@ -7,10 +7,12 @@
 #include "ui/mainwindow.h"
 #include "ui/progresswindow.h"
 #include "ui/selftestwindow.h"
+#include "ui/speechsettingsdialog.h"
 #include "ui/updatewindow.h"
 #include "ui/wordlistwindow.h"
 
 #include "core/progress/progressrecord.h"
+#include "core/speech/speechsettings.h"
 
 #include <QObject>
 #include <QPointer>
@@ -67,6 +69,11 @@ public:
     // command.
     bool printHelp();
     AboutWindow *showAbout();
+    // Edit > Preferences...: the modal speech settings dialog, shown without waiting for it.
+    SpeechSettingsDialog *showSpeechSettings();
+    // The learner's speech choice in force, read from speech.txt at start-up.
+    SpeechSettings speechSettings() const { return m_speechSettings; }
+    QString speechSettingsPath() const;
     SelfTestWindow *showSelfTest();
     // The Self Test window's "Check for Updates": closes that window and runs the check in
     // the modal update window; returns when the check has ended.
@@ -77,6 +84,7 @@ public:
     AboutWindow *aboutWindow() const;
     SelfTestWindow *selfTestWindow() const;
     UpdateWindow *updateWindow() const;
+    SpeechSettingsDialog *speechSettingsDialog() const;
 
     // Quits as the File menu's Quit does: the main window closes, which saves the settings
     // and the word list and ends the run.
@@ -89,6 +97,8 @@ public:
 
 private:
     void addApplicationMenuHandlers();
+    // The speech service, given the learner's choice before its first use.
+    Speech &speech();
     void connectGameToServices();
     // The empty-list check's request: the word list window in view, where it stands if it
     // is open already.
@@ -103,6 +113,9 @@ private:
     std::unique_ptr<Random> m_random;
     Game *m_game;
     QString m_progressPath;
+    QString m_folder;
+    SpeechSettings m_speechSettings;
+    bool m_speechSettingsApplied = false;
     std::unique_ptr<ProgressRecord> m_progress;
     qint64 m_learner = 0;
     QPointer<MainWindow> m_mainWindow;
@@ -112,4 +125,5 @@ private:
     QPointer<SelfTestWindow> m_selfTestWindow;
     QPointer<UpdateWindow> m_updateWindow;
     QPointer<ProgressWindow> m_progressWindow;
+    QPointer<SpeechSettingsDialog> m_speechSettingsDialog;
 };

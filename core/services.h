@@ -5,18 +5,38 @@
 // the Qt implementations (platform/) to Services::setProvider(); tests install scripted fakes
 // with Services::install().
 
+#include "core/speech/speechsettings.h"
+
+#include <QList>
 #include <QString>
 #include <QUrl>
 
 class QPrinter;
+
+// A voice that speaks on this machine, as SpeechSettings names it.
+struct VoiceChoice {
+    QString engine;
+    QString voice;
+
+    bool operator==(const VoiceChoice &other) const
+    {
+        return engine == other.engine && voice == other.voice;
+    }
+};
 
 class Speech {
 public:
     virtual ~Speech() = default;
     // Speaks text after anything still being spoken; returns at once.
     virtual void say(const QString &text) = 0;
+    // As say(), at that rate (-1 to 1) instead of the chosen one.
+    virtual void sayWithRate(const QString &text, double rate) = 0;
     // Gets the engine ready in the background, so that the first word comes at once.
     virtual void warmUp() {}
+    // The voices that speak here, engine by engine. May take seconds: it may start engines.
+    virtual QList<VoiceChoice> voices() = 0;
+    // The learner's choice for the words from now on; starts no engine that is not running.
+    virtual void applySettings(const SpeechSettings &settings) = 0;
 };
 
 enum class SoundId { TryAgain, Applause };

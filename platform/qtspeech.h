@@ -21,10 +21,16 @@ public:
     // Opens the engine in the background; say() does it too when it was not done yet.
     void warmUp() override;
     void say(const QString &text) override;
+    void sayWithRate(const QString &text, double rate) override;
+    // Asks the speech thread and waits for its answer.
+    QList<VoiceChoice> voices() override;
+    void applySettings(const SpeechSettings &settings) override;
 
 signals:
     void startRequested();
-    void sayRequested(const QString &text);
+    // A rate below -1 is none: the word is said at the chosen rate.
+    void sayRequested(const QString &text, double rate);
+    void settingsRequested(const SpeechSettings &settings);
 
 private:
     void reportUnavailable(const QString &why);

@@ -222,6 +222,15 @@ void MainWindow::addMenuHandlers()
         sayAgain();
         return true;
     });
+    add("ShortcutsSayitSlowly", [this] {
+        m_game.sayAgainSlowly();
+        m_answerField->setFocus();
+        return true;
+    });
+    add("EditPreferences", [this] {
+        emit speechSettingsRequested();
+        return true;
+    });
     add("ShortcutsShowWord", [this] {
         showWord();
         return true;

@@ -47,6 +47,7 @@ signals:
     void helpRequested();
     void printHelpRequested();
     void updateCheckRequested();
+    void speechSettingsRequested();
     // The window was closed: the run ends.
     void closed();
 

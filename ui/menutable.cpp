@@ -28,6 +28,15 @@ MenuDef editMenu(const char *separator1, const char *separator2)
              item(separator2, "-"), item("EditSelectAll", "Select &All", "Cmd+A")}};
 }
 
+// The main bar's Edit menu also holds the speech preferences, a command of the main window.
+MenuDef mainEditMenu()
+{
+    MenuDef menu = editMenu("UntitledMenu1", "UntitledMenu0");
+    menu.items.append(item("UntitledMenu2", "-"));
+    menu.items.append(item("EditPreferences", "Preferences..."));
+    return menu;
+}
+
 } // namespace
 
 namespace MenuTables {
@@ -36,11 +45,12 @@ const MenuBarDef &mainBar()
 {
     static const MenuBarDef bar = {
         fileMenu(),
-        editMenu("UntitledMenu1", "UntitledMenu0"),
+        mainEditMenu(),
         {QStringLiteral("ShortcutsMenu"),
          QStringLiteral("Shortcuts"),
          {item("ShortcutsNewWord", "New Word", "Cmd+N"),
           item("ShortcutsSayitAgain", "Say it Again", "Cmd+A"),
+          item("ShortcutsSayitSlowly", "Say It Slowly", "Cmd+L"),
           item("ShortcutsShowWord", "Show Word", "Cmd+S"),
           item("ShortcutsPracticeMissedWords", "Practice Missed Words", "Cmd+M")}},
         {QStringLiteral("WordMaintenanceMenu"),

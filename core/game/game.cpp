@@ -238,6 +238,13 @@ void Game::sayAgain()
     speakCurrentWord();
 }
 
+void Game::sayAgainSlowly()
+{
+    if (m_currentRow >= 0 && m_currentRow < m_words->count())
+        m_currentWord = m_words->word(m_currentRow);
+    emit speakSlowly(m_currentWord);
+}
+
 void Game::speakCurrentWord()
 {
     // After the list was shortened the row may be gone: the current word stays.

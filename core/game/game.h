@@ -67,6 +67,8 @@ public:
     void newWord();
     // Says the current word again, as it now stands in its row.
     void sayAgain();
+    // As sayAgain(), at a slower rate than the chosen one.
+    void sayAgainSlowly();
     // The learner has seen the word ("Show Word", or the third miss): it counts as missed.
     void revealWord();
     // Decides a typed answer and plays its sound to the end. The view shows the rest of the
@@ -119,6 +121,7 @@ public:
 
 signals:
     void speak(const QString &word);
+    void speakSlowly(const QString &word);
     // Delivered directly: the sound has ended when the connected slot returns.
     void playSound(SoundId sound);
     // A modal message for the user.

@@ -67,11 +67,17 @@ QString stored()
             "the first try on two different days."),
         QString(),
         QStringLiteral(
-            "Words are easier to follow when they are spoken slowly.  Set the speaking rate "
-            "to slow in your desktop's speech settings (spd-conf) and try different voices.  "
-            "Two good choices are the voices \"slt\" and \"kal16\": start Vorbly with "
+            "Words are easier to follow when they are spoken slowly.  Choose Preferences in "
+            "the Edit menu to set the speaking rate to slow, the volume, and the voice: "
+            "\"Try\" lets you hear a choice before you keep it with OK.  Two good choices are "
+            "the flite voices \"slt\" and \"kal16\".  You can also start Vorbly with "
             "VORBLY_SPEECH_ENGINE=flite and VORBLY_SPEECH_VOICE=slt, or "
-            "VORBLY_SPEECH_VOICE=kal16."),
+            "VORBLY_SPEECH_VOICE=kal16; these environment variables win over the choice in "
+            "Preferences."),
+        QString(),
+        QStringLiteral(
+            "Choose Say It Slowly in the Shortcuts menu (Command-L) to hear the word again, "
+            "more slowly than your speaking rate."),
         QString(),
         QStringLiteral("The difficulty level, the applause setting (on/off) and the "
                        "Dictionary Word set are saved between sessions."),

@@ -37,6 +37,11 @@ QString speak(const QString &word)
     return QStringLiteral("speak: ") + word;
 }
 
+QString speakSlowly(const QString &word)
+{
+    return QStringLiteral("speak slowly: ") + word;
+}
+
 const QString TryAgainSound = QStringLiteral("sound: try again");
 const QString ApplauseSound = QStringLiteral("sound: applause");
 const QString WordListWanted = QStringLiteral("word list wanted");
@@ -144,6 +149,8 @@ void tst_Game::record()
 {
     Game *game = m_game.get();
     connect(game, &Game::speak, this, [this](const QString &word) { m_events << speak(word); });
+    connect(game, &Game::speakSlowly, this,
+            [this](const QString &word) { m_events << speakSlowly(word); });
     connect(game, &Game::playSound, this, [this](SoundId sound) {
         m_events << (sound == SoundId::Applause ? ApplauseSound : TryAgainSound);
     });
@@ -429,6 +436,12 @@ void tst_Game::sayAgain()
     }
     for (int row : std::as_const(removed))
         m_game->removeWord(row);
+    m_events.clear();
+
+    // "Say It Slowly" says the same word, as it now stands, only more slowly.
+    m_game->sayAgainSlowly();
+    QCOMPARE(m_events, QStringList{speakSlowly(said)});
+    QCOMPARE(m_game->currentWord(), said);
     m_events.clear();
 
     m_game->sayAgain();

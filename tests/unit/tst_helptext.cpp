@@ -25,7 +25,7 @@ void tst_HelpText::paragraphsWithCarriageReturns()
     QVERIFY(!text.startsWith(u'\r'));
     QVERIFY(!text.endsWith(u'\r'));
     const QStringList paragraphs = text.split(QLatin1String("\r\r"));
-    QCOMPARE(paragraphs.size(), 12);
+    QCOMPARE(paragraphs.size(), 13);
     QVERIFY(paragraphs.at(0).startsWith(QLatin1String("Vorbly was developed")));
     QVERIFY(paragraphs.at(2).startsWith(QLatin1String("There are five levels")));
     QVERIFY(paragraphs.at(5).startsWith(QLatin1String("Three keyboard shortcuts")));
@@ -33,7 +33,9 @@ void tst_HelpText::paragraphsWithCarriageReturns()
     QVERIFY(paragraphs.at(7).startsWith(QLatin1String("Choose Progress")));
     QVERIFY(paragraphs.at(8).startsWith(QLatin1String("Several learners")));
     QVERIFY(paragraphs.at(9).startsWith(QLatin1String("Choose Practice Missed Words")));
-    QVERIFY(paragraphs.at(11).startsWith(QLatin1String("The difficulty level")));
+    QVERIFY(paragraphs.at(10).startsWith(QLatin1String("Words are easier to follow")));
+    QVERIFY(paragraphs.at(11).startsWith(QLatin1String("Choose Say It Slowly")));
+    QVERIFY(paragraphs.at(12).startsWith(QLatin1String("The difficulty level")));
 }
 
 void tst_HelpText::quotedSentences_data()
@@ -69,8 +71,10 @@ void tst_HelpText::quotedSentences_data()
     QTest::newRow("voice slt") << 10 << "VORBLY_SPEECH_VOICE=slt";
     QTest::newRow("voice kal16") << 10 << "VORBLY_SPEECH_VOICE=kal16";
     QTest::newRow("engine") << 10 << "VORBLY_SPEECH_ENGINE=flite";
-    QTest::newRow("rate") << 10 << "spd-conf";
-    QTest::newRow("saved") << 11
+    QTest::newRow("rate in the program") << 10 << "Choose Preferences in the Edit menu";
+    QTest::newRow("variables win") << 10 << "these environment variables win";
+    QTest::newRow("say it slowly") << 11 << "Say It Slowly in the Shortcuts menu (Command-L)";
+    QTest::newRow("saved") << 12
                            << "The difficulty level, the applause setting (on/off) and the "
                               "Dictionary Word set are saved between sessions.";
 }

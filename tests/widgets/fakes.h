@@ -17,7 +17,27 @@
 
 struct FakeSpeech final : Speech {
     QStringList spoken;
+    // The rate of each word said with one of its own, in the order they were said.
+    struct RatedWord {
+        QString text;
+        double rate;
+    };
+    QList<RatedWord> spokenWithRate;
+    QList<VoiceChoice> available; // what voices() answers
+    int voiceQueries = 0;
+    QList<SpeechSettings> applied;
+
     void say(const QString &text) override { spoken.append(text); }
+    void sayWithRate(const QString &text, double rate) override
+    {
+        spokenWithRate.append({text, rate});
+    }
+    QList<VoiceChoice> voices() override
+    {
+        ++voiceQueries;
+        return available;
+    }
+    void applySettings(const SpeechSettings &settings) override { applied.append(settings); }
 };
 
 struct FakeSound final : SoundPlayer {

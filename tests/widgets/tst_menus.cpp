@@ -67,10 +67,10 @@ void leaveNoWindowActive()
 }
 
 const QStringList mainWindowCommands{
-    "FilePrintHelp",     "ShortcutsNewWord",       "ShortcutsSayitAgain",
-    "ShortcutsShowWord", "WordMaintenanceOpen",    "ApplauseOn",
-    "ApplauseOff",       "CheckforUpdateCheckNow", "HelpShow",
-    "ShortcutsPracticeMissedWords"};
+    "FilePrintHelp",          "EditPreferences",     "ShortcutsNewWord",
+    "ShortcutsSayitAgain",    "ShortcutsSayitSlowly", "ShortcutsShowWord",
+    "WordMaintenanceOpen",    "ApplauseOn",          "ApplauseOff",
+    "CheckforUpdateCheckNow", "HelpShow",            "ShortcutsPracticeMissedWords"};
 
 // A window with a menu bar and two text fields, whose handlers note the commands they ran.
 class TestWindow final : public QMainWindow, public MenuHandlerOwner {
@@ -788,6 +788,18 @@ void tst_Menus::mainWindowCommandsReachTheirHandlers()
     choose("ShortcutsSayitAgain");
     QCOMPARE(m_fakes->speech.spoken.size(), spoken + 1);
     QCOMPARE(m_fakes->speech.spoken.last(), game.currentWord());
+
+    // Slower than the chosen rate (0 here, none saved), and not through say().
+    choose("ShortcutsSayitSlowly");
+    QCOMPARE(m_fakes->speech.spoken.size(), spoken + 1);
+    QCOMPARE(m_fakes->speech.spokenWithRate.size(), 1);
+    QCOMPARE(m_fakes->speech.spokenWithRate.last().text, game.currentWord());
+    QCOMPARE(m_fakes->speech.spokenWithRate.last().rate, -0.5);
+
+    choose("EditPreferences");
+    QVERIFY(m_app->speechSettingsDialog() && m_app->speechSettingsDialog()->isVisible());
+    QVERIFY(m_app->speechSettingsDialog()->isModal());
+    m_app->speechSettingsDialog()->reject();
 
     choose("ShortcutsShowWord");
     QCOMPARE(main()->answerField()->text(), game.currentWord());

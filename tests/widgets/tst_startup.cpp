@@ -3,7 +3,9 @@
 #include "fakes.h"
 #include "ui/mainwindow.h"
 
+#include <QDir>
 #include <QEnterEvent>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -14,8 +16,21 @@ namespace {
 
 struct WarmUpCounter final : Speech {
     int warmUps = 0;
-    void say(const QString &) override {}
-    void warmUp() override { ++warmUps; }
+    QStringList calls;
+    QList<SpeechSettings> applied;
+    void say(const QString &) override { calls.append(QStringLiteral("say")); }
+    void sayWithRate(const QString &, double) override { calls.append(QStringLiteral("say")); }
+    void warmUp() override
+    {
+        ++warmUps;
+        calls.append(QStringLiteral("warm up"));
+    }
+    QList<VoiceChoice> voices() override { return {}; }
+    void applySettings(const SpeechSettings &settings) override
+    {
+        applied.append(settings);
+        calls.append(QStringLiteral("apply"));
+    }
 };
 
 enum class Use { Activated, PointerEnters, KeyInField, ClickOnButton, KeyInOtherWindow };
@@ -34,6 +49,7 @@ private slots:
     void speechStartsOnTheWindowsFirstUse_data();
     void speechStartsOnTheWindowsFirstUse();
     void gameStartWarmsUpOnceTheMainWindowIsActive();
+    void savedSpeechChoiceComesBeforeTheEngineStarts();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -126,6 +142,29 @@ void tst_Startup::gameStartWarmsUpOnceTheMainWindowIsActive()
     QTest::keyClick(main->answerField(), Qt::Key_A);
     QTest::mouseClick(main->newWordButton(), Qt::LeftButton);
     QCOMPARE(m_speech.warmUps, 1);
+}
+
+void tst_Startup::savedSpeechChoiceComesBeforeTheEngineStarts()
+{
+    QFile file(QDir(m_dir->path()).filePath(QStringLiteral("speech.txt")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("engine=flite\nvoice=slt\nrate=-0.4\n");
+    file.close();
+
+    App app(std::make_unique<ScriptedRandom>(), m_dir->path());
+    app.start();
+    QCOMPARE(app.speechSettings().voice, QStringLiteral("slt"));
+    MainWindow *main = app.mainWindow();
+    main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    QCOMPARE(m_speech.calls, (QStringList{"apply", "warm up"}));
+    QCOMPARE(m_speech.applied.size(), 1);
+    QCOMPARE(m_speech.applied[0], app.speechSettings());
+    QCOMPARE(m_speech.applied[0].rate, -0.4);
+
+    // Given once: the words after it need no second time.
+    QTest::mouseClick(main->newWordButton(), Qt::LeftButton);
+    QCOMPARE(m_speech.calls, (QStringList{"apply", "warm up", "say"}));
 }
 
 QTEST_MAIN(tst_Startup)

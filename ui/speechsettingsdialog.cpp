@@ -1,0 +1,184 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/speechsettingsdialog.h"
+
+#include "ui/windowing.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+// The item data of "Automatic" in both boxes: no engine or voice named.
+const QString Automatic;
+
+QString environmentText()
+{
+    QStringList notes;
+    if (qEnvironmentVariableIsSet("VORBLY_SPEECH_ENGINE"))
+        notes.append(QStringLiteral("The environment variable VORBLY_SPEECH_ENGINE chooses the "
+                                    "engine; the choice here applies when it is not set."));
+    if (qEnvironmentVariableIsSet("VORBLY_SPEECH_VOICE"))
+        notes.append(QStringLiteral("The environment variable VORBLY_SPEECH_VOICE chooses the "
+                                    "voice; the choice here applies when it is not set."));
+    return notes.join(QLatin1String("  "));
+}
+
+QSlider *slider(int minimum, int maximum, int value, const QString &name, QWidget *parent)
+{
+    auto *s = new QSlider(Qt::Horizontal, parent);
+    s->setRange(minimum, maximum);
+    s->setPageStep(2);
+    s->setTickPosition(QSlider::TicksBelow);
+    s->setTickInterval(SpeechSettingsDialog::Steps / 2);
+    s->setValue(value);
+    s->setAccessibleName(name);
+    return s;
+}
+
+int steps(double value)
+{
+    return int(std::lround(value * SpeechSettingsDialog::Steps));
+}
+
+} // namespace
+
+SpeechSettingsDialog::SpeechSettingsDialog(const SpeechSettings &current, const QString &path,
+                                           QWidget *parent)
+    : QDialog(parent)
+    , m_current(current)
+    , m_path(path)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Speech"));
+    setPlainWindowFlags(this, WindowButton::Close);
+    setWindowModality(Qt::ApplicationModal);
+
+    m_environmentNote = new QLabel(environmentText(), this);
+    m_environmentNote->setWordWrap(true);
+    m_environmentNote->setTextFormat(Qt::PlainText);
+    m_environmentNote->setVisible(!m_environmentNote->text().isEmpty());
+
+    m_engineBox = new QComboBox(this);
+    m_engineBox->setAccessibleName(QStringLiteral("Engine"));
+    m_voiceBox = new QComboBox(this);
+    m_voiceBox->setAccessibleName(QStringLiteral("Voice"));
+    m_tryEngineButton = new QPushButton(QStringLiteral("Try"), this);
+    m_tryEngineButton->setAccessibleName(QStringLiteral("Try the engine"));
+    m_tryVoiceButton = new QPushButton(QStringLiteral("Try"), this);
+    m_tryVoiceButton->setAccessibleName(QStringLiteral("Try the voice"));
+
+    // Home on the slider reaches "slow" from the keyboard; the button does it for a click.
+    m_rateSlider =
+        slider(-Steps, Steps, steps(current.rate), QStringLiteral("Speaking rate"), this);
+    m_slowButton = new QPushButton(QStringLiteral("Slow"), this);
+    m_volumeSlider = slider(0, Steps, steps(current.volume), QStringLiteral("Volume"), this);
+
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    m_okButton = buttons->button(QDialogButtonBox::Ok);
+    m_cancelButton = buttons->button(QDialogButtonBox::Cancel);
+
+    auto row = [this](QWidget *control, QWidget *button) {
+        auto *line = new QHBoxLayout;
+        line->addWidget(control, 1);
+        line->addWidget(button);
+        return line;
+    };
+    auto *rate = new QHBoxLayout;
+    rate->addWidget(new QLabel(QStringLiteral("slow"), this));
+    rate->addWidget(m_rateSlider, 1);
+    rate->addWidget(new QLabel(QStringLiteral("fast"), this));
+    rate->addWidget(m_slowButton);
+
+    auto *form = new QFormLayout;
+    form->addRow(QStringLiteral("Engine:"), row(m_engineBox, m_tryEngineButton));
+    form->addRow(QStringLiteral("Voice:"), row(m_voiceBox, m_tryVoiceButton));
+    form->addRow(QStringLiteral("Speaking rate:"), rate);
+    form->addRow(QStringLiteral("Volume:"), m_volumeSlider);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_environmentNote);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    setMinimumWidth(420);
+
+    m_voices = Services::speech().voices();
+    m_engineBox->addItem(QStringLiteral("Automatic"), Automatic);
+    for (const VoiceChoice &voice : std::as_const(m_voices)) {
+        if (m_engineBox->findData(voice.engine) < 0)
+            m_engineBox->addItem(voice.engine, voice.engine);
+    }
+    // A saved engine that no longer speaks here reads as automatic.
+    m_engineBox->setCurrentIndex(std::max(0, m_engineBox->findData(current.engine)));
+    showVoicesOf(m_engineBox->currentData().toString(), current.voice);
+
+    connect(m_engineBox, &QComboBox::currentIndexChanged, this,
+            [this] { showVoicesOf(m_engineBox->currentData().toString(), Automatic); });
+    connect(m_tryEngineButton, &QPushButton::clicked, this, &SpeechSettingsDialog::trySample);
+    connect(m_tryVoiceButton, &QPushButton::clicked, this, &SpeechSettingsDialog::trySample);
+    connect(m_slowButton, &QPushButton::clicked, this,
+            [this] { m_rateSlider->setValue(m_rateSlider->minimum()); });
+    connect(buttons, &QDialogButtonBox::accepted, this, &SpeechSettingsDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &SpeechSettingsDialog::reject);
+}
+
+void SpeechSettingsDialog::showVoicesOf(const QString &engine, const QString &selected)
+{
+    m_voiceBox->clear();
+    m_voiceBox->addItem(QStringLiteral("Automatic"), Automatic);
+    for (const VoiceChoice &voice : std::as_const(m_voices)) {
+        if (!engine.isEmpty() && voice.engine == engine)
+            m_voiceBox->addItem(voice.voice, voice.voice);
+    }
+    m_voiceBox->setCurrentIndex(std::max(0, m_voiceBox->findData(selected)));
+    // Without an engine named, the engine that starts picks its own voice.
+    m_voiceBox->setEnabled(!engine.isEmpty());
+}
+
+SpeechSettings SpeechSettingsDialog::chosen() const
+{
+    SpeechSettings settings;
+    settings.engine = m_engineBox->currentData().toString();
+    settings.voice = m_voiceBox->currentData().toString();
+    settings.rate = double(m_rateSlider->value()) / Steps;
+    settings.volume = double(m_volumeSlider->value()) / Steps;
+    return settings;
+}
+
+void SpeechSettingsDialog::trySample()
+{
+    const SpeechSettings settings = chosen();
+    Speech &speech = Services::speech();
+    speech.applySettings(settings);
+    speech.sayWithRate(QLatin1String(SampleWord), settings.rate);
+    m_tried = true;
+}
+
+void SpeechSettingsDialog::accept()
+{
+    const SpeechSettings settings = chosen();
+    QString error;
+    if (!settings.save(m_path, &error)) {
+        Services::messages().message(
+            QStringLiteral("Your speech settings could not be saved to %1.  %2")
+                .arg(QDir::toNativeSeparators(m_path), error));
+    }
+    Services::speech().applySettings(settings);
+    emit settingsChosen(settings);
+    QDialog::accept();
+}
+
+void SpeechSettingsDialog::reject()
+{
+    // "Try" applied its choice for the moment; the voice goes back to the one in force.
+    if (m_tried)
+        Services::speech().applySettings(m_current);
+    QDialog::reject();
+}
