@@ -65,6 +65,9 @@ public:
     PrintDialogs &printing() override { return *this; }
 
     void say(const QString &) override {}
+    void sayWithRate(const QString &, double) override {}
+    QList<VoiceChoice> voices() override { return {}; }
+    void applySettings(const SpeechSettings &) override {}
     void playToEnd(SoundId) override {}
     void message(const QString &) override {}
     bool confirm(const QString &) override { return false; }
