@@ -48,8 +48,13 @@ namespace {
 
 // The services of a run that nobody watches: silent, no dialogs; the open-file dialog
 // answers with the paths queued for it.
-class QuietServices final : public ServiceProvider, Speech, SoundPlayer, Messages, FileDialogs,
-                            Desktop, PrintDialogs {
+class QuietServices final : public ServiceProvider,
+                            Speech,
+                            SoundPlayer,
+                            Messages,
+                            FileDialogs,
+                            Desktop,
+                            PrintDialogs {
 public:
     QuietServices() { Services::setProvider(this); }
     ~QuietServices() override { Services::setProvider(nullptr); }
@@ -84,7 +89,6 @@ public:
     void openUrl(const QUrl &) override {}
     bool choosePrinter(QPrinter &) override { return false; }
 };
-
 
 struct WordSet {
     std::string name;

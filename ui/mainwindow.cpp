@@ -39,9 +39,8 @@ MainWindow::MainWindow(Game &game, QWidget *parent)
     showApplause(m_game.applause());
     connect(&m_game, &Game::levelChanged, this, &MainWindow::showLevel);
     connect(&m_game, &Game::applauseChanged, this, &MainWindow::showApplause);
-    connect(&m_game, &Game::practisingChanged, this, [](bool on) {
-        Menus::setChecked(QStringLiteral("ShortcutsPracticeMissedWords"), on);
-    });
+    connect(&m_game, &Game::practisingChanged, this,
+            [](bool on) { Menus::setChecked(QStringLiteral("ShortcutsPracticeMissedWords"), on); });
     resetAnswer();
 }
 

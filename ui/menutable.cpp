@@ -13,8 +13,8 @@ MenuDef fileMenu()
 {
     return {QStringLiteral("FileMenu"),
             QStringLiteral("&File"),
-            {item("FilePrintHelp", "Print Help", "Cmd+P"), item("FileProgress", "Progress...", "Cmd+R"),
-             item("FileLearners", "Learners..."),
+            {item("FilePrintHelp", "Print Help", "Cmd+P"),
+             item("FileProgress", "Progress...", "Cmd+R"), item("FileLearners", "Learners..."),
              item("FileQuit", "Quit", "Cmd+Q", MenuItemKind::Quit)}};
 }
 

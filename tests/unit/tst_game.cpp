@@ -571,12 +571,10 @@ void tst_Game::wordsAreReportedWhenDone_data()
     // Each word reported: the word, its wrong attempts, the try it was right on (0: shown).
     QTest::addColumn<QStringList>("reported");
 
-    QTest::newRow("right at once") << QStringList{"new", "elephant"}
-                                   << QStringList{"elephant||1"};
+    QTest::newRow("right at once") << QStringList{"new", "elephant"} << QStringList{"elephant||1"};
     QTest::newRow("letter case") << QStringList{"new", "ELEPHANT"} << QStringList{"elephant||1"};
-    QTest::newRow("right at the third try")
-        << QStringList{"new", "elefant", "elephnt", "elephant"}
-        << QStringList{"elephant|elefant,elephnt|3"};
+    QTest::newRow("right at the third try") << QStringList{"new", "elefant", "elephnt", "elephant"}
+                                            << QStringList{"elephant|elefant,elephnt|3"};
     QTest::newRow("three misses, then right: reported once")
         << QStringList{"new", "a", "b", "c", "elephant"} << QStringList{"elephant|a,b,c|0"};
     QTest::newRow("Show Word") << QStringList{"new", "show", "elephant"}

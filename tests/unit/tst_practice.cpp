@@ -53,11 +53,9 @@ void tst_Practice::wordsInPractice_data()
     QTest::newRow("clean days before the miss do not count")
         << QStringList{"1/9 cat 1", "2/9 cat 1", "3/9 cat 0"} << QStringList{"cat 1"};
     QTest::newRow("a miss starts the count again")
-        << QStringList{"1/9 cat 0", "2/9 cat 1", "3/9 cat 3", "4/9 cat 1"}
-        << QStringList{"cat 2"};
+        << QStringList{"1/9 cat 0", "2/9 cat 1", "3/9 cat 3", "4/9 cat 1"} << QStringList{"cat 2"};
     QTest::newRow("a miss after leaving brings it back")
-        << QStringList{"1/9 cat 0", "2/9 cat 1", "3/9 cat 1", "4/9 cat 0"}
-        << QStringList{"cat 2"};
+        << QStringList{"1/9 cat 0", "2/9 cat 1", "3/9 cat 1", "4/9 cat 0"} << QStringList{"cat 2"};
     QTest::newRow("answers in any order")
         << QStringList{"3/9 cat 1", "1/9 cat 0", "2/9 cat 1"} << QStringList();
     QTest::newRow("most recently missed first")
@@ -67,8 +65,7 @@ void tst_Practice::wordsInPractice_data()
         << QStringList{"1/9 bee 0", "1/9 dog 0", "1/8 cat 0", "1/9 cat 0"}
         << QStringList{"cat 2", "bee 1", "dog 1"};
     QTest::newRow("words counted apart")
-        << QStringList{"1/9 cat 0", "2/9 dog 1", "3/9 dog 1", "2/9 cat 1"}
-        << QStringList{"cat 1"};
+        << QStringList{"1/9 cat 0", "2/9 dog 1", "3/9 dog 1", "2/9 cat 1"} << QStringList{"cat 1"};
 }
 
 void tst_Practice::wordsInPractice()

@@ -66,11 +66,18 @@ void leaveNoWindowActive()
     QApplication::setActiveWindow(nullptr);
 }
 
-const QStringList mainWindowCommands{
-    "FilePrintHelp",          "EditPreferences",     "ShortcutsNewWord",
-    "ShortcutsSayitAgain",    "ShortcutsSayitSlowly", "ShortcutsShowWord",
-    "WordMaintenanceOpen",    "ApplauseOn",          "ApplauseOff",
-    "CheckforUpdateCheckNow", "HelpShow",            "ShortcutsPracticeMissedWords"};
+const QStringList mainWindowCommands{"FilePrintHelp",
+                                     "EditPreferences",
+                                     "ShortcutsNewWord",
+                                     "ShortcutsSayitAgain",
+                                     "ShortcutsSayitSlowly",
+                                     "ShortcutsShowWord",
+                                     "WordMaintenanceOpen",
+                                     "ApplauseOn",
+                                     "ApplauseOff",
+                                     "CheckforUpdateCheckNow",
+                                     "HelpShow",
+                                     "ShortcutsPracticeMissedWords"};
 
 // A window with a menu bar and two text fields, whose handlers note the commands they ran.
 class TestWindow final : public QMainWindow, public MenuHandlerOwner {

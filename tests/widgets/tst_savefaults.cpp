@@ -84,7 +84,8 @@ void tst_SaveFaults::failedSavesMidGame()
     // The learners' record lives in the data folder, away from the faulty one.
     QTemporaryDir data;
     QVERIFY(data.isValid());
-    App app(std::make_unique<SystemRandom>(), folder, data.filePath(QStringLiteral("progress.sqlite")));
+    App app(std::make_unique<SystemRandom>(), folder,
+            data.filePath(QStringLiteral("progress.sqlite")));
     app.start();
     MainWindow *main = app.mainWindow();
     WordListWindow *wordList = app.showWordList();
