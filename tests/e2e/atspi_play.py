@@ -4,28 +4,17 @@
 Run with Debian's /usr/bin/python3 (python3-pyatspi) on the session bus that the program
 uses. The word list holds the one word "elephant"; applause is on.
 """
+import os
 import sys
-import time
 
 import pyatspi
 
+# No byte code in the source tree.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from driver import fail, wait_until  # noqa: E402
+
 WORD = "elephant"
-
-
-def fail(message):
-    print("FAIL: " + message, file=sys.stderr)
-    sys.exit(1)
-
-
-def wait_until(what, seconds, condition):
-    deadline = time.monotonic() + seconds
-    while True:
-        value = condition()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            fail("timed out waiting for " + what)
-        time.sleep(0.1)
 
 
 def find_application():
