@@ -158,7 +158,7 @@ private slots:
     void fullWidthShowsEveryMenu_data();
     void fullWidthShowsEveryMenu();
 
-    // The program's own windows: the lead adapts these with the windows.
+    // The program's own windows, started through App.
     void gameWindowAvailability_data();
     void gameWindowAvailability();
     void mainWindowCommandsReachTheirHandlers();
