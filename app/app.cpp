@@ -313,6 +313,7 @@ void App::bringWordListIntoView()
 
 void App::endRun()
 {
+    m_game->leaveWord();
     m_game->saveSettings();
     // Closing the word list applies its rules and saves it; a list whose window is not open
     // is left in the same way.

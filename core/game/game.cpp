@@ -150,10 +150,7 @@ void Game::countWords(int letterCount)
 
 void Game::newWord()
 {
-    // A word left after wrong tries was missed.
-    if (m_asking && !m_wrongAttempts.isEmpty())
-        finishWord(0);
-    m_asking = false;
+    leaveWord();
     m_wrongTries = 0;
     if (m_practising && askPracticeWord())
         return;
@@ -225,6 +222,13 @@ void Game::finishWord(int rightOnTry)
     answer.wrongAttempts = m_wrongAttempts;
     answer.rightOnTry = rightOnTry;
     emit wordFinished(answer);
+}
+
+void Game::leaveWord()
+{
+    if (m_asking && !m_wrongAttempts.isEmpty())
+        finishWord(0);
+    m_asking = false;
 }
 
 void Game::revealWord()

@@ -71,6 +71,9 @@ public:
     void sayAgainSlowly();
     // The learner has seen the word ("Show Word", or the third miss): it counts as missed.
     void revealWord();
+    // The learner leaves the word (a new word, or the end of the run): after wrong tries it
+    // counts as missed.
+    void leaveWord();
     // Decides a typed answer and plays its sound to the end. The view shows the rest of the
     // reaction. None while an earlier answer's sound still plays: one typed answer is one try,
     // however often it is sent.

@@ -48,7 +48,8 @@ const QString WordListWanted = QStringLiteral("word list wanted");
 const QString NothingToPractise = QStringLiteral(
     "There are no missed words to practise.  \"New Word\" asks words from your list.");
 
-// Runs the learner's actions: "new" (New Word), "show" (Show Word), or the text of an answer.
+// Runs the learner's actions: "new" (New Word), "show" (Show Word), "leave" (the end of the
+// run), or the text of an answer.
 void play(Game &game, const QStringList &actions)
 {
     for (const QString &action : actions) {
@@ -56,6 +57,8 @@ void play(Game &game, const QStringList &actions)
             game.newWord();
         else if (action == QLatin1String("show"))
             game.revealWord();
+        else if (action == QLatin1String("leave"))
+            game.leaveWord();
         else
             game.answer(action);
     }
@@ -582,7 +585,9 @@ void tst_Game::wordsAreReportedWhenDone_data()
     QTest::newRow("left for a new word after a miss")
         << QStringList{"new", "elefant", "new", "elephant"}
         << QStringList{"elephant|elefant|0", "elephant||1"};
-    QTest::newRow("left untried") << QStringList{"new", "new"} << QStringList{};
+    QTest::newRow("left at the end of the run after a miss")
+        << QStringList{"new", "elefant", "leave", "leave"} << QStringList{"elephant|elefant|0"};
+    QTest::newRow("left untried") << QStringList{"new", "new", "leave"} << QStringList{};
     QTest::newRow("answer before any word") << QStringList{"elephant", "show"} << QStringList{};
 }
 
