@@ -49,6 +49,13 @@ build_dir() {
     echo "$dir"
 }
 
+# A word list of the one word "elephant", the level Mixed and applause on: every word the
+# game asks is known.
+one_word_game() {
+    printf 'elephant\n' >"$PREFS/vorblydictionary.txt"
+    printf 'Mixed\nTrue\n20\n50\n' >"$PREFS/vorbly.txt"
+}
+
 # Waits up to $1 seconds for the command after it to succeed.
 wait_for() {
     local seconds=$1

@@ -10,8 +10,7 @@ driver=$(realpath "$(dirname "$0")/atspi_play.py")
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is not installed"
 [[ -x /usr/libexec/at-spi-bus-launcher ]] || fail "at-spi2-core is not installed"
 
-printf 'elephant\n' >"$PREFS/vorblydictionary.txt"
-printf 'Mixed\nTrue\n20\n50\n' >"$PREFS/vorbly.txt"
+one_word_game
 
 start_x
 start_pulse

@@ -87,8 +87,7 @@ export FONTCONFIG_FILE=$E2E_TMP/fonts.conf
 echo "fonts of" $font_packages"; Sans Serif is $(fc-match 'Sans Serif')"
 
 VORBLY=$root/usr/bin/vorbly
-printf 'elephant\n' >"$PREFS/vorblydictionary.txt"
-printf 'Mixed\nTrue\n20\n50\n' >"$PREFS/vorbly.txt"
+one_word_game
 start_x
 start_vorbly
 echo "the window of the packaged program appeared: $WINDOW"

@@ -4,8 +4,7 @@
 # applause, and closing the window leaves the settings file behind.
 source "$(dirname "$0")/lib.sh"
 
-printf 'elephant\n' >"$PREFS/vorblydictionary.txt"
-printf 'Mixed\nTrue\n20\n50\n' >"$PREFS/vorbly.txt"
+one_word_game
 
 start_x
 start_pulse

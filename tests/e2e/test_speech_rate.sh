@@ -4,8 +4,7 @@
 # choice is saved, and the next word lasts clearly longer than at the normal rate.
 source "$(dirname "$0")/lib.sh"
 
-printf 'elephant\n' >"$PREFS/vorblydictionary.txt"
-printf 'Mixed\nTrue\n20\n50\n' >"$PREFS/vorbly.txt"
+one_word_game
 
 start_x
 start_pulse

@@ -2,6 +2,8 @@
 // kill -9 at random moments while answers are being recorded: afterwards the database is
 // whole, and every answer the driver saw committed is in it.
 
+#include "fault/driverprocess.h"
+
 #include <QDir>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -39,14 +41,7 @@ private:
 
 bool tst_KilledRecord::startDriver(QProcess &driver, const QString &path, int run)
 {
-    driver.start(QStringLiteral(VORBLY_FAULT_DRIVER),
-                 {QStringLiteral("record"), path, QString::number(run)});
-    if (!driver.waitForStarted())
-        return false;
-    while (!driver.peek(6).startsWith("ready\n"))
-        if (!driver.waitForReadyRead(30000))
-            return false;
-    return true;
+    return startFaultDriver(driver, {QStringLiteral("record"), path, QString::number(run)});
 }
 
 void tst_KilledRecord::killedRecordingKeepsEveryCommittedAnswer()

@@ -3,6 +3,7 @@
 // always one whole list, the one before the save or the one it was writing.
 
 #include "core/words/wordfiles.h"
+#include "fault/driverprocess.h"
 #include "fault/lists.h"
 
 #include <QDir>
@@ -71,14 +72,7 @@ void tst_KilledSave::initTestCase()
 
 bool tst_KilledSave::startDriver(QProcess &driver, const QString &path, int first)
 {
-    driver.start(QStringLiteral(VORBLY_FAULT_DRIVER),
-                 {QStringLiteral("save"), path, QString::number(first)});
-    if (!driver.waitForStarted())
-        return false;
-    while (!driver.peek(6).startsWith("ready\n"))
-        if (!driver.waitForReadyRead(30000))
-            return false;
-    return true;
+    return startFaultDriver(driver, {QStringLiteral("save"), path, QString::number(first)});
 }
 
 void tst_KilledSave::killedSaveLeavesAWholeList()
