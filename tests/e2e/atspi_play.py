@@ -12,7 +12,7 @@ import pyatspi
 # No byte code in the source tree.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from driver import fail, wait_until  # noqa: E402
+from driver import descendants, fail, wait_until  # noqa: E402
 
 WORD = "elephant"
 
@@ -22,14 +22,6 @@ def find_application():
         if app is not None and app.name == "vorbly":
             return app
     return None
-
-
-def descendants(accessible):
-    for child in accessible:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
 
 
 def find(root, role, name):

@@ -1,5 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""What the end-to-end drivers share: failing with a reason, and bounded waits."""
+"""What the end-to-end drivers share: failing with a reason, bounded waits, and walking the
+accessibility tree."""
 import sys
 import time
 
@@ -19,3 +20,12 @@ def wait_until(what, seconds, condition):
         if time.monotonic() > deadline:
             fail("timed out waiting for " + what)
         time.sleep(0.1)
+
+
+def descendants(accessible):
+    """Every accessible below accessible, depth first."""
+    for child in accessible:
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)

@@ -18,18 +18,10 @@ import pyatspi
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import soundcheck  # noqa: E402
-from driver import fail, wait_until  # noqa: E402
+from driver import descendants, fail, wait_until  # noqa: E402
 
 WORD = "elephant"
 TYPO = "elefant"
-
-
-def descendants(accessible):
-    for child in accessible:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
 
 
 def find(root, role, name):
