@@ -136,6 +136,8 @@ void App::connectGameToServices()
     connect(m_game, &Game::speakSlowly, this, [this](const QString &word) {
         speech().sayWithRate(word, SpeechSettings::slowerRate(m_speechSettings.rate));
     });
+    connect(m_game, &Game::languageChanged, this,
+            [this](const QString &language) { speech().setLanguage(language); });
     connect(m_game, &Game::playSound, this,
             [](SoundId sound) { Services::sound().playToEnd(sound); });
     connect(m_game, &Game::message, this,

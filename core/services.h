@@ -33,6 +33,11 @@ public:
     virtual void sayWithRate(const QString &text, double rate) = 0;
     // Gets the engine ready in the background, so that the first word comes at once.
     virtual void warmUp() {}
+    // A hint: text is likely to be said next, so it may be made ready ahead of time.
+    virtual void prepare(const QString &text) { Q_UNUSED(text) }
+    // The language of the words from now on ("en-US", "en-GB", "de", "fr", ...): the voice
+    // follows it.
+    virtual void setLanguage(const QString &language) { Q_UNUSED(language) }
     // The voices that speak here, engine by engine. May take seconds: it may start engines.
     virtual QList<VoiceChoice> voices() = 0;
     // The learner's choice for the words from now on; starts no engine that is not running.

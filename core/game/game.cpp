@@ -281,6 +281,14 @@ std::optional<Reaction> Game::answer(const QString &typed)
     return decision.reaction;
 }
 
+void Game::setLanguage(const QString &language)
+{
+    if (language == m_language)
+        return;
+    m_language = language;
+    emit languageChanged(language);
+}
+
 void Game::setApplause(bool on)
 {
     m_applause = on;

@@ -92,6 +92,10 @@ public:
     bool practising() const { return m_practising; }
     void setPractising(bool on);
 
+    // The language of the word list ("en-US", "en-GB", "de", "fr", ...); the voice follows it.
+    QString language() const { return m_language; }
+    void setLanguage(const QString &language);
+
     // Where the main window stood, as the settings file keeps it.
     QPoint windowPosition() const { return m_windowPosition; }
 
@@ -135,6 +139,7 @@ signals:
     void levelChanged(Level level);
     void applauseChanged(bool on);
     void practisingChanged(bool on);
+    void languageChanged(const QString &language);
     // A word asked is done with: spelled right, shown, or left for a new word after wrong
     // tries. A word left untried is not reported.
     void wordFinished(const AnswerRecord &answer);
@@ -161,6 +166,7 @@ private:
     int m_wrongTries = 0;
     bool m_applause = false;
     QPoint m_windowPosition;
+    QString m_language = QStringLiteral("en-US");
     bool m_answering = false;
     // The word being asked, for the record: when it was asked, the wrong answers typed, and
     // whether it is done with.
