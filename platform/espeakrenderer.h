@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/speechrenderer.h"
+
+// The espeak-ng synthesizer linked into the program: English (US and UK), German, French,
+// Spanish, Italian, Portuguese and Dutch offline, rendered in a few milliseconds a word.
+// espeak-ng keeps one voice and one rate for the whole process, so every render sets the
+// ones this renderer was given; all renderers must be used from the same thread.
+class EspeakRenderer final : public SpeechRenderer {
+    Q_DISABLE_COPY_MOVE(EspeakRenderer)
+
+public:
+    // Words per minute at the rates -1, 0 and 1.
+    static constexpr int slowestWordsPerMinute = 90;
+    static constexpr int normalWordsPerMinute = 175;
+    static constexpr int fastestWordsPerMinute = 300;
+    // Longer text is cut here: a word list's entry is never that long.
+    static constexpr int maxTextLength = 500;
+
+    // Starts espeak-ng the first time; the renderer speaks US English until setVoice.
+    EspeakRenderer();
+
+    QString engine() const override;
+    // Voice names as espeak-ng gives them ("English (America)"), the language's default first.
+    QStringList voices(const QString &language) const override;
+    bool setVoice(const QString &language, const QString &voice) override;
+    // Plain text only: markup and phoneme brackets are read out, never obeyed.
+    RenderedSpeech render(const QString &text, double rate) override;
+
+    // Whether espeak-ng and its data could be loaded; without them nothing is rendered.
+    static bool isAvailable();
+    static int wordsPerMinute(double rate);
+
+private:
+    QString m_voice;
+};
