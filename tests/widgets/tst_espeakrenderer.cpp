@@ -197,11 +197,12 @@ void tst_EspeakRenderer::markupIsReadAsText_data()
 {
     QTest::addColumn<QString>("text");
 
-    // As markup or phonemes each would be silent or a single sound.
+    // As markup or phonemes each would be silent or a single sound; the control character
+    // starts espeak-ng's embedded command that sets the volume to 0 for good.
     QTest::newRow("SSML element") << "<speak></speak>";
     QTest::newRow("SSML break") << "<break time=\"3s\"/>";
     QTest::newRow("phoneme brackets") << "[[a]]";
-    QTest::newRow("control characters") << QStringLiteral("\u0001\u0002word\u0007");
+    QTest::newRow("control characters") << QStringLiteral("\u00010A word");
 }
 
 void tst_EspeakRenderer::markupIsReadAsText()
