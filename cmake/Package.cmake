@@ -25,9 +25,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # DejaVu gives the interface its sans-serif: apt often brings it along with fontconfig, but
 # a machine with Liberation alone has Liberation Mono as its default font. The SQLite driver
-# holds the learners' progress record.
+# holds the learners' progress record. espeak-ng reads its voices and dictionaries from
+# espeak-ng-data.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6svg6, libqt6sql6-sqlite, qt6-speech-flite-plugin, fonts-liberation, fonts-dejavu-core")
+    "libqt6svg6, libqt6sql6-sqlite, qt6-speech-flite-plugin, fonts-liberation, fonts-dejavu-core, espeak-ng-data")
 # The desktop's own voice, where a speech server runs.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "speech-dispatcher, speech-dispatcher-espeak-ng, qt6-speech-speechd-plugin")

@@ -8,15 +8,16 @@ declare -A groups=(
     # Compiler, build tool and the Qt 6 development files. qt6-declarative-dev is needed
     # although nothing uses QML: Qt's TextToSpeech CMake package asks for it.
     [build]="g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev qt6-speech-dev
-             qt6-declarative-dev"
-    # Speech (the desktop's speech-dispatcher voice, and flite that always works offline),
+             qt6-declarative-dev libespeak-ng-dev"
+    # Speech (the desktop's speech-dispatcher voice, flite that always works offline, and
+    # espeak-ng with its data, which says the words of every list's language offline),
     # the fonts the windows and the printed help are laid out in, and the SVG plugin that
     # draws the window icon, and the SQLite driver of the learners' progress record. DejaVu is
     # the interface's sans-serif: with Liberation alone, fontconfig makes Liberation Mono the
     # default font, and the menus come out monospaced.
     [run]="qt6-speech-flite-plugin qt6-speech-speechd-plugin speech-dispatcher
            speech-dispatcher-espeak-ng fonts-liberation fonts-dejavu-core libqt6svg6
-           libqt6sql6-sqlite"
+           libqt6sql6-sqlite libespeak-ng1 espeak-ng-data"
     # A real X server, sound server, accessibility bus and PDF tools for the end-to-end
     # tests, the checkers of the menu entry, metadata and Debian package, and openssl for
     # the update check's test certificates.
