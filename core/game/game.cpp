@@ -5,6 +5,7 @@
 #include "core/random.h"
 #include "core/settings/settingsfile.h"
 #include "core/words/defaultwords.h"
+#include "core/words/spelling.h"
 #include "core/words/wordfiles.h"
 #include "core/words/wordlist.h"
 
@@ -351,7 +352,7 @@ void Game::clearWords()
 
 void Game::keepLongWords()
 {
-    if (m_words->removeRowsIf([](const QString &word) { return word.size() < 7; }) > 0)
+    if (m_words->removeRowsIf([](const QString &word) { return Spelling::length(word) < 7; }) > 0)
         listChangedByUser();
 }
 
@@ -421,8 +422,8 @@ void Game::finishEditing()
 void Game::addEasyWordsWhenNone()
 {
     const QStringList &words = m_words->words();
-    const bool hasEasyWords =
-        std::any_of(words.cbegin(), words.cend(), [](const QString &w) { return w.size() == 3; });
+    const bool hasEasyWords = std::any_of(
+        words.cbegin(), words.cend(), [](const QString &w) { return Spelling::length(w) == 3; });
     if (hasEasyWords || m_level != Level::Easy)
         return;
     emit message(QStringLiteral("No three letter words found.  Some will be added."));

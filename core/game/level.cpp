@@ -2,6 +2,7 @@
 #include "core/game/level.h"
 
 #include "core/random.h"
+#include "core/words/spelling.h"
 #include "core/words/wordlist.h"
 
 #include <limits>
@@ -100,7 +101,7 @@ bool probeFindsWords(const QStringList &words, int letterCount, Random &random, 
     if (n == 0)
         return false;
     for (int probe = 0; probe < probes; ++probe) {
-        const qsizetype length = words.at(random.InRange(0, n - 1)).size();
+        const qsizetype length = Spelling::length(words.at(random.InRange(0, n - 1)));
         if (length >= letterCount && length < qsizetype(letterCount) + 3)
             return true;
     }
@@ -123,7 +124,7 @@ int drawRow(const QStringList &words, Level level, Random &random, int &made)
     while (made < DrawsBeforeChoosing) {
         const int row = random.InRange(0, n - 1);
         ++made;
-        if (Levels::inPickBand(level, words.at(row).size()))
+        if (Levels::inPickBand(level, Spelling::length(words.at(row))))
             return row;
     }
     return -1;
@@ -159,7 +160,7 @@ int pickRow(const QStringList &words, Level level, Random &random, int *draws)
     return pick(words, level, random, draws, [&] {
         QList<int> rows;
         for (int row = 0; row < int(words.size()); ++row) {
-            if (Levels::inPickBand(level, words.at(row).size()))
+            if (Levels::inPickBand(level, Spelling::length(words.at(row))))
                 rows.append(row);
         }
         return rows;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/words/wordlist.h"
 
+#include "core/words/spelling.h"
+
 #include <algorithm>
 #include <numeric>
 #include <vector>
@@ -141,7 +143,7 @@ QList<int> WordList::rowsOfLengths(qsizetype shortest, qsizetype longest) const
     }
     QList<int> rows;
     for (int row = 0; row < int(m_words.size()); ++row) {
-        const qsizetype length = m_words.at(row).size();
+        const qsizetype length = Spelling::length(m_words.at(row));
         if (length >= shortest && length <= longest)
             rows.append(row);
     }

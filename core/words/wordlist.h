@@ -37,8 +37,9 @@ public:
     // One pass over the list, in place.
     template<typename Pred> int removeRowsIf(Pred remove);
 
-    // The rows whose words have from shortest to longest characters, in order. Worked out
-    // once after each change of the list, so that choosing among them again costs nothing.
+    // The rows whose words have from shortest to longest characters (Spelling::length), in order.
+    // Worked out once after each change of the list, so that choosing among them again costs
+    // nothing.
     QList<int> rowsOfLengths(qsizetype shortest, qsizetype longest) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
