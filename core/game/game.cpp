@@ -644,7 +644,9 @@ bool Game::importList(const QString &path)
     QString name = ListIndex::tidyName(QFileInfo(path).completeBaseName());
     if (name.isEmpty())
         name = ListIndex::placeholderName(newListNumber());
-    if (!addList(name, m_language))
+    const QString language =
+        ListIndex::isLanguage(m_language) ? m_language : QLatin1String(ListIndex::DefaultLanguage);
+    if (!addList(name, language))
         return false;
     m_words->setWords(std::move(loaded.words));
     listChangedByUser();

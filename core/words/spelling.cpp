@@ -8,20 +8,6 @@
 
 namespace {
 
-// Below U+0300 every UTF-16 unit is a character of its own and needs no normalisation:
-// there are no combining marks, no surrogates and no decomposable sequences there, and
-// CR, which joins a following LF, never appears in a word.
-constexpr char16_t FirstCombining = 0x0300;
-
-bool isPlainLatin(const QString &word)
-{
-    for (const QChar c : word) {
-        if (c.unicode() >= FirstCombining || c.unicode() == u'\r')
-            return false;
-    }
-    return true;
-}
-
 bool isAscii(const QString &word)
 {
     for (const QChar c : word) {
@@ -79,10 +65,8 @@ bool sameWord(const QString &typed, const QString &word)
     return comparable(typed) == comparable(word);
 }
 
-qsizetype length(const QString &word)
+qsizetype graphemeCount(const QString &word)
 {
-    if (isPlainLatin(word))
-        return word.size();
     QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, word);
     qsizetype count = 0;
     while (finder.toNextBoundary() > 0)

@@ -16,7 +16,25 @@ QString comparable(const QString &word);
 // True when typed spells word.
 bool sameWord(const QString &typed, const QString &word);
 
-// The number of user-perceived characters in word.
-qsizetype length(const QString &word);
+// True when every character of word is one UTF-16 unit that is a character of its own and
+// needs no normalisation: below U+0300 there are no combining marks, surrogates or
+// decomposable sequences. Control characters are left out, as CR joins a following LF.
+inline bool isPlainLatin(const QString &word)
+{
+    for (const QChar c : word) {
+        if (c.unicode() >= 0x0300 || c.unicode() < 0x20)
+            return false;
+    }
+    return true;
+}
+
+qsizetype graphemeCount(const QString &word);
+
+// The number of user-perceived characters in word. Inline: the levels count the lengths of
+// whole lists, and nearly every word takes the plain path.
+inline qsizetype length(const QString &word)
+{
+    return isPlainLatin(word) ? word.size() : graphemeCount(word);
+}
 
 } // namespace Spelling

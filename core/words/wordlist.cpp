@@ -29,8 +29,13 @@ void WordList::add(const QString &word)
 {
     const int row = int(m_words.size());
     const bool stillSorted = sortedPrefix() == row && (row == 0 || !(word < m_words.constLast()));
+    const bool keepLengths = lengthsKnown();
     beginInsertRows({}, row, row);
     m_words.append(word);
+    if (keepLengths)
+        m_lengths.push_back(Spelling::length(word));
+    else
+        forgetLengths();
     changed();
     endInsertRows();
     if (stillSorted)
@@ -41,8 +46,13 @@ void WordList::removeRow(int row)
 {
     if (row < 0 || row >= m_words.size())
         return;
+    const bool keepLengths = lengthsKnown();
     beginRemoveRows({}, row, row);
     m_words.removeAt(row);
+    if (keepLengths)
+        m_lengths.erase(m_lengths.begin() + row);
+    else
+        forgetLengths();
     changed();
     endRemoveRows();
     if (row < m_sortedPrefix)
@@ -76,12 +86,15 @@ void WordList::sort()
         const int from = int(n - 1);
         beginMoveRows({}, from, from, {}, to);
         m_words.move(from, to);
+        if (lengthsKnown())
+            std::rotate(m_lengths.begin() + to, m_lengths.end() - 1, m_lengths.end());
         changed();
         endMoveRows();
         m_sortedPrefix = n;
         return;
     }
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    forgetLengths();
     const QModelIndexList before = persistentIndexList();
     if (before.isEmpty()) {
         std::stable_sort(m_words.begin(), m_words.end());
@@ -130,6 +143,7 @@ void WordList::resetTo(QStringList words)
 {
     beginResetModel();
     m_words = std::move(words);
+    forgetLengths();
     m_sortedPrefix = m_words.isEmpty() ? 0 : UnknownOrder;
     changed();
     endResetModel();
@@ -141,9 +155,14 @@ QList<int> WordList::rowsOfLengths(qsizetype shortest, qsizetype longest) const
         if (known.shortest == shortest && known.longest == longest)
             return known.rows;
     }
+    if (!lengthsKnown()) {
+        m_lengths.resize(size_t(m_words.size()));
+        for (qsizetype row = 0; row < m_words.size(); ++row)
+            m_lengths[size_t(row)] = Spelling::length(m_words.at(row));
+    }
     QList<int> rows;
     for (int row = 0; row < int(m_words.size()); ++row) {
-        const qsizetype length = Spelling::length(m_words.at(row));
+        const qsizetype length = m_lengths[size_t(row)];
         if (length >= shortest && length <= longest)
             rows.append(row);
     }

@@ -48,8 +48,15 @@ public:
 private:
     void resetTo(QStringList words);
     qsizetype sortedPrefix() const;
-    // Forgets what was worked out from the rows; every change of m_words calls it.
+    // Forgets what was worked out from the rows; every change of m_words calls it. The
+    // lengths of the words are kept where the change keeps them in step (forgetLengths()
+    // where it does not): an added or deleted word then costs one length, not the list's.
     void changed() { m_rowsOfLengths.clear(); }
+    void forgetLengths() { m_lengths.clear(); }
+    bool lengthsKnown() const
+    {
+        return !m_words.isEmpty() && m_lengths.size() == size_t(m_words.size());
+    }
 
     QStringList m_words;
     bool m_keptInOrder = false;
@@ -64,6 +71,8 @@ private:
         QList<int> rows;
     };
     mutable std::vector<RowsOfLengths> m_rowsOfLengths;
+    // Spelling::length of each row, once a band has needed them.
+    mutable std::vector<qsizetype> m_lengths;
 };
 
 template<typename Pred> int WordList::removeRowsIf(Pred remove)
@@ -78,6 +87,7 @@ template<typename Pred> int WordList::removeRowsIf(Pred remove)
     const qsizetype removed = m_words.end() - kept;
     m_words.erase(kept, m_words.end());
     changed();
+    forgetLengths();
     // What is left of a sorted list is still sorted.
     m_sortedPrefix = wasSorted ? m_words.size() : UnknownOrder;
     endResetModel();
