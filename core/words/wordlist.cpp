@@ -4,6 +4,7 @@
 #include "core/words/spelling.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include <vector>
 
@@ -29,13 +30,10 @@ void WordList::add(const QString &word)
 {
     const int row = int(m_words.size());
     const bool stillSorted = sortedPrefix() == row && (row == 0 || !(word < m_words.constLast()));
-    const bool keepLengths = lengthsKnown();
     beginInsertRows({}, row, row);
     m_words.append(word);
-    if (keepLengths)
-        m_lengths.push_back(Spelling::length(word));
-    else
-        forgetLengths();
+    if (lengthsKept())
+        m_lengths.push_back(UnknownLength);
     changed();
     endInsertRows();
     if (stillSorted)
@@ -46,13 +44,10 @@ void WordList::removeRow(int row)
 {
     if (row < 0 || row >= m_words.size())
         return;
-    const bool keepLengths = lengthsKnown();
     beginRemoveRows({}, row, row);
     m_words.removeAt(row);
-    if (keepLengths)
+    if (lengthsKept())
         m_lengths.erase(m_lengths.begin() + row);
-    else
-        forgetLengths();
     changed();
     endRemoveRows();
     if (row < m_sortedPrefix)
@@ -86,7 +81,7 @@ void WordList::sort()
         const int from = int(n - 1);
         beginMoveRows({}, from, from, {}, to);
         m_words.move(from, to);
-        if (lengthsKnown())
+        if (lengthsKept())
             std::rotate(m_lengths.begin() + to, m_lengths.end() - 1, m_lengths.end());
         changed();
         endMoveRows();
@@ -155,19 +150,25 @@ QList<int> WordList::rowsOfLengths(qsizetype shortest, qsizetype longest) const
         if (known.shortest == shortest && known.longest == longest)
             return known.rows;
     }
-    if (!lengthsKnown()) {
-        m_lengths.resize(size_t(m_words.size()));
-        for (qsizetype row = 0; row < m_words.size(); ++row)
-            m_lengths[size_t(row)] = Spelling::length(m_words.at(row));
-    }
     QList<int> rows;
     for (int row = 0; row < int(m_words.size()); ++row) {
-        const qsizetype length = m_lengths[size_t(row)];
+        const qsizetype length = this->length(row);
         if (length >= shortest && length <= longest)
             rows.append(row);
     }
     m_rowsOfLengths.push_back({shortest, longest, rows});
     return rows;
+}
+
+qsizetype WordList::length(int row) const
+{
+    if (m_lengths.size() != size_t(m_words.size()))
+        m_lengths.assign(size_t(m_words.size()), UnknownLength);
+    qint32 &known = m_lengths[size_t(row)];
+    if (known == UnknownLength)
+        known = qint32(std::min<qsizetype>(Spelling::length(m_words.at(row)),
+                                           std::numeric_limits<qint32>::max()));
+    return known;
 }
 
 int WordList::rowCount(const QModelIndex &parent) const

@@ -41,6 +41,8 @@ public:
     // Worked out once after each change of the list, so that choosing among them again costs
     // nothing.
     QList<int> rowsOfLengths(qsizetype shortest, qsizetype longest) const;
+    // Spelling::length of the word in that row (which must exist), remembered with the row.
+    qsizetype length(int row) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
@@ -50,13 +52,11 @@ private:
     qsizetype sortedPrefix() const;
     // Forgets what was worked out from the rows; every change of m_words calls it. The
     // lengths of the words are kept where the change keeps them in step (forgetLengths()
-    // where it does not): an added or deleted word then costs one length, not the list's.
+    // where it does not): an added or deleted word then costs no lengths worked out again.
     void changed() { m_rowsOfLengths.clear(); }
     void forgetLengths() { m_lengths.clear(); }
-    bool lengthsKnown() const
-    {
-        return !m_words.isEmpty() && m_lengths.size() == size_t(m_words.size());
-    }
+    // m_lengths is either empty or has a slot for every row.
+    bool lengthsKept() const { return !m_lengths.empty(); }
 
     QStringList m_words;
     bool m_keptInOrder = false;
@@ -71,8 +71,10 @@ private:
         QList<int> rows;
     };
     mutable std::vector<RowsOfLengths> m_rowsOfLengths;
-    // Spelling::length of each row, once a band has needed them.
-    mutable std::vector<qsizetype> m_lengths;
+    // Spelling::length of each row, worked out when first needed (UnknownLength until then):
+    // a pick reads a number here instead of the word's characters.
+    static constexpr qint32 UnknownLength = -1;
+    mutable std::vector<qint32> m_lengths;
 };
 
 template<typename Pred> int WordList::removeRowsIf(Pred remove)
