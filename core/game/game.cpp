@@ -542,6 +542,8 @@ void Game::chooseList(int index)
         return;
     finishEditing();
     m_currentList = index;
+    // The word being asked is no row of the other list: it stays as it is.
+    m_currentRow = -1;
     readCurrentList();
     listsChangedByUser();
     saveIndex();
@@ -581,6 +583,7 @@ bool Game::addList(const QString &name, const QString &language)
     m_lists.append({tidy, fileName, language});
     m_currentList = int(m_lists.size()) - 1;
     m_keepDictionaryFile = false;
+    m_currentRow = -1;
     m_words->clear();
     listsChangedByUser();
     saveIndex();
@@ -623,6 +626,7 @@ bool Game::deleteList(int index)
     }
     QFile::remove(path);
     if (wasInUse) {
+        m_currentRow = -1;
         readCurrentList();
         setLanguage(m_lists.at(m_currentList).language);
     }

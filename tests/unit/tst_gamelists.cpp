@@ -77,6 +77,7 @@ private slots:
     void dictionaryAloneIsOneList();
     void addChooseAndRestart();
     void leavingAListAppliesTheRulesOfLeavingTheWordList();
+    void theWordAskedStaysAcrossAListChange();
     void renameKeepsTheFile();
     void deleteList_data();
     void deleteList();
@@ -174,6 +175,24 @@ void tst_GameLists::leavingAListAppliesTheRulesOfLeavingTheWordList()
     QCOMPARE(run.messages, QStringList{UsingDefault});
     QCOMPARE(wordsIn(path("vorblylist-2.txt")), defaultWordSet());
     QCOMPARE(run.words(), words({"horse", "cat"}));
+}
+
+void tst_GameLists::theWordAskedStaysAcrossAListChange()
+{
+    writeFile(path("vorblydictionary.txt"), "horse\ncat\n");
+    Run run(m_dir->path());
+    QStringList said;
+    QObject::connect(&run.game, &Game::speak, &run.game,
+                     [&said](const QString &word) { said.append(word); });
+    run.random.draws = {1};
+    run.game.newWord();
+    QVERIFY(run.game.addList(QStringLiteral("Other"), QStringLiteral("en-US")));
+    QVERIFY(run.game.addWord(QStringLiteral("owl")));
+    QVERIFY(run.game.addWord(QStringLiteral("zebra")));
+    run.game.sayAgain();
+    run.game.chooseList(0);
+    run.game.sayAgain();
+    QCOMPARE(said, QStringList(3, QStringLiteral("cat")));
 }
 
 void tst_GameLists::renameKeepsTheFile()
