@@ -85,7 +85,6 @@ void WordListWindow::createControls()
     layout->setSizeConstraint(QLayout::SetFixedSize);
     m_menuBar = new MenuBar(MenuTables::mainBar(), this);
     layout->setMenuBar(m_menuBar);
-    layout->addWidget(createListControls());
     auto *content = new QWidget(this);
     content->setFixedSize(300, 413);
     layout->addWidget(content);
@@ -147,7 +146,6 @@ void WordListWindow::createControls()
     m_saveButton = button("SaveFile", QStringLiteral("Save File"), {196, 373, 81, 20}, bold);
     m_clearButton = button("ClearTable", QStringLiteral("Clear Table"), {109, 373, 81, 20}, bold);
 
-    setTabOrder(m_importListButton, m_listView);
     setTabOrder(m_listView, m_deleteButton);
     setTabOrder(m_deleteButton, m_addButton);
     setTabOrder(m_addButton, m_newWordField);
@@ -155,6 +153,11 @@ void WordListWindow::createControls()
     setTabOrder(m_builtInSetButton, m_loadButton);
     setTabOrder(m_loadButton, m_saveButton);
     setTabOrder(m_saveButton, m_clearButton);
+    // The list controls stand above the word list but come after it in the tab order, made
+    // last: the window opens with the word list in focus, three Tabs from "New word", as
+    // it always has.
+    layout->insertWidget(0, createListControls());
+    setTabOrder(m_clearButton, m_listChooser);
 
     // Clicking a word makes "Delete Selected Word" the button that Return presses, typing
     // one makes it "Add Word".
