@@ -7,8 +7,9 @@ set -euo pipefail
 declare -A groups=(
     # Compiler, build tool and the Qt 6 development files. qt6-declarative-dev is needed
     # although nothing uses QML: Qt's TextToSpeech CMake package asks for it.
+    # libicu-dev: the full Unicode case folding that compares answers.
     [build]="g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev qt6-speech-dev
-             qt6-declarative-dev libespeak-ng-dev"
+             qt6-declarative-dev libespeak-ng-dev libicu-dev"
     # Speech (the desktop's speech-dispatcher voice, flite that always works offline, and
     # espeak-ng with its data, which says the words of every list's language offline),
     # the fonts the windows and the printed help are laid out in, and the SVG plugin that

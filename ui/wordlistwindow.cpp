@@ -3,12 +3,16 @@
 
 #include "core/game/game.h"
 #include "core/services.h"
+#include "core/words/listindex.h"
 #include "core/words/wordlist.h"
 #include "ui/menus.h"
 #include "ui/wordview.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QFrame>
+#include <QGridLayout>
+#include <QInputDialog>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
@@ -17,6 +21,8 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include <limits>
 
@@ -37,13 +43,34 @@ WordListWindow::WordListWindow(Game &game, QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Word Maintenance"));
     setPlainWindowFlags(this, WindowButton::Close);
+    askName = [this](const QString &title, const QString &text) -> std::optional<QString> {
+        bool ok = false;
+        const QString name = QInputDialog::getText(this, title, QStringLiteral("Name:"),
+                                                   QLineEdit::Normal, text, &ok);
+        return ok ? std::optional<QString>(name) : std::nullopt;
+    };
+    askLanguage = [this](const QString &current) -> std::optional<QString> {
+        const QStringList codes = ListIndex::languages();
+        QStringList names;
+        for (const QString &code : codes)
+            names.append(ListIndex::languageName(code));
+        bool ok = false;
+        const QString name = QInputDialog::getItem(
+            this, QStringLiteral("New Word List"), QStringLiteral("Language:"), names,
+            int(std::max<qsizetype>(0, codes.indexOf(current))), false, &ok);
+        if (!ok)
+            return std::nullopt;
+        return codes.value(names.indexOf(name));
+    };
     createControls();
 
     const WordList &words = m_game.words();
     connect(&words, &QAbstractItemModel::modelReset, this, &WordListWindow::showCount);
     connect(&words, &QAbstractItemModel::rowsInserted, this, &WordListWindow::showCount);
     connect(&words, &QAbstractItemModel::rowsRemoved, this, &WordListWindow::showCount);
+    connect(&m_game, &Game::listsChanged, this, &WordListWindow::showLists);
     showCount();
+    showLists();
 }
 
 WordListWindow::~WordListWindow() = default;
@@ -126,6 +153,11 @@ void WordListWindow::createControls()
     setTabOrder(m_builtInSetButton, m_loadButton);
     setTabOrder(m_loadButton, m_saveButton);
     setTabOrder(m_saveButton, m_clearButton);
+    // The list controls stand above the word list but come after it in the tab order, made
+    // last: the window opens with the word list in focus, three Tabs from "New word", as
+    // it always has.
+    layout->insertWidget(0, createListControls());
+    setTabOrder(m_clearButton, m_listChooser);
 
     // Clicking a word makes "Delete Selected Word" the button that Return presses, typing
     // one makes it "Add Word".
@@ -139,6 +171,141 @@ void WordListWindow::createControls()
     connect(m_loadButton, &QPushButton::clicked, this, &WordListWindow::loadFile);
     connect(m_saveButton, &QPushButton::clicked, this, &WordListWindow::saveFile);
     connect(m_clearButton, &QPushButton::clicked, this, &WordListWindow::clearList);
+}
+
+QWidget *WordListWindow::createListControls()
+{
+    auto *panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("Lists"));
+    panel->setFixedWidth(300);
+    auto *grid = new QGridLayout(panel);
+    grid->setContentsMargins(18, 12, 20, 4);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(6);
+
+    const QFont plain = arialFont(12, false);
+    const QFont bold = arialFont(12, true);
+    auto label = [panel, &bold](const QString &caption, QWidget *buddy) {
+        auto *l = new QLabel(caption, panel);
+        l->setFont(bold);
+        l->setBuddy(buddy);
+        return l;
+    };
+    auto button = [panel, &bold](const char *name, const QString &caption) {
+        auto *b = new QPushButton(caption, panel);
+        b->setObjectName(QLatin1String(name));
+        b->setFont(bold);
+        b->setAutoDefault(false);
+        return b;
+    };
+
+    m_listChooser = new QComboBox(panel);
+    m_listChooser->setObjectName(QStringLiteral("WordLists"));
+    m_listChooser->setFont(plain);
+    m_listChooser->setAccessibleName(QStringLiteral("Word list in use"));
+    m_languageChooser = new QComboBox(panel);
+    m_languageChooser->setObjectName(QStringLiteral("Language"));
+    m_languageChooser->setFont(plain);
+    m_languageChooser->setAccessibleName(QStringLiteral("Language of the word list"));
+    for (const QString &code : ListIndex::languages())
+        m_languageChooser->addItem(ListIndex::languageName(code), code);
+
+    m_newListButton = button("NewList", QStringLiteral("New List..."));
+    m_renameListButton = button("RenameList", QStringLiteral("Rename List..."));
+    m_deleteListButton = button("DeleteList", QStringLiteral("Delete List"));
+    m_importListButton = button("ImportList", QStringLiteral("Import List..."));
+
+    grid->addWidget(label(QStringLiteral("Word list:"), m_listChooser), 0, 0);
+    grid->addWidget(m_listChooser, 0, 1, 1, 2);
+    grid->addWidget(label(QStringLiteral("Language:"), m_languageChooser), 1, 0);
+    grid->addWidget(m_languageChooser, 1, 1, 1, 2);
+    auto *buttons = new QGridLayout;
+    buttons->setSpacing(6);
+    buttons->addWidget(m_newListButton, 0, 0);
+    buttons->addWidget(m_renameListButton, 0, 1);
+    buttons->addWidget(m_deleteListButton, 1, 0);
+    buttons->addWidget(m_importListButton, 1, 1);
+    grid->addLayout(buttons, 2, 0, 1, 3);
+    grid->setColumnStretch(2, 1);
+
+    setTabOrder(m_listChooser, m_languageChooser);
+    setTabOrder(m_languageChooser, m_newListButton);
+    setTabOrder(m_newListButton, m_renameListButton);
+    setTabOrder(m_renameListButton, m_deleteListButton);
+    setTabOrder(m_deleteListButton, m_importListButton);
+
+    connect(m_listChooser, &QComboBox::activated, this, &WordListWindow::chooseList);
+    connect(m_languageChooser, &QComboBox::activated, this, &WordListWindow::chooseLanguage);
+    connect(m_newListButton, &QPushButton::clicked, this, &WordListWindow::newList);
+    connect(m_renameListButton, &QPushButton::clicked, this, &WordListWindow::renameList);
+    connect(m_deleteListButton, &QPushButton::clicked, this, &WordListWindow::deleteList);
+    connect(m_importListButton, &QPushButton::clicked, this, &WordListWindow::importList);
+    return panel;
+}
+
+void WordListWindow::showLists()
+{
+    const QSignalBlocker blockLists(m_listChooser);
+    const QSignalBlocker blockLanguages(m_languageChooser);
+    m_listChooser->clear();
+    for (const ListIndex::Entry &list : m_game.lists())
+        m_listChooser->addItem(list.name);
+    m_listChooser->setCurrentIndex(m_game.currentList());
+    m_languageChooser->setCurrentIndex(m_languageChooser->findData(m_game.language()));
+    // The first list is the dictionary file, which stays.
+    m_deleteListButton->setEnabled(m_game.currentList() > 0);
+}
+
+void WordListWindow::chooseList(int index)
+{
+    m_game.chooseList(index);
+    // A list the game did not take (or that left messages first) is shown as it stands.
+    showLists();
+}
+
+void WordListWindow::chooseLanguage(int index)
+{
+    m_game.setListLanguage(m_languageChooser->itemData(index).toString());
+    showLists();
+}
+
+void WordListWindow::newList()
+{
+    const std::optional<QString> name = askName(QStringLiteral("New Word List"), QString());
+    if (!name || ListIndex::tidyName(*name).isEmpty())
+        return;
+    const std::optional<QString> language = askLanguage(m_game.language());
+    if (!language)
+        return;
+    m_game.addList(*name, *language);
+}
+
+void WordListWindow::renameList()
+{
+    const int index = m_game.currentList();
+    const std::optional<QString> name =
+        askName(QStringLiteral("Rename Word List"), m_game.lists().at(index).name);
+    if (name)
+        m_game.renameList(index, *name);
+}
+
+void WordListWindow::deleteList()
+{
+    const int index = m_game.currentList();
+    if (index <= 0)
+        return;
+    const QString text = QStringLiteral("The word list \"%1\" and its words will be deleted.")
+                             .arg(m_game.lists().at(index).name);
+    if (Services::messages().confirm(text))
+        m_game.deleteList(index);
+}
+
+void WordListWindow::importList()
+{
+    const QString path =
+        Services::files().openFile(QStringLiteral("Select a Text file"), documentsFolder());
+    if (!path.isEmpty())
+        m_game.importList(path);
 }
 
 QString WordListWindow::formatCount(int count)

@@ -5,7 +5,11 @@
 
 #include <QWidget>
 
+#include <functional>
+#include <optional>
+
 class Game;
+class QComboBox;
 class MenuBar;
 class QFrame;
 class QLabel;
@@ -14,8 +18,9 @@ class QPushButton;
 class WordView;
 
 // The word list window: shows the game's word list and hands the user's edits to the game.
-// Made when the user opens it and gone when closed; closing it applies the game's rules for
-// a finished list and saves it.
+// Above the list, the learner's word lists: the one in use, its language, and commands to
+// make, rename, delete and import lists. Made when the user opens it and gone when closed;
+// closing it applies the game's rules for a finished list and saves it.
 class WordListWindow final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(WordListWindow)
@@ -23,6 +28,16 @@ class WordListWindow final : public QWidget {
 public:
     explicit WordListWindow(Game &game, QWidget *parent = nullptr);
     ~WordListWindow() override;
+
+    // Asks the user for a list's name (a modal QInputDialog); none when the user cancels.
+    // Tests put a script in its place.
+    using AskName =
+        std::function<std::optional<QString>(const QString &title, const QString &text)>;
+    AskName askName;
+    // Asks for a new list's language among the languages' names, starting at `current`
+    // (a modal QInputDialog); the code chosen, or none when the user cancels.
+    using AskLanguage = std::function<std::optional<QString>(const QString &current)>;
+    AskLanguage askLanguage;
 
     // A count as the count label shows it: 47555 as "47,555".
     static QString formatCount(int count);
@@ -39,6 +54,12 @@ public:
     QPushButton *clearButton() const { return m_clearButton; }
     QPushButton *defaultButton() const { return m_default.button(); }
     MenuBar *menus() const { return m_menuBar; }
+    QComboBox *listChooser() const { return m_listChooser; }
+    QComboBox *languageChooser() const { return m_languageChooser; }
+    QPushButton *newListButton() const { return m_newListButton; }
+    QPushButton *renameListButton() const { return m_renameListButton; }
+    QPushButton *deleteListButton() const { return m_deleteListButton; }
+    QPushButton *importListButton() const { return m_importListButton; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -46,6 +67,14 @@ protected:
 
 private:
     void createControls();
+    QWidget *createListControls();
+    void showLists();
+    void chooseList(int index);
+    void chooseLanguage(int index);
+    void newList();
+    void renameList();
+    void deleteList();
+    void importList();
     void showCount();
     void addWord();
     void deleteWord();
@@ -69,6 +98,12 @@ private:
     QPushButton *m_loadButton = nullptr;
     QPushButton *m_saveButton = nullptr;
     QPushButton *m_clearButton = nullptr;
+    QComboBox *m_listChooser = nullptr;
+    QComboBox *m_languageChooser = nullptr;
+    QPushButton *m_newListButton = nullptr;
+    QPushButton *m_renameListButton = nullptr;
+    QPushButton *m_deleteListButton = nullptr;
+    QPushButton *m_importListButton = nullptr;
     DefaultButton m_default;
     bool m_closing = false;
 };

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/game/answer.h"
 
+#include "core/words/spelling.h"
+
 bool isRightAnswer(const QString &typed, const QString &word)
 {
-    return typed.compare(word, Qt::CaseInsensitive) == 0;
+    return Spelling::sameWord(typed, word);
 }
 
 AnswerDecision decideAnswer(const QString &typed, const QString &word, qint32 wrongAnswers,

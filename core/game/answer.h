@@ -16,7 +16,8 @@ struct AnswerDecision {
     qint32 wrongAnswers; // the count of wrong tries after this answer
 };
 
-// Answers are compared ignoring letter case; nothing is trimmed, so a stray space is wrong.
+// Answers are compared as Spelling::sameWord does (composed form, full case folding);
+// nothing is trimmed, so a stray space is wrong.
 bool isRightAnswer(const QString &typed, const QString &word);
 
 AnswerDecision decideAnswer(const QString &typed, const QString &word, qint32 wrongAnswers,

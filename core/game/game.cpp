@@ -5,10 +5,12 @@
 #include "core/random.h"
 #include "core/settings/settingsfile.h"
 #include "core/words/defaultwords.h"
+#include "core/words/spelling.h"
 #include "core/words/wordfiles.h"
 #include "core/words/wordlist.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QScopedValueRollback>
 
@@ -46,10 +48,25 @@ QString Game::dictionaryPath() const
     return QDir(m_folder).filePath(QLatin1String(WordFiles::DictionaryFileName));
 }
 
+QString Game::indexPath() const
+{
+    return QDir(m_folder).filePath(QLatin1String(ListIndex::FileName));
+}
+
+QString Game::currentListPath() const
+{
+    return QDir(m_folder).filePath(m_lists.at(m_currentList).fileName);
+}
+
 // --- Starting and stopping --------------------------------------------------------------
 
 void Game::loadWordList()
 {
+    loadIndex();
+    if (m_currentList > 0) {
+        readCurrentList();
+        return;
+    }
     const QString path = dictionaryPath();
     WordFiles::Loaded loaded = WordFiles::readDictionary(path);
     if (loaded.status == TextFile::Status::Missing) {
@@ -57,20 +74,98 @@ void Game::loadWordList()
         return;
     }
     if (!loaded.ok()) {
-        // Writing the list over a file we could not read would lose the user's words.
-        m_keepDictionaryFile = true;
-        const QString key = QLatin1String("read\n") + path;
-        if (!m_toldFailures.contains(key)) {
-            m_toldFailures.insert(key);
-            emit message(QStringLiteral("Your word list could not be read from %1.  %2  The "
-                                        "default word set is used for now, and the file is "
-                                        "kept as it is until you change the word list.")
-                             .arg(shownPath(path), loaded.error));
-        }
-        setWordsFromBuiltInSet();
+        reportUnreadableList(path, loaded.error);
         return;
     }
     m_words->setWords(std::move(loaded.words));
+}
+
+void Game::reportUnreadableList(const QString &path, const QString &error)
+{
+    // Writing the list over a file we could not read would lose the user's words.
+    m_keepDictionaryFile = true;
+    const QString key = QLatin1String("read\n") + path;
+    if (!m_toldFailures.contains(key)) {
+        m_toldFailures.insert(key);
+        emit message(QStringLiteral("Your word list could not be read from %1.  %2  The "
+                                    "default word set is used for now, and the file is "
+                                    "kept as it is until you change the word list.")
+                         .arg(shownPath(path), error));
+    }
+    setWordsFromBuiltInSet();
+}
+
+void Game::readCurrentList()
+{
+    m_keepDictionaryFile = false;
+    const QString path = currentListPath();
+    WordFiles::Loaded loaded = WordFiles::readDictionary(path);
+    if (loaded.status == TextFile::Status::Missing)
+        m_words->clear();
+    else if (!loaded.ok())
+        reportUnreadableList(path, loaded.error);
+    else
+        m_words->setWords(std::move(loaded.words));
+}
+
+void Game::loadIndex()
+{
+    const QString path = indexPath();
+    const TextFile::BytesResult read = TextFile::readBytes(path, 1024 * 1024);
+    std::optional<ListIndex::Index> index;
+    if (read.status == TextFile::Status::Ok)
+        index = ListIndex::parse(read.bytes);
+    const bool damaged = read.status != TextFile::Status::Missing && !index;
+    if (!index)
+        index = ListIndex::firstOnly();
+
+    // A list file the index does not name (the index is damaged or missing, or was not
+    // saved after the list was made) comes back under a placeholder name: no list is lost.
+    QList<int> found;
+    const QStringList files = QDir(m_folder).entryList({QStringLiteral("vorblylist-*.txt")},
+                                                       QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString &file : files) {
+        const bool listed =
+            std::any_of(index->entries.cbegin(), index->entries.cend(),
+                        [&](const ListIndex::Entry &e) { return e.fileName == file; });
+        if (const int number = ListIndex::listNumber(file); number > 1 && !listed)
+            found.append(number);
+    }
+    std::sort(found.begin(), found.end());
+    for (const int number : std::as_const(found)) {
+        index->entries.append({ListIndex::placeholderName(number), ListIndex::listFileName(number),
+                               QLatin1String(ListIndex::DefaultLanguage)});
+    }
+
+    m_lists = index->entries;
+    m_currentList = index->current;
+    m_keepIndexFile = damaged;
+    if (damaged) {
+        emit message(QStringLiteral("The index of your word lists could not be read from %1.  "
+                                    "Every word list found in the folder is shown, under a "
+                                    "name of its own, and the index is kept as it is until "
+                                    "you change the word lists.")
+                         .arg(shownPath(path)));
+    }
+    setLanguage(m_lists.at(m_currentList).language);
+    emit listsChanged();
+}
+
+bool Game::saveIndex()
+{
+    if (m_keepIndexFile)
+        return false;
+    const QString path = indexPath();
+    QString error;
+    if (TextFile::write(path, ListIndex::format({m_lists, m_currentList}), &error))
+        return true;
+    const QString key = QLatin1String("index\n") + path + u'\n' + error;
+    if (!m_toldFailures.contains(key)) {
+        m_toldFailures.insert(key);
+        emit message(QStringLiteral("Your word lists could not be saved to %1.  %2")
+                         .arg(shownPath(path), error));
+    }
+    return false;
 }
 
 void Game::loadSettings()
@@ -283,6 +378,12 @@ std::optional<Reaction> Game::answer(const QString &typed)
 
 void Game::setLanguage(const QString &language)
 {
+    ListIndex::Entry &list = m_lists[m_currentList];
+    if (list.language != language && ListIndex::isLanguage(language)) {
+        list.language = language;
+        saveIndex();
+        emit listsChanged();
+    }
     if (language == m_language)
         return;
     m_language = language;
@@ -351,7 +452,7 @@ void Game::clearWords()
 
 void Game::keepLongWords()
 {
-    if (m_words->removeRowsIf([](const QString &word) { return word.size() < 7; }) > 0)
+    if (m_words->removeRowsIf([](const QString &word) { return Spelling::length(word) < 7; }) > 0)
         listChangedByUser();
 }
 
@@ -389,7 +490,7 @@ bool Game::saveWordList()
 {
     if (m_keepDictionaryFile)
         return false;
-    return writeWords(dictionaryPath(), true);
+    return writeWords(currentListPath(), true);
 }
 
 bool Game::writeWords(const QString &path, bool reportOnce)
@@ -421,8 +522,8 @@ void Game::finishEditing()
 void Game::addEasyWordsWhenNone()
 {
     const QStringList &words = m_words->words();
-    const bool hasEasyWords =
-        std::any_of(words.cbegin(), words.cend(), [](const QString &w) { return w.size() == 3; });
+    const bool hasEasyWords = std::any_of(
+        words.cbegin(), words.cend(), [](const QString &w) { return Spelling::length(w) == 3; });
     if (hasEasyWords || m_level != Level::Easy)
         return;
     emit message(QStringLiteral("No three letter words found.  Some will be added."));
@@ -431,4 +532,136 @@ void Game::addEasyWordsWhenNone()
     // In order only when the user has put the list in order before.
     m_words->sort();
     saveWordList();
+}
+
+// --- The learner's word lists -----------------------------------------------------------
+
+void Game::chooseList(int index)
+{
+    if (index < 0 || index >= m_lists.size() || index == m_currentList)
+        return;
+    finishEditing();
+    m_currentList = index;
+    // The word being asked is no row of the other list: it stays as it is.
+    m_currentRow = -1;
+    readCurrentList();
+    listsChangedByUser();
+    saveIndex();
+    setLanguage(m_lists.at(m_currentList).language);
+    emit listsChanged();
+}
+
+int Game::newListNumber() const
+{
+    // Past every number in use, in the index or in the folder, so that a new list never
+    // takes the file of one whose entry was lost.
+    int highest = 1;
+    for (const ListIndex::Entry &list : m_lists)
+        highest = std::max(highest, ListIndex::listNumber(list.fileName));
+    const QStringList files =
+        QDir(m_folder).entryList({QStringLiteral("vorblylist-*.txt")}, QDir::Files | QDir::Hidden);
+    for (const QString &file : files)
+        highest = std::max(highest, ListIndex::listNumber(file));
+    return highest + 1;
+}
+
+bool Game::addList(const QString &name, const QString &language)
+{
+    const QString tidy = ListIndex::tidyName(name);
+    if (tidy.isEmpty() || !ListIndex::isLanguage(language))
+        return false;
+    const QString fileName = ListIndex::listFileName(newListNumber());
+    const QString path = QDir(m_folder).filePath(fileName);
+
+    finishEditing();
+    QString error;
+    if (!WordFiles::write(path, {}, &error)) {
+        emit message(QStringLiteral("Your word list could not be saved to %1.  %2")
+                         .arg(shownPath(path), error));
+        return false;
+    }
+    m_lists.append({tidy, fileName, language});
+    m_currentList = int(m_lists.size()) - 1;
+    m_keepDictionaryFile = false;
+    m_currentRow = -1;
+    m_words->clear();
+    listsChangedByUser();
+    saveIndex();
+    setLanguage(language);
+    emit listsChanged();
+    return true;
+}
+
+bool Game::renameList(int index, const QString &name)
+{
+    const QString tidy = ListIndex::tidyName(name);
+    if (index < 0 || index >= m_lists.size() || tidy.isEmpty())
+        return false;
+    m_lists[index].name = tidy;
+    listsChangedByUser();
+    saveIndex();
+    emit listsChanged();
+    return true;
+}
+
+bool Game::deleteList(int index)
+{
+    if (index <= 0 || index >= m_lists.size())
+        return false;
+    const QList<ListIndex::Entry> before = m_lists;
+    const int currentBefore = m_currentList;
+    const bool wasInUse = index == m_currentList;
+    const QString path = QDir(m_folder).filePath(m_lists.at(index).fileName);
+    m_lists.removeAt(index);
+    if (wasInUse)
+        m_currentList = 0;
+    else if (index < m_currentList)
+        --m_currentList;
+    listsChangedByUser();
+    // The file goes only once the index no longer names it.
+    if (!saveIndex()) {
+        m_lists = before;
+        m_currentList = currentBefore;
+        return false;
+    }
+    QFile::remove(path);
+    if (wasInUse) {
+        m_currentRow = -1;
+        readCurrentList();
+        setLanguage(m_lists.at(m_currentList).language);
+    }
+    emit listsChanged();
+    return true;
+}
+
+bool Game::importList(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    WordFiles::Loaded loaded = WordFiles::importWordFile(path);
+    if (!loaded.ok()) {
+        emit message(QStringLiteral("The file %1 could not be loaded.  %2  Your word list "
+                                    "has not been changed.")
+                         .arg(shownPath(path), loaded.error));
+        return false;
+    }
+    QString name = ListIndex::tidyName(QFileInfo(path).completeBaseName());
+    if (name.isEmpty())
+        name = ListIndex::placeholderName(newListNumber());
+    const QString language =
+        ListIndex::isLanguage(m_language) ? m_language : QLatin1String(ListIndex::DefaultLanguage);
+    if (!addList(name, language))
+        return false;
+    m_words->setWords(std::move(loaded.words));
+    listChangedByUser();
+    saveWordList();
+    if (loaded.removed > 0)
+        emit message(QStringLiteral("Words shorter than three letters have been removed."));
+    return true;
+}
+
+void Game::setListLanguage(const QString &language)
+{
+    listsChangedByUser();
+    setLanguage(language);
 }

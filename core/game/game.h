@@ -5,6 +5,7 @@
 #include "core/game/level.h"
 #include "core/progress/answerrecord.h"
 #include "core/services.h"
+#include "core/words/listindex.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -40,12 +41,19 @@ public:
     ~Game() override;
 
     QString settingsPath() const;
+    // The first word list's file.
     QString dictionaryPath() const;
+    QString indexPath() const;
+    // The file of the word list in use.
+    QString currentListPath() const;
 
     // --- Starting and stopping ----------------------------------------------------------
 
-    // Fills the word list from the dictionary file, or from the built-in set when there is
-    // none or it cannot be read (told once; the file is then kept until the list changes).
+    // Reads the index of the word lists and fills the word list from the file of the list
+    // in use (the dictionary file when there is no index), or from the built-in set when
+    // there is none or it cannot be read (told once; the file is then kept until the list
+    // changes). An index that cannot be read brings back every list file in the folder
+    // under a placeholder name (told), and is not written over until the lists change.
     void loadWordList();
     // Reads the settings file, making it first when there is none: selects the saved level
     // (its check runs, as for any level that becomes selected), sets applause and the
@@ -93,6 +101,7 @@ public:
     void setPractising(bool on);
 
     // The language of the word list ("en-US", "en-GB", "de", "fr", ...); the voice follows it.
+    // Setting it sets the language of the list in use.
     QString language() const { return m_language; }
     void setLanguage(const QString &language);
 
@@ -126,6 +135,29 @@ public:
     // saved.
     void finishEditing();
 
+    // --- The learner's word lists -------------------------------------------------------
+    // The first list is the dictionary file and is always there. Every change here is
+    // saved in the index at once.
+
+    const QList<ListIndex::Entry> &lists() const { return m_lists; }
+    int currentList() const { return m_currentList; }
+    // Makes that list the one in use: the list in use is left first, with the rules of
+    // finishEditing(), then the other is read and the language follows it.
+    void chooseList(int index);
+    // Leaves the list in use and makes a new, empty list with that name and language the
+    // one in use. False when the name is empty or the list file could not be made (told).
+    bool addList(const QString &name, const QString &language);
+    bool renameList(int index, const QString &name);
+    // Removes a list other than the first, and its file; when it was in use, the first
+    // list takes its place. False for the first list or when the index could not be saved.
+    bool deleteList(int index);
+    // A word file becomes a new list in use, named after the file, in the language of the
+    // list in use (shorter words left out, which is told). A file that cannot be read
+    // changes nothing. False when no list was made.
+    bool importList(const QString &path);
+    // The learner chose the language of the list in use.
+    void setListLanguage(const QString &language);
+
 signals:
     void speak(const QString &word);
     void speakSlowly(const QString &word);
@@ -140,6 +172,8 @@ signals:
     void applauseChanged(bool on);
     void practisingChanged(bool on);
     void languageChanged(const QString &language);
+    // The lists, their names or languages, or the list in use changed.
+    void listsChanged();
     // A word asked is done with: spelled right, shown, or left for a new word after wrong
     // tries. A word left untried is not reported.
     void wordFinished(const AnswerRecord &answer);
@@ -155,6 +189,14 @@ private:
     void addEasyWordsWhenNone();
     void listChangedByUser();
     bool writeWords(const QString &path, bool reportOnce);
+    void loadIndex();
+    bool saveIndex();
+    // Fills the word list from the file of the list in use; a missing file is an empty list.
+    void readCurrentList();
+    void reportUnreadableList(const QString &path, const QString &error);
+    // Makes the index answer for itself again (after a damaged one was kept).
+    void listsChangedByUser() { m_keepIndexFile = false; }
+    int newListNumber() const;
 
     Random &m_random;
     Clock m_clock;
@@ -180,6 +222,11 @@ private:
     // The dictionary file exists but could not be read: it is not written over until the
     // user changes the list.
     bool m_keepDictionaryFile = false;
+    QList<ListIndex::Entry> m_lists = ListIndex::firstOnly().entries;
+    int m_currentList = 0;
+    // The index file exists but could not be read: it is not written over until the
+    // learner changes the lists.
+    bool m_keepIndexFile = false;
     // Failures already told in this run, so that each is told once, not after every word.
     QSet<QString> m_toldFailures;
 };

@@ -2,6 +2,7 @@
 #include "core/game/level.h"
 
 #include "core/random.h"
+#include "core/words/spelling.h"
 #include "core/words/wordlist.h"
 
 #include <limits>
@@ -100,7 +101,7 @@ bool probeFindsWords(const QStringList &words, int letterCount, Random &random, 
     if (n == 0)
         return false;
     for (int probe = 0; probe < probes; ++probe) {
-        const qsizetype length = words.at(random.InRange(0, n - 1)).size();
+        const qsizetype length = Spelling::length(words.at(random.InRange(0, n - 1)));
         if (length >= letterCount && length < qsizetype(letterCount) + 3)
             return true;
     }
@@ -117,13 +118,12 @@ namespace {
 constexpr int DrawsBeforeChoosing = 16;
 
 // A row of the band found by drawing, or -1 after DrawsBeforeChoosing misses.
-int drawRow(const QStringList &words, Level level, Random &random, int &made)
+template<typename Length> int drawRow(int n, Level level, Random &random, int &made, Length length)
 {
-    const int n = int(words.size());
     while (made < DrawsBeforeChoosing) {
         const int row = random.InRange(0, n - 1);
         ++made;
-        if (Levels::inPickBand(level, words.at(row).size()))
+        if (Levels::inPickBand(level, length(row)))
             return row;
     }
     return -1;
@@ -137,13 +137,13 @@ int chooseAmong(const QList<int> &rows, Random &random, int &made)
     return rows.at(random.InRange(0, int(rows.size()) - 1));
 }
 
-template<typename BandRows>
-int pick(const QStringList &words, Level level, Random &random, int *draws, BandRows bandRows)
+template<typename Length, typename BandRows>
+int pick(int n, Level level, Random &random, int *draws, Length length, BandRows bandRows)
 {
     int made = 0;
     int row = -1;
-    if (!words.isEmpty()) {
-        row = drawRow(words, level, random, made);
+    if (n > 0) {
+        row = drawRow(n, level, random, made, length);
         if (row < 0)
             row = chooseAmong(bandRows(), random, made);
     }
@@ -156,20 +156,25 @@ int pick(const QStringList &words, Level level, Random &random, int *draws, Band
 
 int pickRow(const QStringList &words, Level level, Random &random, int *draws)
 {
-    return pick(words, level, random, draws, [&] {
-        QList<int> rows;
-        for (int row = 0; row < int(words.size()); ++row) {
-            if (Levels::inPickBand(level, words.at(row).size()))
-                rows.append(row);
-        }
-        return rows;
-    });
+    return pick(
+        int(words.size()), level, random, draws,
+        [&](int row) { return Spelling::length(words.at(row)); },
+        [&] {
+            QList<int> rows;
+            for (int row = 0; row < int(words.size()); ++row) {
+                if (Levels::inPickBand(level, Spelling::length(words.at(row))))
+                    rows.append(row);
+            }
+            return rows;
+        });
 }
 
 int pickRow(const WordList &list, Level level, Random &random, int *draws)
 {
-    return pick(list.words(), level, random, draws, [&] {
-        const Levels::LengthBand band = Levels::pickBand(level);
-        return list.rowsOfLengths(band.shortest, band.longest);
-    });
+    return pick(
+        list.count(), level, random, draws, [&](int row) { return list.length(row); },
+        [&] {
+            const Levels::LengthBand band = Levels::pickBand(level);
+            return list.rowsOfLengths(band.shortest, band.longest);
+        });
 }

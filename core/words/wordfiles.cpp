@@ -2,12 +2,13 @@
 #include "core/words/wordfiles.h"
 
 #include "core/words/defaultwords.h"
+#include "core/words/spelling.h"
 
 namespace WordFiles {
 
 bool isShortWord(const QString &word)
 {
-    return word.size() < MinimumLength;
+    return Spelling::length(word) < MinimumLength;
 }
 
 int removeShortWords(QStringList &words)

@@ -13,7 +13,7 @@ namespace WordFiles {
 
 inline constexpr char DictionaryFileName[] = "vorblydictionary.txt";
 
-// Words typed or imported must have at least this many characters.
+// Words typed or imported must have at least this many characters (Spelling::length).
 inline constexpr int MinimumLength = 3;
 
 struct Loaded {

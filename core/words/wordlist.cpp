@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/words/wordlist.h"
 
+#include "core/words/spelling.h"
+
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include <vector>
 
@@ -29,6 +32,8 @@ void WordList::add(const QString &word)
     const bool stillSorted = sortedPrefix() == row && (row == 0 || !(word < m_words.constLast()));
     beginInsertRows({}, row, row);
     m_words.append(word);
+    if (lengthsKept())
+        m_lengths.push_back(UnknownLength);
     changed();
     endInsertRows();
     if (stillSorted)
@@ -41,6 +46,8 @@ void WordList::removeRow(int row)
         return;
     beginRemoveRows({}, row, row);
     m_words.removeAt(row);
+    if (lengthsKept())
+        m_lengths.erase(m_lengths.begin() + row);
     changed();
     endRemoveRows();
     if (row < m_sortedPrefix)
@@ -74,12 +81,15 @@ void WordList::sort()
         const int from = int(n - 1);
         beginMoveRows({}, from, from, {}, to);
         m_words.move(from, to);
+        if (lengthsKept())
+            std::rotate(m_lengths.begin() + to, m_lengths.end() - 1, m_lengths.end());
         changed();
         endMoveRows();
         m_sortedPrefix = n;
         return;
     }
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    forgetLengths();
     const QModelIndexList before = persistentIndexList();
     if (before.isEmpty()) {
         std::stable_sort(m_words.begin(), m_words.end());
@@ -128,6 +138,7 @@ void WordList::resetTo(QStringList words)
 {
     beginResetModel();
     m_words = std::move(words);
+    forgetLengths();
     m_sortedPrefix = m_words.isEmpty() ? 0 : UnknownOrder;
     changed();
     endResetModel();
@@ -141,12 +152,23 @@ QList<int> WordList::rowsOfLengths(qsizetype shortest, qsizetype longest) const
     }
     QList<int> rows;
     for (int row = 0; row < int(m_words.size()); ++row) {
-        const qsizetype length = m_words.at(row).size();
+        const qsizetype length = this->length(row);
         if (length >= shortest && length <= longest)
             rows.append(row);
     }
     m_rowsOfLengths.push_back({shortest, longest, rows});
     return rows;
+}
+
+qsizetype WordList::length(int row) const
+{
+    if (m_lengths.size() != size_t(m_words.size()))
+        m_lengths.assign(size_t(m_words.size()), UnknownLength);
+    qint32 &known = m_lengths[size_t(row)];
+    if (known == UnknownLength)
+        known = qint32(std::min<qsizetype>(Spelling::length(m_words.at(row)),
+                                           std::numeric_limits<qint32>::max()));
+    return known;
 }
 
 int WordList::rowCount(const QModelIndex &parent) const

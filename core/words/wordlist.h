@@ -37,9 +37,12 @@ public:
     // One pass over the list, in place.
     template<typename Pred> int removeRowsIf(Pred remove);
 
-    // The rows whose words have from shortest to longest characters, in order. Worked out
-    // once after each change of the list, so that choosing among them again costs nothing.
+    // The rows whose words have from shortest to longest characters (Spelling::length), in order.
+    // Worked out once after each change of the list, so that choosing among them again costs
+    // nothing.
     QList<int> rowsOfLengths(qsizetype shortest, qsizetype longest) const;
+    // Spelling::length of the word in that row (which must exist), remembered with the row.
+    qsizetype length(int row) const;
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
@@ -47,8 +50,13 @@ public:
 private:
     void resetTo(QStringList words);
     qsizetype sortedPrefix() const;
-    // Forgets what was worked out from the rows; every change of m_words calls it.
+    // Forgets what was worked out from the rows; every change of m_words calls it. The
+    // lengths of the words are kept where the change keeps them in step (forgetLengths()
+    // where it does not): an added or deleted word then costs no lengths worked out again.
     void changed() { m_rowsOfLengths.clear(); }
+    void forgetLengths() { m_lengths.clear(); }
+    // m_lengths is either empty or has a slot for every row.
+    bool lengthsKept() const { return !m_lengths.empty(); }
 
     QStringList m_words;
     bool m_keptInOrder = false;
@@ -63,6 +71,10 @@ private:
         QList<int> rows;
     };
     mutable std::vector<RowsOfLengths> m_rowsOfLengths;
+    // Spelling::length of each row, worked out when first needed (UnknownLength until then):
+    // a pick reads a number here instead of the word's characters.
+    static constexpr qint32 UnknownLength = -1;
+    mutable std::vector<qint32> m_lengths;
 };
 
 template<typename Pred> int WordList::removeRowsIf(Pred remove)
@@ -77,6 +89,7 @@ template<typename Pred> int WordList::removeRowsIf(Pred remove)
     const qsizetype removed = m_words.end() - kept;
     m_words.erase(kept, m_words.end());
     changed();
+    forgetLengths();
     // What is left of a sorted list is still sorted.
     m_sortedPrefix = wasSorted ? m_words.size() : UnknownOrder;
     endResetModel();

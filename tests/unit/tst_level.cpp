@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/game/level.h"
+
+#include "core/words/wordlist.h"
 #include "scriptedrandom.h"
 
 #include <QTest>
@@ -19,6 +21,8 @@ private slots:
     void pickGivesUpOnEmptyListsAndMissingBands_data();
     void pickGivesUpOnEmptyListsAndMissingBands();
     void pickFindsARareWordWithoutEndlessDrawing();
+    void bandsCountTheCharactersSeen_data();
+    void bandsCountTheCharactersSeen();
 };
 
 void tst_Level::names_data()
@@ -162,6 +166,42 @@ void tst_Level::pickFindsARareWordWithoutEndlessDrawing()
     int draws = 0;
     QCOMPARE(pickRow(words, Level::Easy, random, &draws), 12345);
     QVERIFY(draws < 2000);
+}
+
+void tst_Level::bandsCountTheCharactersSeen_data()
+{
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("picked");
+
+    // Decomposed accents: more code units than characters.
+    const QString ano = QString::fromUtf16(u"an\u0303o");
+    const QString eleve = QString::fromUtf16(u"e\u0301le\u0300ve");
+    const QString seven = QString::fromUtf16(u"Ma\u0308dchen");
+    QTest::newRow("three characters in four units are Easy") << ano << int(Level::Easy) << true;
+    QTest::newRow("three characters are not Medium") << ano << int(Level::Medium) << false;
+    QTest::newRow("five characters in seven units are Medium")
+        << eleve << int(Level::Medium) << true;
+    QTest::newRow("five characters are not Hard") << eleve << int(Level::Hard) << false;
+    QTest::newRow("seven characters in eight units are Hard") << seven << int(Level::Hard) << true;
+    QTest::newRow("sharp s is one character")
+        << QString::fromUtf16(u"Stra\u00dfe") << int(Level::Medium) << true;
+}
+
+void tst_Level::bandsCountTheCharactersSeen()
+{
+    QFETCH(QString, word);
+    QFETCH(int, level);
+    QFETCH(bool, picked);
+
+    const QStringList words(20, word);
+    ScriptedRandom random;
+    QCOMPARE(pickRow(words, Level(level), random) >= 0, picked);
+    WordList list;
+    list.setWords(words);
+    QCOMPARE(pickRow(list, Level(level), random) >= 0, picked);
+    if (const auto letters = Levels::letterCount(Level(level)))
+        QCOMPARE(probeFindsWords(words, *letters, random), picked);
 }
 
 QTEST_GUILESS_MAIN(tst_Level)

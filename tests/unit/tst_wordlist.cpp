@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/game/level.h"
+#include "core/words/spelling.h"
 #include "core/words/wordlist.h"
 #include "scriptedrandom.h"
 
@@ -183,7 +184,8 @@ void tst_WordList::rowsOfLengthsFollowEveryChange()
 
     switch (change) {
     case Change::AddRow:
-        list.add(QStringLiteral("owl"));
+        // Three characters in four code units: the lengths kept must be the characters'.
+        list.add(QString::fromUtf16(u"o\u0301wl"));
         break;
     case Change::RemoveRow:
         list.removeRow(0);
@@ -194,7 +196,7 @@ void tst_WordList::rowsOfLengthsFollowEveryChange()
     case Change::SortOneMove:
         list.setWords({"emu", "giraffe", "yak"});
         list.rowsOfLengths(3, 3);
-        list.add(QStringLiteral("ant"));
+        list.add(QString::fromUtf16(u"a\u0300nt"));
         list.sortAscending();
         break;
     case Change::RemoveRowsIf:
@@ -211,7 +213,7 @@ void tst_WordList::rowsOfLengthsFollowEveryChange()
     for (const auto &[shortest, longest] : {std::pair{3, 3}, std::pair{5, 9}}) {
         QList<int> expected;
         for (int row = 0; row < list.count(); ++row) {
-            const qsizetype length = list.word(row).size();
+            const qsizetype length = Spelling::length(list.word(row));
             if (length >= shortest && length <= longest)
                 expected.append(row);
         }

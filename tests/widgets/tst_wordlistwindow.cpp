@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "core/game/game.h"
 #include "core/words/defaultwords.h"
+#include "core/words/listindex.h"
 #include "core/words/wordfiles.h"
 #include "core/words/wordlist.h"
 #include "fakes.h"
@@ -16,6 +17,7 @@
 #include "ui/wordview.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,6 +26,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QQueue>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -72,6 +75,16 @@ private slots:
     void menuShowsWindowAndQuitSaves();
     void quitWithTheWindowNeverOpenedAppliesTheRules();
 
+    void listControlsShowTheGamesLists();
+    void chooseListAndLanguage();
+    void newList_data();
+    void newList();
+    void renameList_data();
+    void renameList();
+    void deleteList_data();
+    void deleteList();
+    void importList();
+
 private:
     QString folder() const { return m_home->filePath(QStringLiteral("vorbly")); }
     QString dictionaryPath() const
@@ -84,6 +97,27 @@ private:
     WordListWindow *openWith(const QByteArray &dictionary);
     WordList &list() const { return m_app->game().words(); }
     static void closeAndCollect(QWidget *window);
+    // A window on a dictionary and two more lists, "Week 12" (en-GB) and "Tiere" (de),
+    // with the first list in use; its name and language questions answered from the
+    // queues (Cancel when empty), the questions' titles and starting texts recorded.
+    WordListWindow *openWithThreeLists();
+    QStringList listNames() const
+    {
+        QStringList names;
+        for (const ListIndex::Entry &entry : m_app->game().lists())
+            names.append(entry.name);
+        return names;
+    }
+    static QStringList chooserItems(const QComboBox *box)
+    {
+        QStringList items;
+        for (int i = 0; i < box->count(); ++i)
+            items.append(box->itemText(i));
+        return items;
+    }
+    QQueue<QString> m_names;
+    QQueue<QString> m_languages;
+    QStringList m_asked;
     QStringList shown() const { return m_fakes->messages.shown; }
 
     std::unique_ptr<QTemporaryDir> m_home;
@@ -93,6 +127,9 @@ private:
 
 void tst_WordListWindow::init()
 {
+    m_names.clear();
+    m_languages.clear();
+    m_asked.clear();
     m_home = std::make_unique<QTemporaryDir>();
     QVERIFY(m_home->isValid());
     m_fakes = std::make_unique<Fakes>();
@@ -568,6 +605,242 @@ void tst_WordListWindow::quitWithTheWindowNeverOpenedAppliesTheRules()
     QCOMPARE(m_app->wordListWindow(), nullptr);
     QCOMPARE(shown(), QStringList{EasyAdded});
     QCOMPARE(bytesOf(dictionaryPath()), QByteArray("abcd\nlonger\ncat\nhat\nmom\ndad\none\ntwo\n"));
+}
+
+// --- The learner's word lists ----------------------------------------------------------
+
+WordListWindow *tst_WordListWindow::openWithThreeLists()
+{
+    writeFile(dictionaryPath(), "cat\nhorse\n");
+    writeFile(QDir(folder()).filePath(QStringLiteral("vorblylist-2.txt")), "owl\ncolour\n");
+    writeFile(QDir(folder()).filePath(QStringLiteral("vorblylist-3.txt")), "Hund\nKuh\n");
+    writeFile(QDir(folder()).filePath(QLatin1String(ListIndex::FileName)),
+              "vorbly word lists 1\n"
+              "list\tvorblydictionary.txt\ten-US\tMy words\n"
+              "list\tvorblylist-2.txt\ten-GB\tWeek 12\n"
+              "list\tvorblylist-3.txt\tde\tTiere\n");
+    WordListWindow *window = start();
+    window->askName = [this](const QString &title, const QString &text) -> std::optional<QString> {
+        m_asked.append(title + u':' + text);
+        if (m_names.isEmpty())
+            return std::nullopt;
+        return m_names.dequeue();
+    };
+    window->askLanguage = [this](const QString &current) -> std::optional<QString> {
+        m_asked.append(QStringLiteral("language:") + current);
+        if (m_languages.isEmpty())
+            return std::nullopt;
+        return m_languages.dequeue();
+    };
+    return window;
+}
+
+void tst_WordListWindow::listControlsShowTheGamesLists()
+{
+    WordListWindow *window = openWithThreeLists();
+    QCOMPARE(chooserItems(window->listChooser()),
+             QStringList(
+                 {QStringLiteral("My words"), QStringLiteral("Week 12"), QStringLiteral("Tiere")}));
+    QCOMPARE(window->listChooser()->currentIndex(), 0);
+    QCOMPARE(chooserItems(window->languageChooser()),
+             QStringList({QStringLiteral("English (US)"), QStringLiteral("English (UK)"),
+                          QStringLiteral("German"), QStringLiteral("French"),
+                          QStringLiteral("Spanish"), QStringLiteral("Italian"),
+                          QStringLiteral("Portuguese"), QStringLiteral("Dutch")}));
+    QCOMPARE(window->languageChooser()->currentText(), QStringLiteral("English (US)"));
+    QVERIFY(!window->deleteListButton()->isEnabled());
+    // The window still opens with the word list in focus, "New word" three Tabs on, and the
+    // list controls come after the old ones.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QCOMPARE(QApplication::focusWidget(), window->listView());
+    QWidget *next = window->listView();
+    QList<QWidget *> order;
+    for (int i = 0; i < 14; ++i) {
+        next = next->nextInFocusChain();
+        while (!(next->focusPolicy() & Qt::TabFocus) || !next->isVisible() || !next->isEnabled())
+            next = next->nextInFocusChain();
+        order.append(next);
+    }
+    QCOMPARE(order.at(2), window->newWordField());
+    QCOMPARE(order.mid(7, 6), (QList<QWidget *>{window->listChooser(), window->languageChooser(),
+                                                window->newListButton(), window->renameListButton(),
+                                                window->importListButton(), window->listView()}));
+    // The word list part of the window is as it was, below the lists.
+    QCOMPARE(window->listView()->parentWidget()->size(), QSize(300, 413));
+    for (QWidget *control : {static_cast<QWidget *>(window->listChooser()),
+                             static_cast<QWidget *>(window->languageChooser()),
+                             static_cast<QWidget *>(window->newListButton()),
+                             static_cast<QWidget *>(window->renameListButton()),
+                             static_cast<QWidget *>(window->deleteListButton()),
+                             static_cast<QWidget *>(window->importListButton())}) {
+        QVERIFY(control->isVisible());
+        QVERIFY2(window->rect().contains(QRect(control->mapTo(window, QPoint()), control->size())),
+                 qPrintable(control->objectName()));
+    }
+}
+
+void tst_WordListWindow::chooseListAndLanguage()
+{
+    WordListWindow *window = openWithThreeLists();
+    window->newWordField()->setText(QStringLiteral("zebra"));
+    window->addButton()->click();
+
+    // Choosing as the user does: the combo box reports the row activated.
+    emit window->listChooser()->activated(2);
+    QCOMPARE(m_app->game().currentList(), 2);
+    QCOMPARE(list().words(), (QStringList{"Hund", "Kuh"}));
+    QCOMPARE(window->countLabel()->text(), QStringLiteral("2"));
+    QCOMPARE(m_app->game().language(), QStringLiteral("de"));
+    QCOMPARE(window->languageChooser()->currentText(), QStringLiteral("German"));
+    QVERIFY(window->deleteListButton()->isEnabled());
+    QCOMPARE(bytesOf(dictionaryPath()), QByteArray("cat\nhorse\nzebra\n"));
+
+    window->languageChooser()->setCurrentIndex(7);
+    emit window->languageChooser()->activated(7);
+    QCOMPARE(m_app->game().language(), QStringLiteral("nl"));
+    QCOMPARE(m_app->game().lists().at(2).language, QStringLiteral("nl"));
+    QCOMPARE(shown(), QStringList());
+
+    // The list in use and its language come back at the next start.
+    closeAndCollect(window);
+    m_app.reset();
+    WordListWindow *again = start();
+    QCOMPARE(again->listChooser()->currentText(), QStringLiteral("Tiere"));
+    QCOMPARE(again->languageChooser()->currentText(), QStringLiteral("Dutch"));
+    QCOMPARE(list().words(), (QStringList{"Hund", "Kuh"}));
+}
+
+void tst_WordListWindow::newList_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("languages");
+    QTest::addColumn<QStringList>("lists");
+
+    const QStringList three{"My words", "Week 12", "Tiere"};
+    QTest::newRow("added") << QStringList{"French animals"} << QStringList{"fr"}
+                           << three + QStringList{"French animals"};
+    QTest::newRow("cancelled at the name") << QStringList() << QStringList() << three;
+    QTest::newRow("cancelled at the language")
+        << QStringList{"French animals"} << QStringList() << three;
+    QTest::newRow("an empty name") << QStringList{"  "} << QStringList{"fr"} << three;
+}
+
+void tst_WordListWindow::newList()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, languages);
+    QFETCH(QStringList, lists);
+
+    WordListWindow *window = openWithThreeLists();
+    m_names.append(names);
+    m_languages.append(languages);
+    window->newListButton()->click();
+
+    QCOMPARE(listNames(), lists);
+    QCOMPARE(chooserItems(window->listChooser()), lists);
+    const bool added = lists.size() == 4;
+    QCOMPARE(window->listChooser()->currentIndex(), added ? 3 : 0);
+    QCOMPARE(m_app->game().language(), added ? QStringLiteral("fr") : QStringLiteral("en-US"));
+    QCOMPARE(window->languageChooser()->currentText(),
+             added ? QStringLiteral("French") : QStringLiteral("English (US)"));
+    // A new list starts empty.
+    QCOMPARE(window->countLabel()->text(), added ? QStringLiteral("0") : QStringLiteral("2"));
+    QCOMPARE(m_asked.value(0), QStringLiteral("New Word List:"));
+    if (!names.isEmpty() && !names.first().trimmed().isEmpty())
+        QCOMPARE(m_asked.value(1), QStringLiteral("language:en-US"));
+    QCOMPARE(shown(), QStringList());
+
+    // Leaving the empty list fills it with the built-in set.
+    if (added) {
+        closeAndCollect(window);
+        QCOMPARE(shown(), QStringList{UsingDefault});
+        QCOMPARE(
+            WordFiles::readDictionary(QDir(folder()).filePath(QStringLiteral("vorblylist-4.txt")))
+                .words,
+            defaultWordSet());
+    }
+}
+
+void tst_WordListWindow::renameList_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("renamed") << QStringList{"Week 13"} << "Week 13";
+    QTest::newRow("cancelled") << QStringList() << "Week 12";
+    QTest::newRow("an empty name") << QStringList{""} << "Week 12";
+}
+
+void tst_WordListWindow::renameList()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QString, name);
+
+    WordListWindow *window = openWithThreeLists();
+    emit window->listChooser()->activated(1);
+    m_names.append(names);
+    window->renameListButton()->click();
+
+    QCOMPARE(m_asked, QStringList{QStringLiteral("Rename Word List:Week 12")});
+    QCOMPARE(m_app->game().lists().at(1).name, name);
+    QCOMPARE(window->listChooser()->currentText(), name);
+    QCOMPARE(m_app->game().lists().at(1).fileName, QStringLiteral("vorblylist-2.txt"));
+}
+
+void tst_WordListWindow::deleteList_data()
+{
+    QTest::addColumn<bool>("confirmed");
+
+    QTest::newRow("confirmed") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+void tst_WordListWindow::deleteList()
+{
+    QFETCH(bool, confirmed);
+
+    WordListWindow *window = openWithThreeLists();
+    emit window->listChooser()->activated(1);
+    m_fakes->messages.confirmAnswers.enqueue(confirmed);
+    window->deleteListButton()->click();
+
+    QCOMPARE(
+        m_fakes->messages.confirmations,
+        QStringList{QStringLiteral("The word list \"Week 12\" and its words will be deleted.")});
+    const QString file = QDir(folder()).filePath(QStringLiteral("vorblylist-2.txt"));
+    if (confirmed) {
+        QCOMPARE(listNames(), (QStringList{"My words", "Tiere"}));
+        QCOMPARE(window->listChooser()->currentText(), QStringLiteral("My words"));
+        QCOMPARE(list().words(), (QStringList{"cat", "horse"}));
+        QCOMPARE(window->languageChooser()->currentText(), QStringLiteral("English (US)"));
+        QVERIFY(!window->deleteListButton()->isEnabled());
+        QVERIFY(!QFileInfo::exists(file));
+    } else {
+        QCOMPARE(listNames(), (QStringList{"My words", "Week 12", "Tiere"}));
+        QCOMPARE(window->listChooser()->currentText(), QStringLiteral("Week 12"));
+        QCOMPARE(list().words(), (QStringList{"owl", "colour"}));
+        QVERIFY(QFileInfo::exists(file));
+    }
+}
+
+void tst_WordListWindow::importList()
+{
+    WordListWindow *window = openWithThreeLists();
+    const QString file = m_home->filePath(QStringLiteral("Animals.txt"));
+    writeFile(file, "ant\nox\nbeetle\n");
+    m_fakes->files.answers.enqueue(file);
+    window->importListButton()->click();
+
+    QCOMPARE(m_fakes->files.openTitles, QStringList{QStringLiteral("Select a Text file")});
+    QCOMPARE(window->listChooser()->currentText(), QStringLiteral("Animals"));
+    QCOMPARE(list().words(), (QStringList{"ant", "beetle"}));
+    QCOMPARE(shown(), QStringList{ShortRemoved});
+    QCOMPARE(bytesOf(dictionaryPath()), QByteArray("cat\nhorse\n"));
+
+    // Cancelling the file dialog makes no list.
+    window->importListButton()->click();
+    QCOMPARE(listNames().size(), 4);
 }
 
 QTEST_MAIN(tst_WordListWindow)
