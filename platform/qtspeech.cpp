@@ -1,183 +1,237 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qtspeech.h"
 
+#include "platform/audiooutput.h"
+#include "platform/fliterenderer.h"
+#include "platform/speechrenderer.h"
+
 #include <QLocale>
-#include <QPointer>
 #include <QQueue>
+#include <QSet>
 #include <QTextToSpeech>
-#include <QTimer>
 #include <QVoice>
 
 #include <algorithm>
 #include <memory>
-
-// Lives on the speech thread; owns the engine.
-class SpeechWorker final : public QObject {
-    Q_OBJECT
-
-public:
-    ~SpeechWorker() override { delete m_speech; }
-
-    void start();
-    void say(const QString &text, double rate);
-    void applySettings(const SpeechSettings &settings);
-    QList<VoiceChoice> voices();
-
-signals:
-    void unavailable(const QString &why);
-
-private:
-    struct Word {
-        QString text;
-        double rate; // below -1: the chosen rate
-    };
-
-    QTextToSpeech *open(const QString &engine, const QString &voiceName);
-    void openChosen();
-    void speakNext();
-
-    QTextToSpeech *m_speech = nullptr;
-    QQueue<Word> m_queue;
-    SpeechSettings m_settings;
-    bool m_priming = false;
-    bool m_failed = false;
-};
+#include <optional>
 
 namespace {
 
-// flite's own default voice, "awb", fails and can crash the process; these speak well.
-const char *const FliteVoices[] = {"kal16", "slt", "rms", "kal"};
-
-bool isEnglish(const QLocale &locale)
-{
-    return locale.language() == QLocale::English;
-}
-
-bool isWorkingFliteVoice(const QString &name)
-{
-    return std::any_of(std::begin(FliteVoices), std::end(FliteVoices),
-                       [&name](const char *voice) { return name == QLatin1String(voice); });
-}
+const QString Speechd = QStringLiteral("speechd");
 
 // Words said at the rate the learner chose.
 constexpr double ChosenRate = -2;
 
-// The rate to hand the engine. flite stretches a word by 1 / (1 + rate), and Qt's flite
-// plugin fails with "Audio streaming error." (nothing is heard) once a word is stretched much
-// beyond twice its length: its slow half is mapped to a stretch of 1 - rate, at most 2.
-double engineRate(const QString &engine, double rate)
+// Words made ready ahead and not yet said; a few are plenty, as one word is drawn ahead.
+constexpr int PreparedKept = 4;
+
+bool sameLanguage(const QLocale &locale, const QString &language)
 {
-    if (engine != QLatin1String("flite") || rate >= 0)
-        return rate;
-    return 1 / (1 - rate) - 1;
+    return locale.language() == QLocale(language).language();
 }
 
 } // namespace
 
-QTextToSpeech *SpeechWorker::open(const QString &engine, const QString &voiceName)
+// Lives on the speech thread; owns the engines.
+class SpeechWorker final : public QObject {
+    Q_OBJECT
+
+public:
+    SpeechWorker(AudioOutput &output, std::function<QtSpeech::Renderers()> makeRenderers)
+        : m_output(output)
+        , m_makeRenderers(std::move(makeRenderers))
+    {}
+    ~SpeechWorker() override { delete m_speechd; }
+
+    void start();
+    void say(const QString &text, double rate);
+    void prepare(const QString &text);
+    void setLanguage(const QString &language);
+    void applySettings(const SpeechSettings &settings);
+    QList<VoiceChoice> voices();
+
+signals:
+    // No voice could be started; engine is the one the environment asked for, if any.
+    void unavailable(const QString &engine);
+    // A voice stopped working while the game ran; another one takes over.
+    void failed(const QString &engine);
+
+private:
+    struct Word {
+        QString text;
+        double rate;
+    };
+    struct Prepared {
+        QString text;
+        double rate;
+        RenderedSpeech speech;
+    };
+
+    void makeRenderers();
+    void choose();
+    bool useRenderer(SpeechRenderer *renderer, const QString &voice);
+    bool openSpeechd(const QString &voice);
+    void closeSpeechd();
+    // The next engine that speaks the language, after the one in use failed.
+    bool chooseNextWorking();
+    QString voiceFor(const QString &engine) const;
+    void sayRendered(const Word &word);
+    void speakNextBySpeechd();
+    void speechdFailed();
+    double rateOf(double rate) const { return rate < -1 ? m_settings.rate : rate; }
+
+    AudioOutput &m_output;
+    const std::function<QtSpeech::Renderers()> m_makeRenderers;
+    QtSpeech::Renderers m_renderers;
+    SpeechRenderer *m_renderer = nullptr;
+    QTextToSpeech *m_speechd = nullptr;
+    QQueue<Word> m_speechdQueue;
+    // The word speech-dispatcher is saying: said again by another voice if it fails.
+    std::optional<Word> m_speechdWord;
+    QList<Prepared> m_prepared;
+    // Engines that failed in this run: not chosen again.
+    QSet<QString> m_failed;
+    SpeechSettings m_settings;
+    QString m_language = QStringLiteral("en-US");
+    bool m_started = false;
+};
+
+void SpeechWorker::makeRenderers()
 {
-    if (!QTextToSpeech::availableEngines().contains(engine))
-        return nullptr;
-    auto *speech = new QTextToSpeech(engine);
+    if (m_renderers.empty() && m_makeRenderers)
+        m_renderers = m_makeRenderers();
+}
+
+QString SpeechWorker::voiceFor(const QString &engine) const
+{
+    const QString envVoice = qEnvironmentVariable("VORBLY_SPEECH_VOICE");
+    if (!envVoice.isEmpty())
+        return envVoice;
+    // A saved voice belongs to its engine; another engine gets its own default.
+    return m_settings.engine == engine ? m_settings.voice : QString();
+}
+
+bool SpeechWorker::useRenderer(SpeechRenderer *renderer, const QString &voice)
+{
+    if (m_failed.contains(renderer->engine()) || renderer->voices(m_language).isEmpty())
+        return false;
+    // A voice the engine does not have (any more) gives way to its own choice.
+    if (!renderer->setVoice(m_language, voice) && !renderer->setVoice(m_language, QString()))
+        return false;
+    closeSpeechd();
+    m_renderer = renderer;
+    return true;
+}
+
+bool SpeechWorker::openSpeechd(const QString &voiceName)
+{
+    m_renderer = nullptr;
+    if (m_speechd)
+        return true;
+    if (m_failed.contains(Speechd) || !QTextToSpeech::availableEngines().contains(Speechd))
+        return false;
+    auto *speech = new QTextToSpeech(Speechd);
     if (speech->state() == QTextToSpeech::Error) {
         delete speech;
-        return nullptr;
+        return false;
     }
-
-    if (!isEnglish(speech->locale())) {
+    // Under LANG=C.UTF-8 its default voice is not the words' language.
+    if (!sameLanguage(speech->locale(), m_language)) {
         const auto locales = speech->availableLocales();
-        const auto english = std::find_if(locales.cbegin(), locales.cend(), isEnglish);
-        if (english != locales.cend())
-            speech->setLocale(*english);
+        const QLocale wanted(m_language);
+        auto found = std::find(locales.cbegin(), locales.cend(), wanted);
+        if (found == locales.cend())
+            found = std::find_if(locales.cbegin(), locales.cend(), [this](const QLocale &l) {
+                return sameLanguage(l, m_language);
+            });
+        if (found != locales.cend())
+            speech->setLocale(*found);
     }
-
     const QList<QVoice> voices = speech->availableVoices();
-    auto byName = [&voices](const QString &name) {
-        return std::find_if(voices.cbegin(), voices.cend(),
-                            [&name](const QVoice &v) { return v.name() == name; });
-    };
-    const auto named = voiceName.isEmpty() ? voices.cend() : byName(voiceName);
-    if (named != voices.cend()) {
+    const auto named = std::find_if(voices.cbegin(), voices.cend(),
+                                    [&voiceName](const QVoice &v) { return v.name() == voiceName; });
+    if (!voiceName.isEmpty() && named != voices.cend())
         speech->setVoice(*named);
-    } else if (engine == QLatin1String("flite")) {
-        auto chosen = voices.cend();
-        for (const char *name : FliteVoices) {
-            chosen = byName(QLatin1String(name));
-            if (chosen != voices.cend())
-                break;
-        }
-        if (chosen == voices.cend()) {
-            delete speech;
-            return nullptr;
-        }
-        speech->setVoice(*chosen);
-    }
     if (voices.isEmpty() || speech->state() == QTextToSpeech::Error) {
         delete speech;
-        return nullptr;
+        return false;
     }
-    return speech;
+    m_speechd = speech;
+    connect(m_speechd, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State state) {
+        if (state == QTextToSpeech::Error) {
+            speechdFailed();
+        } else if (state == QTextToSpeech::Ready) {
+            m_speechdWord.reset();
+            speakNextBySpeechd();
+        }
+    });
+    return true;
+}
+
+void SpeechWorker::closeSpeechd()
+{
+    if (!m_speechd)
+        return;
+    m_speechd->disconnect(this);
+    m_speechd->deleteLater();
+    m_speechd = nullptr;
+}
+
+void SpeechWorker::choose()
+{
+    makeRenderers();
+    m_prepared.clear();
+    // The environment variables win over the learner's saved choice.
+    const QString envEngine = qEnvironmentVariable("VORBLY_SPEECH_ENGINE");
+    const QString wanted = envEngine.isEmpty() ? m_settings.engine : envEngine;
+    if (wanted == Speechd) {
+        if (openSpeechd(voiceFor(Speechd)))
+            return;
+    } else if (!wanted.isEmpty()) {
+        for (const auto &renderer : m_renderers) {
+            if (renderer->engine() == wanted && useRenderer(renderer.get(), voiceFor(wanted)))
+                return;
+        }
+    }
+    // An engine named in the environment is the only one tried: that is what it is for.
+    if (!envEngine.isEmpty()) {
+        m_renderer = nullptr;
+        closeSpeechd();
+        emit unavailable(envEngine);
+        return;
+    }
+    // Also for a saved engine that no longer speaks: the first that speaks the language.
+    if (!chooseNextWorking())
+        emit unavailable(QString());
+}
+
+bool SpeechWorker::chooseNextWorking()
+{
+    for (const auto &renderer : m_renderers) {
+        if (useRenderer(renderer.get(), voiceFor(renderer->engine())))
+            return true;
+    }
+    m_renderer = nullptr;
+    // The desktop's voice, for a language no engine here speaks.
+    return openSpeechd(voiceFor(Speechd));
 }
 
 void SpeechWorker::start()
 {
-    if (!m_speech && !m_failed)
-        openChosen();
+    if (m_started)
+        return;
+    m_started = true;
+    choose();
 }
 
-void SpeechWorker::openChosen()
+void SpeechWorker::setLanguage(const QString &language)
 {
-    // The environment variables win over the learner's saved choice.
-    const QString envEngine = qEnvironmentVariable("VORBLY_SPEECH_ENGINE");
-    const QString envVoice = qEnvironmentVariable("VORBLY_SPEECH_VOICE");
-    auto voiceFor = [&](const QString &engine) {
-        if (!envVoice.isEmpty())
-            return envVoice;
-        // A saved voice belongs to its engine; another engine gets its own default.
-        return m_settings.engine.isEmpty() || m_settings.engine == engine ? m_settings.voice
-                                                                          : QString();
-    };
-    const QString speechd = QStringLiteral("speechd");
-    const QString flite = QStringLiteral("flite");
-    if (!envEngine.isEmpty()) {
-        m_speech = open(envEngine, voiceFor(envEngine));
-    } else {
-        if (!m_settings.engine.isEmpty())
-            m_speech = open(m_settings.engine, voiceFor(m_settings.engine));
-        // The desktop's own voice first; flite, which needs no daemon, as the fallback, also
-        // for a saved engine that no longer starts.
-        if (!m_speech)
-            m_speech = open(speechd, voiceFor(speechd));
-        if (!m_speech)
-            m_speech = open(flite, voiceFor(flite));
-    }
-
-    if (!m_speech) {
-        m_failed = true;
-        emit unavailable(envEngine);
+    if (language == m_language)
         return;
-    }
-    connect(m_speech, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State state) {
-        if (state == QTextToSpeech::Ready || state == QTextToSpeech::Error) {
-            m_priming = false;
-            speakNext();
-        }
-    });
-    if (m_speech->engine() == flite) {
-        // flite's first sound on a new audio output is lost on its way to the sound server,
-        // so the learner's first word would go unheard: spend that first sound on a word
-        // said at volume 0.
-        m_priming = true;
-        m_speech->setVolume(0);
-        m_speech->say(QStringLiteral("a"));
-        // Should the engine never report the end of that word, the words still come.
-        const QPointer<QTextToSpeech> primed = m_speech;
-        QTimer::singleShot(1500, this, [this, primed] {
-            if (!primed)
-                return;
-            m_priming = false;
-            speakNext();
-        });
+    m_language = language;
+    if (m_started) {
+        closeSpeechd();
+        choose();
     }
 }
 
@@ -186,87 +240,177 @@ void SpeechWorker::applySettings(const SpeechSettings &settings)
     const bool otherVoice =
         settings.engine != m_settings.engine || settings.voice != m_settings.voice;
     m_settings = settings;
-    // Rate and volume are set for each word; another voice needs the engine opened again,
-    // if it was opened (or tried) at all.
-    if (!otherVoice || (!m_speech && !m_failed))
+    // Rate and volume are applied to each word; another voice needs choosing again, if the
+    // engines were started at all.
+    if (!otherVoice || !m_started)
         return;
     if (!qEnvironmentVariableIsEmpty("VORBLY_SPEECH_ENGINE") &&
         !qEnvironmentVariableIsEmpty("VORBLY_SPEECH_VOICE"))
         return;
-    delete m_speech;
-    m_speech = nullptr;
-    m_priming = false;
-    m_failed = false;
-    openChosen();
-    if (m_speech)
-        speakNext();
+    // The learner chose anew: engines that failed earlier get another chance.
+    m_failed.clear();
+    closeSpeechd();
+    choose();
 }
 
 QList<VoiceChoice> SpeechWorker::voices()
 {
+    makeRenderers();
     QList<VoiceChoice> choices;
-    const QStringList engines = QTextToSpeech::availableEngines();
-    for (const QString &engine : {QStringLiteral("speechd"), QStringLiteral("flite")}) {
-        if (!engines.contains(engine))
-            continue;
-        QTextToSpeech *probe = nullptr;
-        std::unique_ptr<QTextToSpeech> own;
-        if (m_speech && m_speech->engine() == engine) {
-            probe = m_speech;
-        } else {
-            own = std::make_unique<QTextToSpeech>(engine);
-            probe = own.get();
-            if (probe->state() != QTextToSpeech::Error && !isEnglish(probe->locale())) {
-                const auto locales = probe->availableLocales();
-                const auto english = std::find_if(locales.cbegin(), locales.cend(), isEnglish);
-                if (english != locales.cend())
-                    probe->setLocale(*english);
-            }
-        }
-        if (probe->state() == QTextToSpeech::Error)
-            continue;
-        const QList<QVoice> voices = probe->availableVoices();
-        for (const QVoice &voice : voices) {
-            if (engine == QLatin1String("flite") && !isWorkingFliteVoice(voice.name()))
-                continue;
-            choices.append({engine, voice.name()});
+    for (const auto &renderer : m_renderers) {
+        const QStringList names = renderer->voices(m_language);
+        for (const QString &name : names)
+            choices.append({renderer->engine(), name});
+    }
+    if (!QTextToSpeech::availableEngines().contains(Speechd))
+        return choices;
+    QTextToSpeech *probe = m_speechd;
+    std::unique_ptr<QTextToSpeech> own;
+    if (!probe) {
+        own = std::make_unique<QTextToSpeech>(Speechd);
+        probe = own.get();
+        if (probe->state() != QTextToSpeech::Error &&
+            !sameLanguage(probe->locale(), m_language)) {
+            const auto locales = probe->availableLocales();
+            const auto found = std::find_if(
+                locales.cbegin(), locales.cend(),
+                [this](const QLocale &l) { return sameLanguage(l, m_language); });
+            if (found != locales.cend())
+                probe->setLocale(*found);
         }
     }
+    if (probe->state() == QTextToSpeech::Error)
+        return choices;
+    const QList<QVoice> voices = probe->availableVoices();
+    for (const QVoice &voice : voices)
+        choices.append({Speechd, voice.name()});
     return choices;
+}
+
+void SpeechWorker::prepare(const QString &text)
+{
+    start();
+    if (!m_renderer)
+        return;
+    const double rate = m_settings.rate;
+    const bool known = std::any_of(m_prepared.cbegin(), m_prepared.cend(),
+                                   [&](const Prepared &p) { return p.text == text && p.rate == rate; });
+    if (known)
+        return;
+    RenderedSpeech speech = m_renderer->render(text, rate);
+    if (speech.isEmpty())
+        return;
+    if (m_prepared.size() >= PreparedKept)
+        m_prepared.removeFirst();
+    m_prepared.append({text, rate, std::move(speech)});
 }
 
 void SpeechWorker::say(const QString &text, double rate)
 {
     start();
-    if (!m_speech)
-        return;
-    m_queue.enqueue({text, rate});
-    if (m_speech->state() != QTextToSpeech::Speaking)
-        speakNext();
+    const Word word{text, rateOf(rate)};
+    if (m_renderer) {
+        sayRendered(word);
+    } else if (m_speechd) {
+        m_speechdQueue.enqueue(word);
+        if (m_speechd->state() != QTextToSpeech::Speaking)
+            speakNextBySpeechd();
+    }
 }
 
-void SpeechWorker::speakNext()
+void SpeechWorker::sayRendered(const Word &word)
 {
-    // The learner's words wait while the silent first word is out: said now, they would be
-    // said at its volume 0.
-    if (m_priming || m_queue.isEmpty() || m_speech->state() == QTextToSpeech::Speaking)
-        return;
-    const Word word = m_queue.dequeue();
-    m_speech->setRate(engineRate(m_speech->engine(), word.rate < -1 ? m_settings.rate : word.rate));
-    m_speech->setVolume(m_settings.volume);
-    m_speech->say(word.text);
+    while (m_renderer) {
+        RenderedSpeech speech;
+        const auto prepared =
+            std::find_if(m_prepared.begin(), m_prepared.end(), [&word](const Prepared &p) {
+                return p.text == word.text && p.rate == word.rate;
+            });
+        if (prepared != m_prepared.end()) {
+            speech = std::move(prepared->speech);
+            m_prepared.erase(prepared);
+        } else {
+            speech = m_renderer->render(word.text, word.rate);
+        }
+        if (!speech.isEmpty()) {
+            Pcm pcm{std::move(speech.samples), speech.sampleRate, 1};
+            if (m_settings.volume < 1) {
+                auto *samples = reinterpret_cast<qint16 *>(pcm.samples.data());
+                const qsizetype count = pcm.samples.size() / qsizetype(sizeof(qint16));
+                for (qsizetype i = 0; i < count; ++i)
+                    samples[i] = qint16(samples[i] * m_settings.volume);
+            }
+            m_output.playSpeech(pcm);
+            return;
+        }
+        // Never a silent word: the next engine that speaks the language says it.
+        const QString engine = m_renderer->engine();
+        m_failed.insert(engine);
+        m_prepared.clear();
+        if (!chooseNextWorking()) {
+            emit unavailable(QString());
+            return;
+        }
+        emit failed(engine);
+    }
+    if (m_speechd) {
+        m_speechdQueue.enqueue(word);
+        if (m_speechd->state() != QTextToSpeech::Speaking)
+            speakNextBySpeechd();
+    }
 }
 
-QtSpeech::QtSpeech()
-    : m_worker(new SpeechWorker)
+void SpeechWorker::speakNextBySpeechd()
+{
+    if (!m_speechd || m_speechdQueue.isEmpty() || m_speechd->state() == QTextToSpeech::Speaking)
+        return;
+    const Word word = m_speechdQueue.dequeue();
+    m_speechdWord = word;
+    m_speechd->setRate(word.rate);
+    m_speechd->setVolume(m_settings.volume);
+    m_speechd->say(word.text);
+}
+
+void SpeechWorker::speechdFailed()
+{
+    QList<Word> unsaid;
+    if (m_speechdWord)
+        unsaid.append(*m_speechdWord);
+    unsaid.append(m_speechdQueue);
+    m_speechdWord.reset();
+    m_speechdQueue.clear();
+    m_failed.insert(Speechd);
+    closeSpeechd();
+    if (!chooseNextWorking()) {
+        emit unavailable(QString());
+        return;
+    }
+    emit failed(Speechd);
+    for (const Word &word : std::as_const(unsaid))
+        sayRendered(word);
+}
+
+QtSpeech::Renderers QtSpeech::makeRenderers()
+{
+    Renderers renderers;
+    renderers.push_back(std::make_unique<FliteRenderer>());
+    return renderers;
+}
+
+QtSpeech::QtSpeech(AudioOutput &output, std::function<Renderers()> renderers)
+    : m_output(output)
+    , m_worker(new SpeechWorker(output, std::move(renderers)))
 {
     m_thread.setObjectName(QStringLiteral("speech"));
     m_worker->moveToThread(&m_thread);
     connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
     connect(this, &QtSpeech::startRequested, m_worker, &SpeechWorker::start);
     connect(this, &QtSpeech::sayRequested, m_worker, &SpeechWorker::say);
+    connect(this, &QtSpeech::prepareRequested, m_worker, &SpeechWorker::prepare);
+    connect(this, &QtSpeech::languageRequested, m_worker, &SpeechWorker::setLanguage);
     connect(this, &QtSpeech::settingsRequested, m_worker, &SpeechWorker::applySettings);
     connect(m_worker, &SpeechWorker::unavailable, this, &QtSpeech::reportUnavailable);
+    connect(m_worker, &SpeechWorker::failed, this, &QtSpeech::reportFailed);
     m_thread.start();
 }
 
@@ -280,6 +424,7 @@ void QtSpeech::warmUp()
 {
     if (!m_started) {
         m_started = true;
+        m_output.warmUp();
         emit startRequested();
     }
 }
@@ -294,6 +439,17 @@ void QtSpeech::sayWithRate(const QString &text, double rate)
 {
     warmUp();
     emit sayRequested(text, std::clamp(rate, -1.0, 1.0));
+}
+
+void QtSpeech::prepare(const QString &text)
+{
+    warmUp();
+    emit prepareRequested(text);
+}
+
+void QtSpeech::setLanguage(const QString &language)
+{
+    emit languageRequested(language);
 }
 
 QList<VoiceChoice> QtSpeech::voices()
@@ -324,6 +480,18 @@ void QtSpeech::reportUnavailable(const QString &engine)
         what + QStringLiteral("  To get a voice, install the packages speech-dispatcher and "
                               "speech-dispatcher-espeak-ng, or qt6-speech-flite-plugin, "
                               "then start Vorbly again."));
+}
+
+void QtSpeech::reportFailed(const QString &engine)
+{
+    // Told once: another voice says the words from now on, and the game goes on.
+    if (m_reportedFailure || m_reported)
+        return;
+    m_reportedFailure = true;
+    Services::messages().message(
+        QStringLiteral("The speech engine \"%1\" stopped working, so another voice says the "
+                       "words from now on.")
+            .arg(engine));
 }
 
 #include "qtspeech.moc"
