@@ -287,7 +287,10 @@ void App::start()
     m_game->checkWordList();
     main->resetAnswer();
 
-    new SpeechWarmUp(main, [this] { speech().warmUp(); });
+    new SpeechWarmUp(main, [this] {
+        speech().warmUp();
+        Services::sound().warmUp();
+    });
     main->show();
 }
 

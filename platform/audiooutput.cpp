@@ -238,37 +238,62 @@ void AudioOutput::warmUp()
     QMetaObject::invokeMethod(m_context, [this] { open(); });
 }
 
-quint64 AudioOutput::playSpeech(const Pcm &pcm)
+quint64 AudioOutput::newId()
 {
-    return queue(pcm, true);
-}
-
-quint64 AudioOutput::playSound(const Pcm &pcm)
-{
-    return queue(pcm, false);
-}
-
-quint64 AudioOutput::queue(const Pcm &pcm, bool speech)
-{
-    quint64 id = 0;
-    {
-        const QMutexLocker locker(&m_lock);
-        id = ++m_lastId;
-        m_pending.insert(id);
-    }
-    QMetaObject::invokeMethod(m_context, [this, id, pcm, speech] { add(id, pcm, speech); });
+    const QMutexLocker locker(&m_lock);
+    const quint64 id = ++m_lastId;
+    m_pending.insert(id);
     return id;
 }
 
-void AudioOutput::add(quint64 id, const Pcm &pcm, bool speech)
+int AudioOutput::addSound(const Pcm &pcm)
 {
-    open();
-    if (!m_stream || pcm.isEmpty()) {
-        markPlayed(id);
+    QMetaObject::invokeMethod(m_context, [this, pcm] {
+        m_sounds.append({pcm, {}});
+        convertSounds();
+    });
+    return m_soundCount++;
+}
+
+quint64 AudioOutput::playSpeech(const Pcm &pcm)
+{
+    const quint64 id = newId();
+    QMetaObject::invokeMethod(m_context, [this, id, pcm] {
+        open();
+        if (!m_stream || pcm.isEmpty()) {
+            markPlayed(id);
+            return;
+        }
+        const QAudioFormat format = m_sink->format();
+        m_stream->add(id, converted(pcm, format.sampleRate(), format.channelCount()), true);
+    });
+    return id;
+}
+
+quint64 AudioOutput::playSound(int sound)
+{
+    const quint64 id = newId();
+    QMetaObject::invokeMethod(m_context, [this, id, sound] {
+        open();
+        if (!m_stream || sound < 0 || sound >= m_sounds.size() ||
+            m_sounds.at(sound).converted.isEmpty()) {
+            markPlayed(id);
+            return;
+        }
+        m_stream->add(id, m_sounds.at(sound).converted, false);
+    });
+    return id;
+}
+
+void AudioOutput::convertSounds()
+{
+    if (!m_sink)
         return;
-    }
     const QAudioFormat format = m_sink->format();
-    m_stream->add(id, converted(pcm, format.sampleRate(), format.channelCount()), speech);
+    for (Sound &sound : m_sounds) {
+        if (sound.converted.isEmpty() && !sound.pcm.isEmpty())
+            sound.converted = converted(sound.pcm, format.sampleRate(), format.channelCount());
+    }
 }
 
 void AudioOutput::open()
@@ -288,7 +313,9 @@ void AudioOutput::open()
         return;
 
     m_stream = new AudioStream(format, [this](quint64 id) { markPlayed(id); });
-    m_stream->open(QIODevice::ReadOnly);
+    // Unbuffered: a buffered device reads 16 KiB ahead, some 80 ms of sound queued before
+    // anything new can be.
+    m_stream->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     m_sink = new QAudioSink(device, format);
     m_sink->setBufferSize(format.bytesForDuration(BufferMs * 1000));
     m_sink->start(m_stream);
@@ -301,6 +328,7 @@ void AudioOutput::open()
     }
     m_stream->setLatencyFrames(format.framesForBytes(m_sink->bufferSize()));
     m_open = true;
+    convertSounds();
 }
 
 void AudioOutput::markPlayed(quint64 id)

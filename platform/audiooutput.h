@@ -36,10 +36,13 @@ public:
 
     // Opens the output in the background, so that the first sound does not wait for it.
     void warmUp();
+    // A sound to play later, any number of times: made ready for the output once, when
+    // the output opens. Returns its number for playSound().
+    int addSound(const Pcm &pcm);
     // Each returns an id that played() reports once the samples have been heard (or dropped,
     // when there is no output).
     quint64 playSpeech(const Pcm &pcm);
-    quint64 playSound(const Pcm &pcm);
+    quint64 playSound(int sound);
     // True once the samples of id have been heard or dropped.
     bool hasPlayed(quint64 id) const;
     // Waits until id has played, serving this thread's events meanwhile; false when
@@ -52,17 +55,24 @@ signals:
     void played(quint64 id);
 
 private:
-    quint64 queue(const Pcm &pcm, bool speech);
+    quint64 newId();
     void markPlayed(quint64 id);
     // On the output's thread.
     void open();
-    void add(quint64 id, const Pcm &pcm, bool speech);
+    void convertSounds();
+
+    struct Sound {
+        Pcm pcm;
+        QList<float> converted;
+    };
 
     QThread m_thread;
     QObject *m_context = nullptr; // lives on m_thread, as do the sink and its stream
     QAudioSink *m_sink = nullptr;
     AudioStream *m_stream = nullptr;
     bool m_tried = false;
+    QList<Sound> m_sounds; // on the output's thread
+    int m_soundCount = 0;
     std::atomic<bool> m_open{false};
     mutable QMutex m_lock;
     quint64 m_lastId = 0;

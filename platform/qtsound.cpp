@@ -84,15 +84,23 @@ Pcm QtSoundPlayer::decode(const QString &path)
     return {};
 }
 
-const Pcm &QtSoundPlayer::load(SoundId sound)
+QtSoundPlayer::Loaded QtSoundPlayer::load(SoundId sound)
 {
     auto found = m_sounds.find(sound);
-    if (found == m_sounds.end())
-        found = m_sounds.insert(sound, decode(resourcePath(sound)));
+    if (found == m_sounds.end()) {
+        // Decoded once; one that failed is not tried again.
+        Loaded loaded;
+        const Pcm pcm = decode(resourcePath(sound));
+        if (!pcm.isEmpty()) {
+            loaded.number = m_output.addSound(pcm);
+            loaded.durationMs = pcm.durationMs();
+        }
+        found = m_sounds.insert(sound, loaded);
+    }
     return *found;
 }
 
-void QtSoundPlayer::preload()
+void QtSoundPlayer::warmUp()
 {
     load(SoundId::TryAgain);
     load(SoundId::Applause);
@@ -100,10 +108,10 @@ void QtSoundPlayer::preload()
 
 void QtSoundPlayer::playToEnd(SoundId sound)
 {
-    const Pcm &pcm = load(sound);
-    if (pcm.isEmpty())
+    const Loaded loaded = load(sound);
+    if (loaded.number < 0)
         return;
     // However the sound server behaves, the wait ends: the sound's length plus a margin for
     // the output's latency.
-    m_output.waitUntilPlayed(m_output.playSound(pcm), pcm.durationMs() + 1500);
+    m_output.waitUntilPlayed(m_output.playSound(loaded.number), loaded.durationMs + 1500);
 }

@@ -16,7 +16,7 @@ public:
 
     void playToEnd(SoundId sound) override;
     // Decodes both sounds now, so that the first answer does not wait for it.
-    void preload();
+    void warmUp() override;
 
     static QString resourcePath(SoundId sound);
     // The sound's length from its WAV header, in milliseconds; 0 when unreadable.
@@ -25,8 +25,12 @@ public:
     static Pcm decode(const QString &path);
 
 private:
-    const Pcm &load(SoundId sound);
+    struct Loaded {
+        int number = -1; // the output's, -1 when it could not be decoded
+        int durationMs = 0;
+    };
+    Loaded load(SoundId sound);
 
     AudioOutput &m_output;
-    QHash<SoundId, Pcm> m_sounds;
+    QHash<SoundId, Loaded> m_sounds;
 };

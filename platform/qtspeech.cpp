@@ -12,6 +12,7 @@
 #include <QVoice>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -76,6 +77,7 @@ private:
     bool chooseNextWorking();
     QString voiceFor(const QString &engine) const;
     void sayRendered(const Word &word);
+    RenderedSpeech rendered(const QString &text, double rate);
     void speakNextBySpeechd();
     void speechdFailed();
     double rateOf(double rate) const { return rate < -1 ? m_settings.rate : rate; }
@@ -297,7 +299,7 @@ void SpeechWorker::prepare(const QString &text)
                                    [&](const Prepared &p) { return p.text == text && p.rate == rate; });
     if (known)
         return;
-    RenderedSpeech speech = m_renderer->render(text, rate);
+    RenderedSpeech speech = rendered(text, rate);
     if (speech.isEmpty())
         return;
     if (m_prepared.size() >= PreparedKept)
@@ -330,7 +332,7 @@ void SpeechWorker::sayRendered(const Word &word)
             speech = std::move(prepared->speech);
             m_prepared.erase(prepared);
         } else {
-            speech = m_renderer->render(word.text, word.rate);
+            speech = rendered(word.text, word.rate);
         }
         if (!speech.isEmpty()) {
             Pcm pcm{std::move(speech.samples), speech.sampleRate, 1};
@@ -358,6 +360,13 @@ void SpeechWorker::sayRendered(const Word &word)
         if (m_speechd->state() != QTextToSpeech::Speaking)
             speakNextBySpeechd();
     }
+}
+
+RenderedSpeech SpeechWorker::rendered(const QString &text, double rate)
+{
+    RenderedSpeech speech = m_renderer->render(text, rate);
+    QtSpeech::trimLeadingSilence(speech);
+    return speech;
 }
 
 void SpeechWorker::speakNextBySpeechd()
@@ -395,6 +404,23 @@ QtSpeech::Renderers QtSpeech::makeRenderers()
     Renderers renderers;
     renderers.push_back(std::make_unique<FliteRenderer>());
     return renderers;
+}
+
+void QtSpeech::trimLeadingSilence(RenderedSpeech &speech)
+{
+    // Below -54 dBFS: silence to the ear, and to anything measuring the onset.
+    constexpr int Quiet = 64;
+    const auto *samples = reinterpret_cast<const qint16 *>(speech.samples.constData());
+    const qsizetype count = speech.samples.size() / qsizetype(sizeof(qint16));
+    qsizetype first = 0;
+    while (first < count && std::abs(samples[first]) < Quiet)
+        ++first;
+    if (first == count)
+        return;
+    // A few milliseconds of lead-in, so the first sound does not start with a click.
+    first = std::max<qsizetype>(0, first - speech.sampleRate / 200);
+    if (first > 0)
+        speech.samples.remove(0, first * qsizetype(sizeof(qint16)));
 }
 
 QtSpeech::QtSpeech(AudioOutput &output, std::function<Renderers()> renderers)

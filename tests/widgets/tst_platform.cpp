@@ -73,6 +73,8 @@ private slots:
     void fliteVoicesByLanguage_data();
     void fliteVoicesByLanguage();
     void fliteRendersAtTheRate();
+    void leadingSilenceIsTrimmed_data();
+    void leadingSilenceIsTrimmed();
     void failingVoiceIsToldOnceAndAnotherSaysTheWord();
     void preparedWordIsRenderedOnce();
 
@@ -221,6 +223,36 @@ void tst_Platform::fliteRendersAtTheRate()
         QVERIFY2(fast > 0.4 && fast < 0.7, qPrintable(QString::number(fast)));
     }
     QVERIFY(flite.render("  ", 0).isEmpty());
+}
+
+void tst_Platform::leadingSilenceIsTrimmed_data()
+{
+    QTest::addColumn<int>("silent"); // samples of near-silence before the first sound
+    QTest::addColumn<int>("sound");  // samples of sound after them
+    QTest::addColumn<int>("kept");   // samples left
+
+    // At 16 kHz, 80 samples (5 ms) before the first sound stay.
+    QTest::newRow("a long pause") << 3200 << 100 << 180;
+    QTest::newRow("a pause shorter than the lead-in") << 50 << 100 << 150;
+    QTest::newRow("no pause") << 0 << 100 << 100;
+    QTest::newRow("nothing but silence: left as it is") << 3200 << 0 << 3200;
+}
+
+void tst_Platform::leadingSilenceIsTrimmed()
+{
+    QFETCH(int, silent);
+    QFETCH(int, sound);
+    QFETCH(int, kept);
+
+    QList<qint16> samples(silent, 40); // quiet noise, not digital silence
+    samples.append(QList<qint16>(sound, 5000));
+    RenderedSpeech speech{QByteArray(reinterpret_cast<const char *>(samples.constData()),
+                                     samples.size() * 2),
+                          16000};
+    QtSpeech::trimLeadingSilence(speech);
+    QCOMPARE(speech.samples.size(), kept * 2);
+    if (sound > 0)
+        QCOMPARE(reinterpret_cast<const qint16 *>(speech.samples.constData())[kept - sound], 5000);
 }
 
 void tst_Platform::failingVoiceIsToldOnceAndAnotherSaysTheWord()
