@@ -5,16 +5,18 @@
 set -euo pipefail
 
 declare -A groups=(
-    # Compiler, build tool and the Qt 6 development files. qt6-declarative-dev is needed
-    # although nothing uses QML: Qt's TextToSpeech CMake package asks for it.
+    # Compiler, build tool, the Qt 6 development files and flite's (the voices built into
+    # the program). qt6-declarative-dev is needed although nothing uses QML: Qt's
+    # TextToSpeech CMake package asks for it.
     [build]="g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev qt6-speech-dev
-             qt6-declarative-dev"
-    # Speech (the desktop's speech-dispatcher voice, and flite that always works offline),
+             qt6-declarative-dev flite1-dev"
+    # Speech (flite's library and voices, which the program renders with, and the desktop's
+    # speech-dispatcher voice for the learner who chooses it),
     # the fonts the windows and the printed help are laid out in, and the SVG plugin that
     # draws the window icon, and the SQLite driver of the learners' progress record. DejaVu is
     # the interface's sans-serif: with Liberation alone, fontconfig makes Liberation Mono the
     # default font, and the menus come out monospaced.
-    [run]="qt6-speech-flite-plugin qt6-speech-speechd-plugin speech-dispatcher
+    [run]="libflite1 qt6-speech-flite-plugin qt6-speech-speechd-plugin speech-dispatcher
            speech-dispatcher-espeak-ng fonts-liberation fonts-dejavu-core libqt6svg6
            libqt6sql6-sqlite"
     # A real X server, sound server, accessibility bus and PDF tools for the end-to-end
