@@ -3,8 +3,8 @@
 
 #include <QByteArray>
 #include <QMutex>
-#include <QSet>
 #include <QObject>
+#include <QSet>
 #include <QThread>
 
 #include <atomic>

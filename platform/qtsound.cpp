@@ -65,8 +65,8 @@ Pcm QtSoundPlayer::decode(const QString &path)
             break;
         if (wav.mid(at, 4) == "fmt " && size >= 16) {
             const char *fmt = wav.constData() + body;
-            pcm16 = qFromLittleEndian<quint16>(fmt) == 1 &&
-                    qFromLittleEndian<quint16>(fmt + 14) == 16;
+            pcm16 =
+                qFromLittleEndian<quint16>(fmt) == 1 && qFromLittleEndian<quint16>(fmt + 14) == 16;
             pcm.channels = qFromLittleEndian<quint16>(fmt + 2);
             pcm.sampleRate = int(qFromLittleEndian<quint32>(fmt + 4));
         } else if (wav.mid(at, 4) == "data") {

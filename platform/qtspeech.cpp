@@ -31,6 +31,21 @@ bool sameLanguage(const QLocale &locale, const QString &language)
     return locale.language() == QLocale(language).language();
 }
 
+// Under LANG=C.UTF-8 speech-dispatcher's default voice is not the words' language: the
+// language's own country first ("en-GB"), else any of its countries.
+void speakLanguage(QTextToSpeech &speech, const QString &language)
+{
+    if (sameLanguage(speech.locale(), language))
+        return;
+    const auto locales = speech.availableLocales();
+    auto found = std::find(locales.cbegin(), locales.cend(), QLocale(language));
+    if (found == locales.cend())
+        found = std::find_if(locales.cbegin(), locales.cend(),
+                             [&language](const QLocale &l) { return sameLanguage(l, language); });
+    if (found != locales.cend())
+        speech.setLocale(*found);
+}
+
 } // namespace
 
 // Lives on the speech thread; owns the engines.
@@ -137,21 +152,11 @@ bool SpeechWorker::openSpeechd(const QString &voiceName)
         delete speech;
         return false;
     }
-    // Under LANG=C.UTF-8 its default voice is not the words' language.
-    if (!sameLanguage(speech->locale(), m_language)) {
-        const auto locales = speech->availableLocales();
-        const QLocale wanted(m_language);
-        auto found = std::find(locales.cbegin(), locales.cend(), wanted);
-        if (found == locales.cend())
-            found = std::find_if(locales.cbegin(), locales.cend(), [this](const QLocale &l) {
-                return sameLanguage(l, m_language);
-            });
-        if (found != locales.cend())
-            speech->setLocale(*found);
-    }
+    speakLanguage(*speech, m_language);
     const QList<QVoice> voices = speech->availableVoices();
-    const auto named = std::find_if(voices.cbegin(), voices.cend(),
-                                    [&voiceName](const QVoice &v) { return v.name() == voiceName; });
+    const auto named = std::find_if(voices.cbegin(), voices.cend(), [&voiceName](const QVoice &v) {
+        return v.name() == voiceName;
+    });
     if (!voiceName.isEmpty() && named != voices.cend())
         speech->setVoice(*named);
     if (voices.isEmpty() || speech->state() == QTextToSpeech::Error) {
@@ -271,15 +276,8 @@ QList<VoiceChoice> SpeechWorker::voices()
     if (!probe) {
         own = std::make_unique<QTextToSpeech>(Speechd);
         probe = own.get();
-        if (probe->state() != QTextToSpeech::Error &&
-            !sameLanguage(probe->locale(), m_language)) {
-            const auto locales = probe->availableLocales();
-            const auto found = std::find_if(
-                locales.cbegin(), locales.cend(),
-                [this](const QLocale &l) { return sameLanguage(l, m_language); });
-            if (found != locales.cend())
-                probe->setLocale(*found);
-        }
+        if (probe->state() != QTextToSpeech::Error)
+            speakLanguage(*probe, m_language);
     }
     if (probe->state() == QTextToSpeech::Error)
         return choices;
@@ -295,8 +293,9 @@ void SpeechWorker::prepare(const QString &text)
     if (!m_renderer)
         return;
     const double rate = m_settings.rate;
-    const bool known = std::any_of(m_prepared.cbegin(), m_prepared.cend(),
-                                   [&](const Prepared &p) { return p.text == text && p.rate == rate; });
+    const bool known = std::any_of(m_prepared.cbegin(), m_prepared.cend(), [&](const Prepared &p) {
+        return p.text == text && p.rate == rate;
+    });
     if (known)
         return;
     RenderedSpeech speech = rendered(text, rate);

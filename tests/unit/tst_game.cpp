@@ -467,8 +467,7 @@ void tst_Game::nextWordIsDrawnAhead_data()
     QTest::newRow("nothing: the word drawn ahead is asked")
         << "" << QList<int>{1, 0, 2} << QStringList{"cat", "giraffe"} << "cat";
     QTest::newRow("another level: drawn again, of the new level")
-        << "level" << QList<int>{1, 0, 0, 2, 2, 1} << QStringList{"cat", "elephant"}
-        << "giraffe";
+        << "level" << QList<int>{1, 0, 0, 2, 2, 1} << QStringList{"cat", "elephant"} << "giraffe";
     QTest::newRow("a word added: drawn again from the new list")
         << "add" << QList<int>{1, 0, 3, 1} << QStringList{"cat", "elephant"} << "hippopotamus";
 }

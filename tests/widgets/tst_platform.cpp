@@ -246,9 +246,8 @@ void tst_Platform::leadingSilenceIsTrimmed()
 
     QList<qint16> samples(silent, 40); // quiet noise, not digital silence
     samples.append(QList<qint16>(sound, 5000));
-    RenderedSpeech speech{QByteArray(reinterpret_cast<const char *>(samples.constData()),
-                                     samples.size() * 2),
-                          16000};
+    RenderedSpeech speech{
+        QByteArray(reinterpret_cast<const char *>(samples.constData()), samples.size() * 2), 16000};
     QtSpeech::trimLeadingSilence(speech);
     QCOMPARE(speech.samples.size(), kept * 2);
     if (sound > 0)
