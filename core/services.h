@@ -51,7 +51,7 @@ public:
     virtual ~SoundPlayer() = default;
     // Plays the sound once and returns when it has ended, serving events meanwhile.
     virtual void playToEnd(SoundId sound) = 0;
-    // Gets the sounds ready in the background, so that the first one comes at once.
+    // Gets the sounds ready ahead of time, so that the first one does not wait for it.
     virtual void warmUp() {}
 };
 
