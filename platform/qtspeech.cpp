@@ -15,10 +15,11 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace {
 
-const QString Speechd = QStringLiteral("speechd");
+const QString SpeechdEngine = QStringLiteral("speechd");
 
 // Words said at the rate the learner chose.
 constexpr double ChosenRate = -2;
@@ -48,16 +49,157 @@ void speakLanguage(QTextToSpeech &speech, const QString &language)
 
 } // namespace
 
-// Lives on the speech thread; owns the engines.
+// Lives on a thread of its own and owns speech-dispatcher's engine: opening its connection
+// takes seconds even when the daemon runs, and the speech thread's voices speak meanwhile.
+// Each opening has a number, so that the speech thread can tell an answer about an engine
+// it has since closed from one about the engine it waits for.
+class SpeechdWorker final : public QObject {
+    Q_OBJECT
+
+public:
+    ~SpeechdWorker() override { delete m_speech; }
+
+    void open(int number, const QString &language, const QString &voice);
+    void close();
+    void say(const QString &text, double rate, double volume);
+    QStringList voices(const QString &language);
+
+signals:
+    void opened(int number);
+    void openFailed(int number);
+    // The engine failed: the words it has not said, with their rates.
+    void failed(int number, const QStringList &texts, const QList<double> &rates);
+
+private:
+    void speakNext();
+    void fail();
+
+    QTextToSpeech *m_speech = nullptr;
+    int m_number = 0;
+    QStringList m_texts;
+    QList<double> m_rates;
+    QList<double> m_volumes;
+    // The word being said, first in the lists while it is.
+    bool m_speaking = false;
+};
+
+void SpeechdWorker::open(int number, const QString &language, const QString &voiceName)
+{
+    close();
+    m_number = number;
+    auto *speech = new QTextToSpeech(SpeechdEngine);
+    if (speech->state() == QTextToSpeech::Error) {
+        delete speech;
+        emit openFailed(number);
+        return;
+    }
+    speakLanguage(*speech, language);
+    const QList<QVoice> voices = speech->availableVoices();
+    const auto named = std::find_if(voices.cbegin(), voices.cend(), [&voiceName](const QVoice &v) {
+        return v.name() == voiceName;
+    });
+    if (!voiceName.isEmpty() && named != voices.cend())
+        speech->setVoice(*named);
+    if (voices.isEmpty() || speech->state() == QTextToSpeech::Error) {
+        delete speech;
+        emit openFailed(number);
+        return;
+    }
+    m_speech = speech;
+    connect(m_speech, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State state) {
+        if (state == QTextToSpeech::Error) {
+            fail();
+        } else if (state == QTextToSpeech::Ready && m_speaking) {
+            m_speaking = false;
+            m_texts.removeFirst();
+            m_rates.removeFirst();
+            m_volumes.removeFirst();
+            speakNext();
+        }
+    });
+    emit opened(number);
+}
+
+void SpeechdWorker::close()
+{
+    if (m_speech) {
+        m_speech->disconnect(this);
+        m_speech->deleteLater();
+        m_speech = nullptr;
+    }
+    m_texts.clear();
+    m_rates.clear();
+    m_volumes.clear();
+    m_speaking = false;
+}
+
+void SpeechdWorker::say(const QString &text, double rate, double volume)
+{
+    m_texts.append(text);
+    m_rates.append(rate);
+    m_volumes.append(volume);
+    // A word that comes after the engine failed or closed goes back to be said by another.
+    if (!m_speech)
+        fail();
+    else
+        speakNext();
+}
+
+void SpeechdWorker::speakNext()
+{
+    if (m_speaking || m_texts.isEmpty() || m_speech->state() == QTextToSpeech::Speaking)
+        return;
+    m_speaking = true;
+    m_speech->setRate(m_rates.first());
+    m_speech->setVolume(m_volumes.first());
+    m_speech->say(m_texts.first());
+}
+
+void SpeechdWorker::fail()
+{
+    const QStringList texts = m_texts;
+    const QList<double> rates = m_rates;
+    close();
+    emit failed(m_number, texts, rates);
+}
+
+QStringList SpeechdWorker::voices(const QString &language)
+{
+    std::unique_ptr<QTextToSpeech> own;
+    QTextToSpeech *probe = m_speech;
+    if (!probe) {
+        own = std::make_unique<QTextToSpeech>(SpeechdEngine);
+        probe = own.get();
+        if (probe->state() != QTextToSpeech::Error)
+            speakLanguage(*probe, language);
+    }
+    QStringList names;
+    if (probe->state() == QTextToSpeech::Error)
+        return names;
+    const QList<QVoice> voices = probe->availableVoices();
+    for (const QVoice &voice : voices)
+        names.append(voice.name());
+    return names;
+}
+
+// Lives on the speech thread; owns the renderers and directs speech-dispatcher's worker.
 class SpeechWorker final : public QObject {
     Q_OBJECT
 
 public:
-    SpeechWorker(AudioOutput &output, std::function<QtSpeech::Renderers()> makeRenderers)
+    SpeechWorker(AudioOutput &output, std::function<QtSpeech::Renderers()> makeRenderers,
+                 SpeechdWorker *speechd)
         : m_output(output)
         , m_makeRenderers(std::move(makeRenderers))
-    {}
-    ~SpeechWorker() override { delete m_speechd; }
+        , m_speechdWorker(speechd)
+    {
+        connect(this, &SpeechWorker::speechdOpenRequested, speechd, &SpeechdWorker::open);
+        connect(this, &SpeechWorker::speechdCloseRequested, speechd, &SpeechdWorker::close);
+        connect(this, &SpeechWorker::speechdSayRequested, speechd, &SpeechdWorker::say);
+        connect(speechd, &SpeechdWorker::opened, this, &SpeechWorker::speechdOpened);
+        connect(speechd, &SpeechdWorker::openFailed, this, &SpeechWorker::speechdOpenFailed);
+        connect(speechd, &SpeechdWorker::failed, this, &SpeechWorker::speechdFailed);
+    }
 
     void start();
     void say(const QString &text, double rate);
@@ -72,6 +214,10 @@ signals:
     // A voice stopped working while the game ran; another one takes over.
     void failed(const QString &engine);
 
+    void speechdOpenRequested(int number, const QString &language, const QString &voice);
+    void speechdCloseRequested();
+    void speechdSayRequested(const QString &text, double rate, double volume);
+
 private:
     struct Word {
         QString text;
@@ -82,10 +228,13 @@ private:
         double rate;
         RenderedSpeech speech;
     };
+    enum class Speechd { Closed, Opening, Open };
 
     void makeRenderers();
     void choose();
     bool useRenderer(SpeechRenderer *renderer, const QString &voice);
+    // The first renderer that speaks the language; speech-dispatcher is left as it is.
+    bool pickRenderer();
     bool openSpeechd(const QString &voice);
     void closeSpeechd();
     // The next engine that speaks the language, after the one in use failed.
@@ -93,18 +242,20 @@ private:
     QString voiceFor(const QString &engine) const;
     void sayRendered(const Word &word);
     RenderedSpeech rendered(const QString &text, double rate);
-    void speakNextBySpeechd();
-    void speechdFailed();
+    void speechdOpened(int number);
+    void speechdOpenFailed(int number);
+    void speechdFailed(int number, const QStringList &texts, const QList<double> &rates);
     double rateOf(double rate) const { return rate < -1 ? m_settings.rate : rate; }
 
     AudioOutput &m_output;
     const std::function<QtSpeech::Renderers()> m_makeRenderers;
+    SpeechdWorker *const m_speechdWorker;
     QtSpeech::Renderers m_renderers;
     SpeechRenderer *m_renderer = nullptr;
-    QTextToSpeech *m_speechd = nullptr;
-    QQueue<Word> m_speechdQueue;
-    // The word speech-dispatcher is saying: said again by another voice if it fails.
-    std::optional<Word> m_speechdWord;
+    Speechd m_speechd = Speechd::Closed;
+    int m_speechdNumber = 0;
+    // Words for speech-dispatcher while it opens and no renderer speaks the language.
+    QList<Word> m_waiting;
     QList<Prepared> m_prepared;
     // Engines that failed in this run: not chosen again.
     QSet<QString> m_failed;
@@ -135,53 +286,39 @@ bool SpeechWorker::useRenderer(SpeechRenderer *renderer, const QString &voice)
     // A voice the engine does not have (any more) gives way to its own choice.
     if (!renderer->setVoice(m_language, voice) && !renderer->setVoice(m_language, QString()))
         return false;
-    closeSpeechd();
     m_renderer = renderer;
     return true;
 }
 
-bool SpeechWorker::openSpeechd(const QString &voiceName)
+bool SpeechWorker::pickRenderer()
 {
     m_renderer = nullptr;
-    if (m_speechd)
+    for (const auto &renderer : m_renderers) {
+        if (useRenderer(renderer.get(), voiceFor(renderer->engine())))
+            return true;
+    }
+    return false;
+}
+
+bool SpeechWorker::openSpeechd(const QString &voice)
+{
+    if (m_speechd != Speechd::Closed)
         return true;
-    if (m_failed.contains(Speechd) || !QTextToSpeech::availableEngines().contains(Speechd))
+    if (m_failed.contains(SpeechdEngine) ||
+        !QTextToSpeech::availableEngines().contains(SpeechdEngine))
         return false;
-    auto *speech = new QTextToSpeech(Speechd);
-    if (speech->state() == QTextToSpeech::Error) {
-        delete speech;
-        return false;
-    }
-    speakLanguage(*speech, m_language);
-    const QList<QVoice> voices = speech->availableVoices();
-    const auto named = std::find_if(voices.cbegin(), voices.cend(), [&voiceName](const QVoice &v) {
-        return v.name() == voiceName;
-    });
-    if (!voiceName.isEmpty() && named != voices.cend())
-        speech->setVoice(*named);
-    if (voices.isEmpty() || speech->state() == QTextToSpeech::Error) {
-        delete speech;
-        return false;
-    }
-    m_speechd = speech;
-    connect(m_speechd, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State state) {
-        if (state == QTextToSpeech::Error) {
-            speechdFailed();
-        } else if (state == QTextToSpeech::Ready) {
-            m_speechdWord.reset();
-            speakNextBySpeechd();
-        }
-    });
+    m_speechd = Speechd::Opening;
+    emit speechdOpenRequested(++m_speechdNumber, m_language, voice);
     return true;
 }
 
 void SpeechWorker::closeSpeechd()
 {
-    if (!m_speechd)
+    if (m_speechd == Speechd::Closed)
         return;
-    m_speechd->disconnect(this);
-    m_speechd->deleteLater();
-    m_speechd = nullptr;
+    m_speechd = Speechd::Closed;
+    ++m_speechdNumber;
+    emit speechdCloseRequested();
 }
 
 void SpeechWorker::choose()
@@ -191,13 +328,18 @@ void SpeechWorker::choose()
     // The environment variables win over the learner's saved choice.
     const QString envEngine = qEnvironmentVariable("VORBLY_SPEECH_ENGINE");
     const QString wanted = envEngine.isEmpty() ? m_settings.engine : envEngine;
-    if (wanted == Speechd) {
-        if (openSpeechd(voiceFor(Speechd)))
+    if (wanted == SpeechdEngine) {
+        if (openSpeechd(voiceFor(SpeechdEngine))) {
+            // Until speech-dispatcher is open, which takes seconds, the words come from here.
+            pickRenderer();
             return;
+        }
     } else if (!wanted.isEmpty()) {
         for (const auto &renderer : m_renderers) {
-            if (renderer->engine() == wanted && useRenderer(renderer.get(), voiceFor(wanted)))
+            if (renderer->engine() == wanted && useRenderer(renderer.get(), voiceFor(wanted))) {
+                closeSpeechd();
                 return;
+            }
         }
     }
     // An engine named in the environment is the only one tried: that is what it is for.
@@ -214,13 +356,12 @@ void SpeechWorker::choose()
 
 bool SpeechWorker::chooseNextWorking()
 {
-    for (const auto &renderer : m_renderers) {
-        if (useRenderer(renderer.get(), voiceFor(renderer->engine())))
-            return true;
+    if (pickRenderer()) {
+        closeSpeechd();
+        return true;
     }
-    m_renderer = nullptr;
     // The desktop's voice, for a language no engine here speaks.
-    return openSpeechd(voiceFor(Speechd));
+    return openSpeechd(voiceFor(SpeechdEngine));
 }
 
 void SpeechWorker::start()
@@ -269,28 +410,22 @@ QList<VoiceChoice> SpeechWorker::voices()
         for (const QString &name : names)
             choices.append({renderer->engine(), name});
     }
-    if (!QTextToSpeech::availableEngines().contains(Speechd))
+    if (!QTextToSpeech::availableEngines().contains(SpeechdEngine))
         return choices;
-    QTextToSpeech *probe = m_speechd;
-    std::unique_ptr<QTextToSpeech> own;
-    if (!probe) {
-        own = std::make_unique<QTextToSpeech>(Speechd);
-        probe = own.get();
-        if (probe->state() != QTextToSpeech::Error)
-            speakLanguage(*probe, m_language);
-    }
-    if (probe->state() == QTextToSpeech::Error)
-        return choices;
-    const QList<QVoice> voices = probe->availableVoices();
-    for (const QVoice &voice : voices)
-        choices.append({Speechd, voice.name()});
+    QStringList names;
+    const QString language = m_language;
+    QMetaObject::invokeMethod(
+        m_speechdWorker, [this, &names, &language] { names = m_speechdWorker->voices(language); },
+        Qt::BlockingQueuedConnection);
+    for (const QString &name : std::as_const(names))
+        choices.append({SpeechdEngine, name});
     return choices;
 }
 
 void SpeechWorker::prepare(const QString &text)
 {
     start();
-    if (!m_renderer)
+    if (!m_renderer || m_speechd == Speechd::Open)
         return;
     const double rate = m_settings.rate;
     const bool known = std::any_of(m_prepared.cbegin(), m_prepared.cend(), [&](const Prepared &p) {
@@ -310,13 +445,12 @@ void SpeechWorker::say(const QString &text, double rate)
 {
     start();
     const Word word{text, rateOf(rate)};
-    if (m_renderer) {
+    if (m_speechd == Speechd::Open)
+        emit speechdSayRequested(word.text, word.rate, m_settings.volume);
+    else if (m_renderer)
         sayRendered(word);
-    } else if (m_speechd) {
-        m_speechdQueue.enqueue(word);
-        if (m_speechd->state() != QTextToSpeech::Speaking)
-            speakNextBySpeechd();
-    }
+    else if (m_speechd == Speechd::Opening)
+        m_waiting.append(word);
 }
 
 void SpeechWorker::sayRendered(const Word &word)
@@ -354,11 +488,10 @@ void SpeechWorker::sayRendered(const Word &word)
         }
         emit failed(engine);
     }
-    if (m_speechd) {
-        m_speechdQueue.enqueue(word);
-        if (m_speechd->state() != QTextToSpeech::Speaking)
-            speakNextBySpeechd();
-    }
+    if (m_speechd == Speechd::Open)
+        emit speechdSayRequested(word.text, word.rate, m_settings.volume);
+    else if (m_speechd == Speechd::Opening)
+        m_waiting.append(word);
 }
 
 RenderedSpeech SpeechWorker::rendered(const QString &text, double rate)
@@ -368,34 +501,49 @@ RenderedSpeech SpeechWorker::rendered(const QString &text, double rate)
     return speech;
 }
 
-void SpeechWorker::speakNextBySpeechd()
+void SpeechWorker::speechdOpened(int number)
 {
-    if (!m_speechd || m_speechdQueue.isEmpty() || m_speechd->state() == QTextToSpeech::Speaking)
+    if (number != m_speechdNumber || m_speechd != Speechd::Opening)
         return;
-    const Word word = m_speechdQueue.dequeue();
-    m_speechdWord = word;
-    m_speechd->setRate(word.rate);
-    m_speechd->setVolume(m_settings.volume);
-    m_speechd->say(word.text);
+    m_speechd = Speechd::Open;
+    m_renderer = nullptr;
+    m_prepared.clear();
+    const QList<Word> waiting = std::exchange(m_waiting, {});
+    for (const Word &word : waiting)
+        emit speechdSayRequested(word.text, word.rate, m_settings.volume);
 }
 
-void SpeechWorker::speechdFailed()
+void SpeechWorker::speechdOpenFailed(int number)
 {
-    QList<Word> unsaid;
-    if (m_speechdWord)
-        unsaid.append(*m_speechdWord);
-    unsaid.append(m_speechdQueue);
-    m_speechdWord.reset();
-    m_speechdQueue.clear();
-    m_failed.insert(Speechd);
-    closeSpeechd();
-    if (!chooseNextWorking()) {
-        emit unavailable(QString());
+    if (number != m_speechdNumber || m_speechd != Speechd::Opening)
         return;
+    m_speechd = Speechd::Closed;
+    m_failed.insert(SpeechdEngine);
+    const QList<Word> waiting = std::exchange(m_waiting, {});
+    if (m_renderer || pickRenderer()) {
+        emit failed(SpeechdEngine);
+    } else {
+        const QString envEngine = qEnvironmentVariable("VORBLY_SPEECH_ENGINE");
+        emit unavailable(envEngine == SpeechdEngine ? envEngine : QString());
     }
-    emit failed(Speechd);
-    for (const Word &word : std::as_const(unsaid))
+    for (const Word &word : waiting)
         sayRendered(word);
+}
+
+void SpeechWorker::speechdFailed(int number, const QStringList &texts, const QList<double> &rates)
+{
+    if (number == m_speechdNumber && m_speechd == Speechd::Open) {
+        m_speechd = Speechd::Closed;
+        m_failed.insert(SpeechdEngine);
+        if (!chooseNextWorking()) {
+            emit unavailable(QString());
+            return;
+        }
+        emit failed(SpeechdEngine);
+    }
+    // Never a silent word: whatever it had not said, the voice now in use says.
+    for (qsizetype i = 0; i < texts.size() && i < rates.size(); ++i)
+        say(texts.at(i), rates.at(i));
 }
 
 QtSpeech::Renderers QtSpeech::makeRenderers()
@@ -424,8 +572,13 @@ void QtSpeech::trimLeadingSilence(RenderedSpeech &speech)
 
 QtSpeech::QtSpeech(AudioOutput &output, std::function<Renderers()> renderers)
     : m_output(output)
-    , m_worker(new SpeechWorker(output, std::move(renderers)))
+    , m_speechdWorker(new SpeechdWorker)
+    , m_worker(new SpeechWorker(output, std::move(renderers), m_speechdWorker))
 {
+    m_speechdThread.setObjectName(QStringLiteral("speechd"));
+    m_speechdWorker->moveToThread(&m_speechdThread);
+    connect(&m_speechdThread, &QThread::finished, m_speechdWorker, &QObject::deleteLater);
+    m_speechdThread.start();
     m_thread.setObjectName(QStringLiteral("speech"));
     m_worker->moveToThread(&m_thread);
     connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
@@ -443,6 +596,8 @@ QtSpeech::~QtSpeech()
 {
     m_thread.quit();
     m_thread.wait();
+    m_speechdThread.quit();
+    m_speechdThread.wait();
 }
 
 void QtSpeech::warmUp()

@@ -13,11 +13,13 @@
 
 class AudioOutput;
 class SpeechWorker;
+class SpeechdWorker;
 
 // Speech on a thread of its own. The engines that render in this process come first, by
-// the language of the words; speech-dispatcher, when the learner chooses it, is opened on
-// that thread too, since opening it blocks for seconds and must never freeze the window.
-// Rendered words play through the program's one audio output.
+// the language of the words; speech-dispatcher, when the learner chooses it, is opened on a
+// thread of its own, since opening it blocks for seconds: it must never freeze the window,
+// and the words said meanwhile come from the engines here. Rendered words play through the
+// program's one audio output.
 class QtSpeech final : public QObject, public Speech {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(QtSpeech)
@@ -60,6 +62,8 @@ private:
     void reportFailed(const QString &engine);
 
     AudioOutput &m_output;
+    QThread m_speechdThread;
+    SpeechdWorker *m_speechdWorker = nullptr;
     QThread m_thread;
     SpeechWorker *m_worker = nullptr;
     bool m_started = false;
