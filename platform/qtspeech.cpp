@@ -231,7 +231,9 @@ private:
     enum class Speechd { Closed, Opening, Open };
 
     void makeRenderers();
-    void choose();
+    // Picks the engine; while speech-dispatcher opens, words are rendered here when
+    // meanwhile is true, else they wait for it.
+    void choose(bool meanwhile);
     bool useRenderer(SpeechRenderer *renderer, const QString &voice);
     // The first renderer that speaks the language; speech-dispatcher is left as it is.
     bool pickRenderer();
@@ -321,7 +323,7 @@ void SpeechWorker::closeSpeechd()
     emit speechdCloseRequested();
 }
 
-void SpeechWorker::choose()
+void SpeechWorker::choose(bool meanwhile)
 {
     makeRenderers();
     m_prepared.clear();
@@ -331,7 +333,10 @@ void SpeechWorker::choose()
     if (wanted == SpeechdEngine) {
         if (openSpeechd(voiceFor(SpeechdEngine))) {
             // Until speech-dispatcher is open, which takes seconds, the words come from here.
-            pickRenderer();
+            if (meanwhile)
+                pickRenderer();
+            else
+                m_renderer = nullptr;
             return;
         }
     } else if (!wanted.isEmpty()) {
@@ -369,7 +374,7 @@ void SpeechWorker::start()
     if (m_started)
         return;
     m_started = true;
-    choose();
+    choose(true);
 }
 
 void SpeechWorker::setLanguage(const QString &language)
@@ -379,7 +384,7 @@ void SpeechWorker::setLanguage(const QString &language)
     m_language = language;
     if (m_started) {
         closeSpeechd();
-        choose();
+        choose(true);
     }
 }
 
@@ -395,10 +400,11 @@ void SpeechWorker::applySettings(const SpeechSettings &settings)
     if (!qEnvironmentVariableIsEmpty("VORBLY_SPEECH_ENGINE") &&
         !qEnvironmentVariableIsEmpty("VORBLY_SPEECH_VOICE"))
         return;
-    // The learner chose anew: engines that failed earlier get another chance.
+    // The learner chose anew: engines that failed earlier get another chance, and the voice
+    // chosen, tried with "Try" at once, is the one heard.
     m_failed.clear();
     closeSpeechd();
-    choose();
+    choose(false);
 }
 
 QList<VoiceChoice> SpeechWorker::voices()
