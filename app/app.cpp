@@ -133,6 +133,8 @@ QString App::speechSettingsPath() const
 void App::connectGameToServices()
 {
     connect(m_game, &Game::speak, this, [this](const QString &word) { speech().say(word); });
+    connect(m_game, &Game::nextWordDrawn, this,
+            [this](const QString &word) { speech().prepare(word); });
     connect(m_game, &Game::speakSlowly, this, [this](const QString &word) {
         speech().sayWithRate(word, SpeechSettings::slowerRate(m_speechSettings.rate));
     });
@@ -285,7 +287,10 @@ void App::start()
     m_game->checkWordList();
     main->resetAnswer();
 
-    new SpeechWarmUp(main, [this] { speech().warmUp(); });
+    new SpeechWarmUp(main, [this] {
+        speech().warmUp();
+        Services::sound().warmUp();
+    });
     main->show();
 }
 

@@ -51,6 +51,8 @@ public:
     virtual ~SoundPlayer() = default;
     // Plays the sound once and returns when it has ended, serving events meanwhile.
     virtual void playToEnd(SoundId sound) = 0;
+    // Gets the sounds ready ahead of time, so that the first one does not wait for it.
+    virtual void warmUp() {}
 };
 
 enum class UpgradeChoice { Download, Cancel, GoToWebsite };

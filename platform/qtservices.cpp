@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qtservices.h"
 
+#include "platform/audiooutput.h"
 #include "platform/qtsound.h"
 #include "platform/qtspeech.h"
 
@@ -133,15 +134,27 @@ QtServices::~QtServices()
     // The speech engine's thread ends before the application object goes away.
     m_speech.reset();
     m_sound.reset();
+    m_audio.reset();
+}
+
+AudioOutput &QtServices::audio()
+{
+    if (!m_audio)
+        m_audio = std::make_unique<AudioOutput>();
+    return *m_audio;
 }
 
 Speech &QtServices::speech()
 {
-    return made<QtSpeech>(m_speech);
+    if (!m_speech)
+        m_speech = std::make_unique<QtSpeech>(audio());
+    return *m_speech;
 }
 SoundPlayer &QtServices::sound()
 {
-    return made<QtSoundPlayer>(m_sound);
+    if (!m_sound)
+        m_sound = std::make_unique<QtSoundPlayer>(audio());
+    return *m_sound;
 }
 Messages &QtServices::messages()
 {

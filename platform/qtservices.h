@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class AudioOutput;
+
 // The Qt implementations of the services, made on first use. While it lives it is the
 // provider of Services; destroying it stops the speech engine's thread, so the application
 // keeps it for as long as its windows.
@@ -22,10 +24,14 @@ public:
     Desktop &desktop() override;
     PrintDialogs &printing() override;
 
+    // The one audio output that speech and sounds play through.
+    AudioOutput &audio();
+
 private:
     template<typename Implementation, typename Interface>
     static Interface &made(std::unique_ptr<Interface> &slot);
 
+    std::unique_ptr<AudioOutput> m_audio;
     std::unique_ptr<Speech> m_speech;
     std::unique_ptr<SoundPlayer> m_sound;
     std::unique_ptr<Messages> m_messages;

@@ -1,21 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qtsound.h"
 
-#include <QAudioDevice>
-#include <QEventLoop>
 #include <QFile>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QTimer>
 #include <QtEndian>
 
-QtSoundPlayer::QtSoundPlayer() = default;
+QtSoundPlayer::QtSoundPlayer(AudioOutput &output)
+    : m_output(output)
+{}
 
-QtSoundPlayer::~QtSoundPlayer()
-{
-    for (const Loaded &sound : std::as_const(m_sounds))
-        delete sound.effect;
-}
+QtSoundPlayer::~QtSoundPlayer() = default;
 
 QString QtSoundPlayer::resourcePath(SoundId sound)
 {
@@ -53,44 +46,72 @@ int QtSoundPlayer::durationMs(const QString &path)
     return 0;
 }
 
-QtSoundPlayer::Loaded &QtSoundPlayer::load(SoundId sound)
+Pcm QtSoundPlayer::decode(const QString &path)
+{
+    QFile file(path);
+    // The two sounds are a few hundred kilobytes; anything far larger is not one of them.
+    if (!file.open(QIODevice::ReadOnly) || file.size() > 64 * 1024 * 1024)
+        return {};
+    const QByteArray wav = file.readAll();
+    if (wav.size() < 12 || !wav.startsWith("RIFF") || wav.mid(8, 4) != "WAVE")
+        return {};
+    Pcm pcm;
+    bool pcm16 = false;
+    qsizetype at = 12;
+    while (at + 8 <= wav.size()) {
+        const quint32 size = qFromLittleEndian<quint32>(wav.constData() + at + 4);
+        const qsizetype body = at + 8;
+        if (quint64(body) + size > quint64(wav.size()))
+            break;
+        if (wav.mid(at, 4) == "fmt " && size >= 16) {
+            const char *fmt = wav.constData() + body;
+            pcm16 =
+                qFromLittleEndian<quint16>(fmt) == 1 && qFromLittleEndian<quint16>(fmt + 14) == 16;
+            pcm.channels = qFromLittleEndian<quint16>(fmt + 2);
+            pcm.sampleRate = int(qFromLittleEndian<quint32>(fmt + 4));
+        } else if (wav.mid(at, 4) == "data") {
+            if (!pcm16 || pcm.channels < 1 || pcm.channels > 8)
+                return {};
+            QByteArray samples(size / 2 * 2, Qt::Uninitialized);
+            for (qsizetype i = 0; i < samples.size(); i += 2)
+                qToUnaligned(qFromLittleEndian<qint16>(wav.constData() + body + i),
+                             samples.data() + i);
+            pcm.samples = samples;
+            return pcm;
+        }
+        at = body + size + (size & 1);
+    }
+    return {};
+}
+
+QtSoundPlayer::Loaded QtSoundPlayer::load(SoundId sound)
 {
     auto found = m_sounds.find(sound);
-    if (found != m_sounds.end())
-        return *found;
-
-    // The entry is made before the attempt, so a failed load is not repeated.
-    Loaded &loaded = m_sounds[sound];
-    const QString path = resourcePath(sound);
-    loaded.durationMs = durationMs(path);
-    if (loaded.durationMs > 0) {
-        loaded.effect = new QSoundEffect;
-        loaded.effect->setSource(QUrl(QLatin1String("qrc") + path));
+    if (found == m_sounds.end()) {
+        // Decoded once; one that failed is not tried again.
+        Loaded loaded;
+        const Pcm pcm = decode(resourcePath(sound));
+        if (!pcm.isEmpty()) {
+            loaded.number = m_output.addSound(pcm);
+            loaded.durationMs = pcm.durationMs();
+        }
+        found = m_sounds.insert(sound, loaded);
     }
-    return loaded;
+    return *found;
+}
+
+void QtSoundPlayer::warmUp()
+{
+    load(SoundId::TryAgain);
+    load(SoundId::Applause);
 }
 
 void QtSoundPlayer::playToEnd(SoundId sound)
 {
-    // Without an output device QSoundEffect reports "playing" for ever.
-    if (QMediaDevices::audioOutputs().isEmpty())
+    const Loaded loaded = load(sound);
+    if (loaded.number < 0)
         return;
-    Loaded &loaded = load(sound);
-    QSoundEffect *effect = loaded.effect;
-    if (!effect || effect->status() == QSoundEffect::Error)
-        return;
-
-    QEventLoop loop;
-    auto finishedOrFailed = [effect, &loop] {
-        const bool loading = effect->status() == QSoundEffect::Loading;
-        if (effect->status() == QSoundEffect::Error || (!loading && !effect->isPlaying()))
-            loop.quit();
-    };
-    QObject::connect(effect, &QSoundEffect::playingChanged, &loop, finishedOrFailed);
-    QObject::connect(effect, &QSoundEffect::statusChanged, &loop, finishedOrFailed);
-    // However the sound server behaves, the wait ends: the sound's length plus a margin
-    // for loading it and for the output's latency.
-    QTimer::singleShot(loaded.durationMs + 1500, &loop, &QEventLoop::quit);
-    effect->play();
-    loop.exec();
+    // However the sound server behaves, the wait ends: the sound's length plus a margin for
+    // the output's latency.
+    m_output.waitUntilPlayed(m_output.playSound(loaded.number), loaded.durationMs + 1500);
 }

@@ -1,183 +1,390 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qtspeech.h"
 
+#include "platform/audiooutput.h"
+#include "platform/fliterenderer.h"
+#include "platform/speechrenderer.h"
+
 #include <QLocale>
-#include <QPointer>
 #include <QQueue>
+#include <QSet>
 #include <QTextToSpeech>
-#include <QTimer>
 #include <QVoice>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
-
-// Lives on the speech thread; owns the engine.
-class SpeechWorker final : public QObject {
-    Q_OBJECT
-
-public:
-    ~SpeechWorker() override { delete m_speech; }
-
-    void start();
-    void say(const QString &text, double rate);
-    void applySettings(const SpeechSettings &settings);
-    QList<VoiceChoice> voices();
-
-signals:
-    void unavailable(const QString &why);
-
-private:
-    struct Word {
-        QString text;
-        double rate; // below -1: the chosen rate
-    };
-
-    QTextToSpeech *open(const QString &engine, const QString &voiceName);
-    void openChosen();
-    void speakNext();
-
-    QTextToSpeech *m_speech = nullptr;
-    QQueue<Word> m_queue;
-    SpeechSettings m_settings;
-    bool m_priming = false;
-    bool m_failed = false;
-};
+#include <optional>
+#include <utility>
 
 namespace {
 
-// flite's own default voice, "awb", fails and can crash the process; these speak well.
-const char *const FliteVoices[] = {"kal16", "slt", "rms", "kal"};
-
-bool isEnglish(const QLocale &locale)
-{
-    return locale.language() == QLocale::English;
-}
-
-bool isWorkingFliteVoice(const QString &name)
-{
-    return std::any_of(std::begin(FliteVoices), std::end(FliteVoices),
-                       [&name](const char *voice) { return name == QLatin1String(voice); });
-}
+const QString SpeechdEngine = QStringLiteral("speechd");
 
 // Words said at the rate the learner chose.
 constexpr double ChosenRate = -2;
 
-// The rate to hand the engine. flite stretches a word by 1 / (1 + rate), and Qt's flite
-// plugin fails with "Audio streaming error." (nothing is heard) once a word is stretched much
-// beyond twice its length: its slow half is mapped to a stretch of 1 - rate, at most 2.
-double engineRate(const QString &engine, double rate)
+// Words made ready ahead and not yet said; a few are plenty, as one word is drawn ahead.
+constexpr int PreparedKept = 4;
+
+bool sameLanguage(const QLocale &locale, const QString &language)
 {
-    if (engine != QLatin1String("flite") || rate >= 0)
-        return rate;
-    return 1 / (1 - rate) - 1;
+    return locale.language() == QLocale(language).language();
+}
+
+// Under LANG=C.UTF-8 speech-dispatcher's default voice is not the words' language: the
+// language's own country first ("en-GB"), else any of its countries.
+void speakLanguage(QTextToSpeech &speech, const QString &language)
+{
+    if (sameLanguage(speech.locale(), language))
+        return;
+    const auto locales = speech.availableLocales();
+    auto found = std::find(locales.cbegin(), locales.cend(), QLocale(language));
+    if (found == locales.cend())
+        found = std::find_if(locales.cbegin(), locales.cend(),
+                             [&language](const QLocale &l) { return sameLanguage(l, language); });
+    if (found != locales.cend())
+        speech.setLocale(*found);
 }
 
 } // namespace
 
-QTextToSpeech *SpeechWorker::open(const QString &engine, const QString &voiceName)
+// Lives on a thread of its own and owns speech-dispatcher's engine: opening its connection
+// takes seconds even when the daemon runs, and the speech thread's voices speak meanwhile.
+// Each opening has a number, so that the speech thread can tell an answer about an engine
+// it has since closed from one about the engine it waits for.
+class SpeechdWorker final : public QObject {
+    Q_OBJECT
+
+public:
+    ~SpeechdWorker() override { delete m_speech; }
+
+    void open(int number, const QString &language, const QString &voice);
+    void close();
+    void say(const QString &text, double rate, double volume);
+    QStringList voices(const QString &language);
+
+signals:
+    void opened(int number);
+    void openFailed(int number);
+    // The engine failed: the words it has not said, with their rates.
+    void failed(int number, const QStringList &texts, const QList<double> &rates);
+
+private:
+    void speakNext();
+    void fail();
+
+    QTextToSpeech *m_speech = nullptr;
+    int m_number = 0;
+    QStringList m_texts;
+    QList<double> m_rates;
+    QList<double> m_volumes;
+    // The word being said, first in the lists while it is.
+    bool m_speaking = false;
+};
+
+void SpeechdWorker::open(int number, const QString &language, const QString &voiceName)
 {
-    if (!QTextToSpeech::availableEngines().contains(engine))
-        return nullptr;
-    auto *speech = new QTextToSpeech(engine);
+    close();
+    m_number = number;
+    auto *speech = new QTextToSpeech(SpeechdEngine);
     if (speech->state() == QTextToSpeech::Error) {
         delete speech;
-        return nullptr;
+        emit openFailed(number);
+        return;
     }
-
-    if (!isEnglish(speech->locale())) {
-        const auto locales = speech->availableLocales();
-        const auto english = std::find_if(locales.cbegin(), locales.cend(), isEnglish);
-        if (english != locales.cend())
-            speech->setLocale(*english);
-    }
-
+    speakLanguage(*speech, language);
     const QList<QVoice> voices = speech->availableVoices();
-    auto byName = [&voices](const QString &name) {
-        return std::find_if(voices.cbegin(), voices.cend(),
-                            [&name](const QVoice &v) { return v.name() == name; });
-    };
-    const auto named = voiceName.isEmpty() ? voices.cend() : byName(voiceName);
-    if (named != voices.cend()) {
+    const auto named = std::find_if(voices.cbegin(), voices.cend(), [&voiceName](const QVoice &v) {
+        return v.name() == voiceName;
+    });
+    if (!voiceName.isEmpty() && named != voices.cend())
         speech->setVoice(*named);
-    } else if (engine == QLatin1String("flite")) {
-        auto chosen = voices.cend();
-        for (const char *name : FliteVoices) {
-            chosen = byName(QLatin1String(name));
-            if (chosen != voices.cend())
-                break;
-        }
-        if (chosen == voices.cend()) {
-            delete speech;
-            return nullptr;
-        }
-        speech->setVoice(*chosen);
-    }
     if (voices.isEmpty() || speech->state() == QTextToSpeech::Error) {
         delete speech;
-        return nullptr;
+        emit openFailed(number);
+        return;
     }
-    return speech;
+    m_speech = speech;
+    connect(m_speech, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State state) {
+        if (state == QTextToSpeech::Error) {
+            fail();
+        } else if (state == QTextToSpeech::Ready && m_speaking) {
+            m_speaking = false;
+            m_texts.removeFirst();
+            m_rates.removeFirst();
+            m_volumes.removeFirst();
+            speakNext();
+        }
+    });
+    emit opened(number);
+}
+
+void SpeechdWorker::close()
+{
+    if (m_speech) {
+        m_speech->disconnect(this);
+        m_speech->deleteLater();
+        m_speech = nullptr;
+    }
+    m_texts.clear();
+    m_rates.clear();
+    m_volumes.clear();
+    m_speaking = false;
+}
+
+void SpeechdWorker::say(const QString &text, double rate, double volume)
+{
+    m_texts.append(text);
+    m_rates.append(rate);
+    m_volumes.append(volume);
+    // A word that comes after the engine failed or closed goes back to be said by another.
+    if (!m_speech)
+        fail();
+    else
+        speakNext();
+}
+
+void SpeechdWorker::speakNext()
+{
+    if (m_speaking || m_texts.isEmpty() || m_speech->state() == QTextToSpeech::Speaking)
+        return;
+    m_speaking = true;
+    m_speech->setRate(m_rates.first());
+    m_speech->setVolume(m_volumes.first());
+    m_speech->say(m_texts.first());
+}
+
+void SpeechdWorker::fail()
+{
+    const QStringList texts = m_texts;
+    const QList<double> rates = m_rates;
+    close();
+    emit failed(m_number, texts, rates);
+}
+
+QStringList SpeechdWorker::voices(const QString &language)
+{
+    std::unique_ptr<QTextToSpeech> own;
+    QTextToSpeech *probe = m_speech;
+    if (!probe) {
+        own = std::make_unique<QTextToSpeech>(SpeechdEngine);
+        probe = own.get();
+        if (probe->state() != QTextToSpeech::Error)
+            speakLanguage(*probe, language);
+    }
+    QStringList names;
+    if (probe->state() == QTextToSpeech::Error)
+        return names;
+    const QList<QVoice> voices = probe->availableVoices();
+    for (const QVoice &voice : voices)
+        names.append(voice.name());
+    return names;
+}
+
+// Lives on the speech thread; owns the renderers and directs speech-dispatcher's worker.
+class SpeechWorker final : public QObject {
+    Q_OBJECT
+
+public:
+    SpeechWorker(AudioOutput &output, std::function<QtSpeech::Renderers()> makeRenderers,
+                 SpeechdWorker *speechd)
+        : m_output(output)
+        , m_makeRenderers(std::move(makeRenderers))
+        , m_speechdWorker(speechd)
+    {
+        connect(this, &SpeechWorker::speechdOpenRequested, speechd, &SpeechdWorker::open);
+        connect(this, &SpeechWorker::speechdCloseRequested, speechd, &SpeechdWorker::close);
+        connect(this, &SpeechWorker::speechdSayRequested, speechd, &SpeechdWorker::say);
+        connect(speechd, &SpeechdWorker::opened, this, &SpeechWorker::speechdOpened);
+        connect(speechd, &SpeechdWorker::openFailed, this, &SpeechWorker::speechdOpenFailed);
+        connect(speechd, &SpeechdWorker::failed, this, &SpeechWorker::speechdFailed);
+    }
+
+    void start();
+    void say(const QString &text, double rate);
+    void prepare(const QString &text);
+    void setLanguage(const QString &language);
+    void applySettings(const SpeechSettings &settings);
+    QList<VoiceChoice> voices();
+
+signals:
+    // No voice could be started; engine is the one the environment asked for, if any.
+    void unavailable(const QString &engine);
+    // A voice stopped working while the game ran; another one takes over.
+    void failed(const QString &engine);
+
+    void speechdOpenRequested(int number, const QString &language, const QString &voice);
+    void speechdCloseRequested();
+    void speechdSayRequested(const QString &text, double rate, double volume);
+
+private:
+    struct Word {
+        QString text;
+        double rate;
+    };
+    struct Prepared {
+        QString text;
+        double rate;
+        RenderedSpeech speech;
+    };
+    enum class Speechd { Closed, Opening, Open };
+
+    void makeRenderers();
+    // Picks the engine; while speech-dispatcher opens, words are rendered here when
+    // meanwhile is true, else they wait for it.
+    void choose(bool meanwhile);
+    bool useRenderer(SpeechRenderer *renderer, const QString &voice);
+    // The first renderer that speaks the language; speech-dispatcher is left as it is.
+    bool pickRenderer();
+    bool openSpeechd(const QString &voice);
+    void closeSpeechd();
+    // The next engine that speaks the language, after the one in use failed.
+    bool chooseNextWorking();
+    QString voiceFor(const QString &engine) const;
+    void sayRendered(const Word &word);
+    RenderedSpeech rendered(const QString &text, double rate);
+    void speechdOpened(int number);
+    void speechdOpenFailed(int number);
+    void speechdFailed(int number, const QStringList &texts, const QList<double> &rates);
+    double rateOf(double rate) const { return rate < -1 ? m_settings.rate : rate; }
+
+    AudioOutput &m_output;
+    const std::function<QtSpeech::Renderers()> m_makeRenderers;
+    SpeechdWorker *const m_speechdWorker;
+    QtSpeech::Renderers m_renderers;
+    SpeechRenderer *m_renderer = nullptr;
+    Speechd m_speechd = Speechd::Closed;
+    int m_speechdNumber = 0;
+    // Words for speech-dispatcher while it opens and no renderer speaks the language.
+    QList<Word> m_waiting;
+    QList<Prepared> m_prepared;
+    // Engines that failed in this run: not chosen again.
+    QSet<QString> m_failed;
+    SpeechSettings m_settings;
+    QString m_language = QStringLiteral("en-US");
+    bool m_started = false;
+};
+
+void SpeechWorker::makeRenderers()
+{
+    if (m_renderers.empty() && m_makeRenderers)
+        m_renderers = m_makeRenderers();
+}
+
+QString SpeechWorker::voiceFor(const QString &engine) const
+{
+    const QString envVoice = qEnvironmentVariable("VORBLY_SPEECH_VOICE");
+    if (!envVoice.isEmpty())
+        return envVoice;
+    // A saved voice belongs to its engine; another engine gets its own default.
+    return m_settings.engine == engine ? m_settings.voice : QString();
+}
+
+bool SpeechWorker::useRenderer(SpeechRenderer *renderer, const QString &voice)
+{
+    if (m_failed.contains(renderer->engine()) || renderer->voices(m_language).isEmpty())
+        return false;
+    // A voice the engine does not have (any more) gives way to its own choice.
+    if (!renderer->setVoice(m_language, voice) && !renderer->setVoice(m_language, QString()))
+        return false;
+    m_renderer = renderer;
+    return true;
+}
+
+bool SpeechWorker::pickRenderer()
+{
+    m_renderer = nullptr;
+    for (const auto &renderer : m_renderers) {
+        if (useRenderer(renderer.get(), voiceFor(renderer->engine())))
+            return true;
+    }
+    return false;
+}
+
+bool SpeechWorker::openSpeechd(const QString &voice)
+{
+    if (m_speechd != Speechd::Closed)
+        return true;
+    if (m_failed.contains(SpeechdEngine) ||
+        !QTextToSpeech::availableEngines().contains(SpeechdEngine))
+        return false;
+    m_speechd = Speechd::Opening;
+    emit speechdOpenRequested(++m_speechdNumber, m_language, voice);
+    return true;
+}
+
+void SpeechWorker::closeSpeechd()
+{
+    if (m_speechd == Speechd::Closed)
+        return;
+    m_speechd = Speechd::Closed;
+    ++m_speechdNumber;
+    emit speechdCloseRequested();
+}
+
+void SpeechWorker::choose(bool meanwhile)
+{
+    makeRenderers();
+    m_prepared.clear();
+    // The environment variables win over the learner's saved choice.
+    const QString envEngine = qEnvironmentVariable("VORBLY_SPEECH_ENGINE");
+    const QString wanted = envEngine.isEmpty() ? m_settings.engine : envEngine;
+    if (wanted == SpeechdEngine) {
+        if (openSpeechd(voiceFor(SpeechdEngine))) {
+            // Until speech-dispatcher is open, which takes seconds, the words come from here.
+            if (meanwhile)
+                pickRenderer();
+            else
+                m_renderer = nullptr;
+            return;
+        }
+    } else if (!wanted.isEmpty()) {
+        for (const auto &renderer : m_renderers) {
+            if (renderer->engine() == wanted && useRenderer(renderer.get(), voiceFor(wanted))) {
+                closeSpeechd();
+                return;
+            }
+        }
+    }
+    // An engine named in the environment is the only one tried: that is what it is for.
+    if (!envEngine.isEmpty()) {
+        m_renderer = nullptr;
+        closeSpeechd();
+        emit unavailable(envEngine);
+        return;
+    }
+    // Also for a saved engine that no longer speaks: the first that speaks the language.
+    if (!chooseNextWorking())
+        emit unavailable(QString());
+}
+
+bool SpeechWorker::chooseNextWorking()
+{
+    if (pickRenderer()) {
+        closeSpeechd();
+        return true;
+    }
+    // The desktop's voice, for a language no engine here speaks.
+    return openSpeechd(voiceFor(SpeechdEngine));
 }
 
 void SpeechWorker::start()
 {
-    if (!m_speech && !m_failed)
-        openChosen();
+    if (m_started)
+        return;
+    m_started = true;
+    choose(true);
 }
 
-void SpeechWorker::openChosen()
+void SpeechWorker::setLanguage(const QString &language)
 {
-    // The environment variables win over the learner's saved choice.
-    const QString envEngine = qEnvironmentVariable("VORBLY_SPEECH_ENGINE");
-    const QString envVoice = qEnvironmentVariable("VORBLY_SPEECH_VOICE");
-    auto voiceFor = [&](const QString &engine) {
-        if (!envVoice.isEmpty())
-            return envVoice;
-        // A saved voice belongs to its engine; another engine gets its own default.
-        return m_settings.engine.isEmpty() || m_settings.engine == engine ? m_settings.voice
-                                                                          : QString();
-    };
-    const QString speechd = QStringLiteral("speechd");
-    const QString flite = QStringLiteral("flite");
-    if (!envEngine.isEmpty()) {
-        m_speech = open(envEngine, voiceFor(envEngine));
-    } else {
-        if (!m_settings.engine.isEmpty())
-            m_speech = open(m_settings.engine, voiceFor(m_settings.engine));
-        // The desktop's own voice first; flite, which needs no daemon, as the fallback, also
-        // for a saved engine that no longer starts.
-        if (!m_speech)
-            m_speech = open(speechd, voiceFor(speechd));
-        if (!m_speech)
-            m_speech = open(flite, voiceFor(flite));
-    }
-
-    if (!m_speech) {
-        m_failed = true;
-        emit unavailable(envEngine);
+    if (language == m_language)
         return;
-    }
-    connect(m_speech, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State state) {
-        if (state == QTextToSpeech::Ready || state == QTextToSpeech::Error) {
-            m_priming = false;
-            speakNext();
-        }
-    });
-    if (m_speech->engine() == flite) {
-        // flite's first sound on a new audio output is lost on its way to the sound server,
-        // so the learner's first word would go unheard: spend that first sound on a word
-        // said at volume 0.
-        m_priming = true;
-        m_speech->setVolume(0);
-        m_speech->say(QStringLiteral("a"));
-        // Should the engine never report the end of that word, the words still come.
-        const QPointer<QTextToSpeech> primed = m_speech;
-        QTimer::singleShot(1500, this, [this, primed] {
-            if (!primed)
-                return;
-            m_priming = false;
-            speakNext();
-        });
+    m_language = language;
+    if (m_started) {
+        closeSpeechd();
+        choose(true);
     }
 }
 
@@ -186,87 +393,208 @@ void SpeechWorker::applySettings(const SpeechSettings &settings)
     const bool otherVoice =
         settings.engine != m_settings.engine || settings.voice != m_settings.voice;
     m_settings = settings;
-    // Rate and volume are set for each word; another voice needs the engine opened again,
-    // if it was opened (or tried) at all.
-    if (!otherVoice || (!m_speech && !m_failed))
+    // Rate and volume are applied to each word; another voice needs choosing again, if the
+    // engines were started at all.
+    if (!otherVoice || !m_started)
         return;
     if (!qEnvironmentVariableIsEmpty("VORBLY_SPEECH_ENGINE") &&
         !qEnvironmentVariableIsEmpty("VORBLY_SPEECH_VOICE"))
         return;
-    delete m_speech;
-    m_speech = nullptr;
-    m_priming = false;
-    m_failed = false;
-    openChosen();
-    if (m_speech)
-        speakNext();
+    // The learner chose anew: engines that failed earlier get another chance, and the voice
+    // chosen, tried with "Try" at once, is the one heard.
+    m_failed.clear();
+    closeSpeechd();
+    choose(false);
 }
 
 QList<VoiceChoice> SpeechWorker::voices()
 {
+    makeRenderers();
     QList<VoiceChoice> choices;
-    const QStringList engines = QTextToSpeech::availableEngines();
-    for (const QString &engine : {QStringLiteral("speechd"), QStringLiteral("flite")}) {
-        if (!engines.contains(engine))
-            continue;
-        QTextToSpeech *probe = nullptr;
-        std::unique_ptr<QTextToSpeech> own;
-        if (m_speech && m_speech->engine() == engine) {
-            probe = m_speech;
-        } else {
-            own = std::make_unique<QTextToSpeech>(engine);
-            probe = own.get();
-            if (probe->state() != QTextToSpeech::Error && !isEnglish(probe->locale())) {
-                const auto locales = probe->availableLocales();
-                const auto english = std::find_if(locales.cbegin(), locales.cend(), isEnglish);
-                if (english != locales.cend())
-                    probe->setLocale(*english);
-            }
-        }
-        if (probe->state() == QTextToSpeech::Error)
-            continue;
-        const QList<QVoice> voices = probe->availableVoices();
-        for (const QVoice &voice : voices) {
-            if (engine == QLatin1String("flite") && !isWorkingFliteVoice(voice.name()))
-                continue;
-            choices.append({engine, voice.name()});
-        }
+    for (const auto &renderer : m_renderers) {
+        const QStringList names = renderer->voices(m_language);
+        for (const QString &name : names)
+            choices.append({renderer->engine(), name});
     }
+    if (!QTextToSpeech::availableEngines().contains(SpeechdEngine))
+        return choices;
+    QStringList names;
+    const QString language = m_language;
+    QMetaObject::invokeMethod(
+        m_speechdWorker, [this, &names, &language] { names = m_speechdWorker->voices(language); },
+        Qt::BlockingQueuedConnection);
+    for (const QString &name : std::as_const(names))
+        choices.append({SpeechdEngine, name});
     return choices;
+}
+
+void SpeechWorker::prepare(const QString &text)
+{
+    start();
+    if (!m_renderer || m_speechd == Speechd::Open)
+        return;
+    const double rate = m_settings.rate;
+    const bool known = std::any_of(m_prepared.cbegin(), m_prepared.cend(), [&](const Prepared &p) {
+        return p.text == text && p.rate == rate;
+    });
+    if (known)
+        return;
+    RenderedSpeech speech = rendered(text, rate);
+    if (speech.isEmpty())
+        return;
+    if (m_prepared.size() >= PreparedKept)
+        m_prepared.removeFirst();
+    m_prepared.append({text, rate, std::move(speech)});
 }
 
 void SpeechWorker::say(const QString &text, double rate)
 {
     start();
-    if (!m_speech)
-        return;
-    m_queue.enqueue({text, rate});
-    if (m_speech->state() != QTextToSpeech::Speaking)
-        speakNext();
+    const Word word{text, rateOf(rate)};
+    if (m_speechd == Speechd::Open)
+        emit speechdSayRequested(word.text, word.rate, m_settings.volume);
+    else if (m_renderer)
+        sayRendered(word);
+    else if (m_speechd == Speechd::Opening)
+        m_waiting.append(word);
 }
 
-void SpeechWorker::speakNext()
+void SpeechWorker::sayRendered(const Word &word)
 {
-    // The learner's words wait while the silent first word is out: said now, they would be
-    // said at its volume 0.
-    if (m_priming || m_queue.isEmpty() || m_speech->state() == QTextToSpeech::Speaking)
-        return;
-    const Word word = m_queue.dequeue();
-    m_speech->setRate(engineRate(m_speech->engine(), word.rate < -1 ? m_settings.rate : word.rate));
-    m_speech->setVolume(m_settings.volume);
-    m_speech->say(word.text);
+    while (m_renderer) {
+        RenderedSpeech speech;
+        const auto prepared =
+            std::find_if(m_prepared.begin(), m_prepared.end(), [&word](const Prepared &p) {
+                return p.text == word.text && p.rate == word.rate;
+            });
+        if (prepared != m_prepared.end()) {
+            speech = std::move(prepared->speech);
+            m_prepared.erase(prepared);
+        } else {
+            speech = rendered(word.text, word.rate);
+        }
+        if (!speech.isEmpty()) {
+            Pcm pcm{std::move(speech.samples), speech.sampleRate, 1};
+            if (m_settings.volume < 1) {
+                auto *samples = reinterpret_cast<qint16 *>(pcm.samples.data());
+                const qsizetype count = pcm.samples.size() / qsizetype(sizeof(qint16));
+                for (qsizetype i = 0; i < count; ++i)
+                    samples[i] = qint16(samples[i] * m_settings.volume);
+            }
+            m_output.playSpeech(pcm);
+            return;
+        }
+        // Never a silent word: the next engine that speaks the language says it.
+        const QString engine = m_renderer->engine();
+        m_failed.insert(engine);
+        m_prepared.clear();
+        if (!chooseNextWorking()) {
+            emit unavailable(QString());
+            return;
+        }
+        emit failed(engine);
+    }
+    if (m_speechd == Speechd::Open)
+        emit speechdSayRequested(word.text, word.rate, m_settings.volume);
+    else if (m_speechd == Speechd::Opening)
+        m_waiting.append(word);
 }
 
-QtSpeech::QtSpeech()
-    : m_worker(new SpeechWorker)
+RenderedSpeech SpeechWorker::rendered(const QString &text, double rate)
 {
+    RenderedSpeech speech = m_renderer->render(text, rate);
+    QtSpeech::trimLeadingSilence(speech);
+    return speech;
+}
+
+void SpeechWorker::speechdOpened(int number)
+{
+    if (number != m_speechdNumber || m_speechd != Speechd::Opening)
+        return;
+    m_speechd = Speechd::Open;
+    m_renderer = nullptr;
+    m_prepared.clear();
+    const QList<Word> waiting = std::exchange(m_waiting, {});
+    for (const Word &word : waiting)
+        emit speechdSayRequested(word.text, word.rate, m_settings.volume);
+}
+
+void SpeechWorker::speechdOpenFailed(int number)
+{
+    if (number != m_speechdNumber || m_speechd != Speechd::Opening)
+        return;
+    m_speechd = Speechd::Closed;
+    m_failed.insert(SpeechdEngine);
+    const QList<Word> waiting = std::exchange(m_waiting, {});
+    if (m_renderer || pickRenderer()) {
+        emit failed(SpeechdEngine);
+    } else {
+        const QString envEngine = qEnvironmentVariable("VORBLY_SPEECH_ENGINE");
+        emit unavailable(envEngine == SpeechdEngine ? envEngine : QString());
+    }
+    for (const Word &word : waiting)
+        sayRendered(word);
+}
+
+void SpeechWorker::speechdFailed(int number, const QStringList &texts, const QList<double> &rates)
+{
+    if (number == m_speechdNumber && m_speechd == Speechd::Open) {
+        m_speechd = Speechd::Closed;
+        m_failed.insert(SpeechdEngine);
+        if (!chooseNextWorking()) {
+            emit unavailable(QString());
+            return;
+        }
+        emit failed(SpeechdEngine);
+    }
+    // Never a silent word: whatever it had not said, the voice now in use says.
+    for (qsizetype i = 0; i < texts.size() && i < rates.size(); ++i)
+        say(texts.at(i), rates.at(i));
+}
+
+QtSpeech::Renderers QtSpeech::makeRenderers()
+{
+    Renderers renderers;
+    renderers.push_back(std::make_unique<FliteRenderer>());
+    return renderers;
+}
+
+void QtSpeech::trimLeadingSilence(RenderedSpeech &speech)
+{
+    // Below -54 dBFS: silence to the ear, and to anything measuring the onset.
+    constexpr int Quiet = 64;
+    const auto *samples = reinterpret_cast<const qint16 *>(speech.samples.constData());
+    const qsizetype count = speech.samples.size() / qsizetype(sizeof(qint16));
+    qsizetype first = 0;
+    while (first < count && std::abs(samples[first]) < Quiet)
+        ++first;
+    if (first == count)
+        return;
+    // A few milliseconds of lead-in, so the first sound does not start with a click.
+    first = std::max<qsizetype>(0, first - speech.sampleRate / 200);
+    if (first > 0)
+        speech.samples.remove(0, first * qsizetype(sizeof(qint16)));
+}
+
+QtSpeech::QtSpeech(AudioOutput &output, std::function<Renderers()> renderers)
+    : m_output(output)
+    , m_speechdWorker(new SpeechdWorker)
+    , m_worker(new SpeechWorker(output, std::move(renderers), m_speechdWorker))
+{
+    m_speechdThread.setObjectName(QStringLiteral("speechd"));
+    m_speechdWorker->moveToThread(&m_speechdThread);
+    connect(&m_speechdThread, &QThread::finished, m_speechdWorker, &QObject::deleteLater);
+    m_speechdThread.start();
     m_thread.setObjectName(QStringLiteral("speech"));
     m_worker->moveToThread(&m_thread);
     connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
     connect(this, &QtSpeech::startRequested, m_worker, &SpeechWorker::start);
     connect(this, &QtSpeech::sayRequested, m_worker, &SpeechWorker::say);
+    connect(this, &QtSpeech::prepareRequested, m_worker, &SpeechWorker::prepare);
+    connect(this, &QtSpeech::languageRequested, m_worker, &SpeechWorker::setLanguage);
     connect(this, &QtSpeech::settingsRequested, m_worker, &SpeechWorker::applySettings);
     connect(m_worker, &SpeechWorker::unavailable, this, &QtSpeech::reportUnavailable);
+    connect(m_worker, &SpeechWorker::failed, this, &QtSpeech::reportFailed);
     m_thread.start();
 }
 
@@ -274,12 +602,15 @@ QtSpeech::~QtSpeech()
 {
     m_thread.quit();
     m_thread.wait();
+    m_speechdThread.quit();
+    m_speechdThread.wait();
 }
 
 void QtSpeech::warmUp()
 {
     if (!m_started) {
         m_started = true;
+        m_output.warmUp();
         emit startRequested();
     }
 }
@@ -294,6 +625,17 @@ void QtSpeech::sayWithRate(const QString &text, double rate)
 {
     warmUp();
     emit sayRequested(text, std::clamp(rate, -1.0, 1.0));
+}
+
+void QtSpeech::prepare(const QString &text)
+{
+    warmUp();
+    emit prepareRequested(text);
+}
+
+void QtSpeech::setLanguage(const QString &language)
+{
+    emit languageRequested(language);
 }
 
 QList<VoiceChoice> QtSpeech::voices()
@@ -324,6 +666,18 @@ void QtSpeech::reportUnavailable(const QString &engine)
         what + QStringLiteral("  To get a voice, install the packages speech-dispatcher and "
                               "speech-dispatcher-espeak-ng, or qt6-speech-flite-plugin, "
                               "then start Vorbly again."));
+}
+
+void QtSpeech::reportFailed(const QString &engine)
+{
+    // Told once: another voice says the words from now on, and the game goes on.
+    if (m_reportedFailure || m_reported)
+        return;
+    m_reportedFailure = true;
+    Services::messages().message(
+        QStringLiteral("The speech engine \"%1\" stopped working, so another voice says the "
+                       "words from now on.")
+            .arg(engine));
 }
 
 #include "qtspeech.moc"

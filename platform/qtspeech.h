@@ -2,26 +2,49 @@
 #pragma once
 
 #include "core/services.h"
+#include "platform/speechrenderer.h"
 
 #include <QObject>
 #include <QThread>
 
-class SpeechWorker;
+#include <functional>
+#include <memory>
+#include <vector>
 
-// Text-to-speech on a thread of its own: opening the system's speech-dispatcher connection
-// blocks for seconds, and that must never freeze the window.
+class AudioOutput;
+class SpeechWorker;
+class SpeechdWorker;
+
+// Speech on a thread of its own. The engines that render in this process come first, by
+// the language of the words; speech-dispatcher, when the learner chooses it, is opened on a
+// thread of its own, since opening it blocks for seconds: it must never freeze the window,
+// and the words said meanwhile come from the engines here. Rendered words play through the
+// program's one audio output.
 class QtSpeech final : public QObject, public Speech {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(QtSpeech)
 
 public:
-    QtSpeech();
+    using Renderers = std::vector<std::unique_ptr<SpeechRenderer>>;
+
+    // The in-process engines, in the order they are tried for a language.
+    static Renderers makeRenderers();
+    // Renderers start with a pause (flite's is 0.2 s): cut to a few milliseconds before the
+    // first sound, it is heard that much sooner.
+    static void trimLeadingSilence(RenderedSpeech &speech);
+
+    // The renderers are made on the speech thread, when speech is first wanted.
+    explicit QtSpeech(AudioOutput &output,
+                      std::function<Renderers()> renderers = &QtSpeech::makeRenderers);
     ~QtSpeech() override;
 
-    // Opens the engine in the background; say() does it too when it was not done yet.
+    // Opens the engine and the audio output in the background; say() does it too when it
+    // was not done yet.
     void warmUp() override;
     void say(const QString &text) override;
     void sayWithRate(const QString &text, double rate) override;
+    void prepare(const QString &text) override;
+    void setLanguage(const QString &language) override;
     // Asks the speech thread and waits for its answer.
     QList<VoiceChoice> voices() override;
     void applySettings(const SpeechSettings &settings) override;
@@ -30,13 +53,20 @@ signals:
     void startRequested();
     // A rate below -1 is none: the word is said at the chosen rate.
     void sayRequested(const QString &text, double rate);
+    void prepareRequested(const QString &text);
+    void languageRequested(const QString &language);
     void settingsRequested(const SpeechSettings &settings);
 
 private:
     void reportUnavailable(const QString &why);
+    void reportFailed(const QString &engine);
 
+    AudioOutput &m_output;
+    QThread m_speechdThread;
+    SpeechdWorker *m_speechdWorker = nullptr;
     QThread m_thread;
     SpeechWorker *m_worker = nullptr;
     bool m_started = false;
     bool m_reported = false;
+    bool m_reportedFailure = false;
 };

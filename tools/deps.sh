@@ -5,18 +5,20 @@
 set -euo pipefail
 
 declare -A groups=(
-    # Compiler, build tool and the Qt 6 development files. qt6-declarative-dev is needed
-    # although nothing uses QML: Qt's TextToSpeech CMake package asks for it.
-    # libicu-dev: the full Unicode case folding that compares answers.
+    # Compiler, build tool, the Qt 6 development files, and those of flite and espeak-ng (the
+    # voices the program renders with). qt6-declarative-dev is needed although nothing uses
+    # QML: Qt's TextToSpeech CMake package asks for it. libicu-dev: the full Unicode case
+    # folding that compares answers.
     [build]="g++ cmake ninja-build qt6-base-dev qt6-multimedia-dev qt6-speech-dev
-             qt6-declarative-dev libespeak-ng-dev libicu-dev"
-    # Speech (the desktop's speech-dispatcher voice, flite that always works offline, and
-    # espeak-ng with its data, which says the words of every list's language offline),
+             qt6-declarative-dev flite1-dev libespeak-ng-dev libicu-dev"
+    # Speech (flite's library and voices for English and espeak-ng with its data for every
+    # list's language, which the program renders with, and the desktop's speech-dispatcher
+    # voice for the learner who chooses it),
     # the fonts the windows and the printed help are laid out in, and the SVG plugin that
     # draws the window icon, and the SQLite driver of the learners' progress record. DejaVu is
     # the interface's sans-serif: with Liberation alone, fontconfig makes Liberation Mono the
     # default font, and the menus come out monospaced.
-    [run]="qt6-speech-flite-plugin qt6-speech-speechd-plugin speech-dispatcher
+    [run]="libflite1 qt6-speech-flite-plugin qt6-speech-speechd-plugin speech-dispatcher
            speech-dispatcher-espeak-ng fonts-liberation fonts-dejavu-core libqt6svg6
            libqt6sql6-sqlite libespeak-ng1 espeak-ng-data"
     # A real X server, sound server, accessibility bus and PDF tools for the end-to-end

@@ -34,7 +34,15 @@ Game::Game(Random &random, const QString &folder, Clock clock, QObject *parent)
     , m_clock(clock ? std::move(clock) : Clock([] { return QDateTime::currentDateTime(); }))
     , m_folder(folder)
     , m_words(new WordList(this))
-{}
+{
+    // The row drawn ahead may stand for another word once the list has changed.
+    connect(m_words, &WordList::rowsInserted, this, &Game::dropWordAhead);
+    connect(m_words, &WordList::rowsRemoved, this, &Game::dropWordAhead);
+    connect(m_words, &WordList::rowsMoved, this, &Game::dropWordAhead);
+    connect(m_words, &WordList::modelReset, this, &Game::dropWordAhead);
+    connect(m_words, &WordList::layoutChanged, this, &Game::dropWordAhead);
+    connect(m_words, &WordList::dataChanged, this, &Game::dropWordAhead);
+}
 
 Game::~Game() = default;
 
@@ -207,6 +215,7 @@ bool Game::saveSettings()
 void Game::selectLevel(Level level)
 {
     m_level = level;
+    dropWordAhead();
     emit levelChanged(level);
     checkWordList();
 }
@@ -253,7 +262,7 @@ void Game::newWord()
         checkWordList();
         return;
     }
-    const int row = pickRow(*m_words, m_level, m_random);
+    const int row = takeNextRow();
     if (row < 0) {
         emit message(QStringLiteral(
             "There are no words of this level of difficulty in your word list.  Choose "
@@ -263,6 +272,23 @@ void Game::newWord()
     m_currentRow = row;
     startAsking();
     speakCurrentWord();
+    drawAhead();
+}
+
+int Game::takeNextRow()
+{
+    // The word drawn ahead is the next draw's word: the words asked are the words drawn, in
+    // the order they were drawn.
+    const int row = m_rowAhead >= 0 ? m_rowAhead : pickRow(*m_words, m_level, m_random);
+    m_rowAhead = -1;
+    return row;
+}
+
+void Game::drawAhead()
+{
+    m_rowAhead = pickRow(*m_words, m_level, m_random);
+    if (m_rowAhead >= 0)
+        emit nextWordDrawn(m_words->word(m_rowAhead));
 }
 
 bool Game::askPracticeWord()
@@ -292,6 +318,7 @@ bool Game::askPracticeWord()
 void Game::setPractising(bool on)
 {
     m_practisedThisRound.clear();
+    dropWordAhead();
     if (on && (!m_practiceWords || m_practiceWords().isEmpty())) {
         emit message(NothingToPractise);
         on = false;

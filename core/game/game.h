@@ -161,6 +161,8 @@ public:
 signals:
     void speak(const QString &word);
     void speakSlowly(const QString &word);
+    // The word the next "New Word" asks, drawn ahead so that it can be made ready to say.
+    void nextWordDrawn(const QString &word);
     // Delivered directly: the sound has ended when the connected slot returns.
     void playSound(SoundId sound);
     // A modal message for the user.
@@ -181,6 +183,11 @@ signals:
 private:
     void countWords(int letterCount);
     void speakCurrentWord();
+    // The next row of the level, the one drawn ahead when there is one; -1 when the level
+    // has no word.
+    int takeNextRow();
+    void drawAhead();
+    void dropWordAhead() { m_rowAhead = -1; }
     // Asks the next word in practice; false when there is none.
     bool askPracticeWord();
     void startAsking();
@@ -205,6 +212,9 @@ private:
     Level m_level = Level::Easy;
     int m_currentRow = 0;
     QString m_currentWord;
+    // The row drawn ahead for the next "New Word", -1 for none. Drawn from the list and
+    // level as they stand, so any change to either drops it.
+    int m_rowAhead = -1;
     int m_wrongTries = 0;
     bool m_applause = false;
     QPoint m_windowPosition;

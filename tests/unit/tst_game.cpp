@@ -106,6 +106,8 @@ private slots:
     void answerWhileItsSoundPlaysIsIgnored();
     void sayAgain_data();
     void sayAgain();
+    void nextWordIsDrawnAhead_data();
+    void nextWordIsDrawnAhead();
     void firstStartCreatesTheSettingsFile();
     void savedLevelIsChecked_data();
     void savedLevelIsChecked();
@@ -452,6 +454,49 @@ void tst_Game::sayAgain()
     QCOMPARE(m_game->currentWord(), said);
     // What is said is what the answer is checked against.
     QCOMPARE(m_game->answer(said.toUpper()), Reaction::ShowCorrect);
+}
+
+void tst_Game::nextWordIsDrawnAhead_data()
+{
+    QTest::addColumn<QString>("between"); // what happens between the two words
+    QTest::addColumn<QList<int>>("draws");
+    QTest::addColumn<QStringList>("drawnAhead");
+    QTest::addColumn<QString>("second");
+
+    // Mixed draws row 1 ("elephant") to ask, then row 0 ("cat") ahead.
+    QTest::newRow("nothing: the word drawn ahead is asked")
+        << "" << QList<int>{1, 0, 2} << QStringList{"cat", "giraffe"} << "cat";
+    QTest::newRow("another level: drawn again, of the new level")
+        << "level" << QList<int>{1, 0, 0, 2, 2, 1} << QStringList{"cat", "elephant"} << "giraffe";
+    QTest::newRow("a word added: drawn again from the new list")
+        << "add" << QList<int>{1, 0, 3, 1} << QStringList{"cat", "elephant"} << "hippopotamus";
+}
+
+void tst_Game::nextWordIsDrawnAhead()
+{
+    QFETCH(QString, between);
+    QFETCH(QList<int>, draws);
+    QFETCH(QStringList, drawnAhead);
+    QFETCH(QString, second);
+
+    m_game->words().setWords({"cat", "elephant", "giraffe"});
+    m_game->selectLevel(Level::Mixed);
+    QStringList ahead;
+    connect(m_game.get(), &Game::nextWordDrawn, this,
+            [&ahead](const QString &word) { ahead << word; });
+    m_random.draws = draws;
+
+    m_game->newWord();
+    QCOMPARE(m_game->currentWord(), QStringLiteral("elephant"));
+    if (between == QLatin1String("level"))
+        m_game->selectLevel(Level::Hard); // its check probes row 0, then row 2
+    else if (between == QLatin1String("add"))
+        m_game->words().add(QStringLiteral("hippopotamus"));
+    m_events.clear();
+    m_game->newWord();
+    QCOMPARE(m_events.first(), speak(second));
+    QCOMPARE(ahead, drawnAhead);
+    QVERIFY(m_random.draws.isEmpty());
 }
 
 // --- Settings ---------------------------------------------------------------------------

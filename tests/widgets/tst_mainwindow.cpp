@@ -170,6 +170,8 @@ void tst_MainWindow::thirdWrongTryShowsTheWordForThreeSeconds()
     MainWindow *w = start({"elephant", "giraffe"}, {"Mixed", "True", "20", "50"});
     QVERIFY(w);
     QLineEdit *field = w->answerField();
+    // "elephant" now, and "giraffe" drawn ahead for the next New Word.
+    m_random->draws = {0, 1};
     w->newWordButton()->click();
 
     // The first two wrong tries: the sound, an empty field and the word said again.
@@ -194,7 +196,6 @@ void tst_MainWindow::thirdWrongTryShowsTheWordForThreeSeconds()
 
     // A new word while the old one is shown: said at once, but "Enter" waits for the shown
     // word's time to end, and what was typed meanwhile goes with it.
-    m_random->draws = {1};
     w->newWordButton()->click();
     QCOMPARE(m_fakes->speech.spoken.last(), QString("giraffe"));
     QCOMPARE(field->text(), QString());
