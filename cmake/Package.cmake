@@ -28,7 +28,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # holds the learners' progress record. espeak-ng reads its voices and dictionaries from
 # espeak-ng-data.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6svg6, libqt6sql6-sqlite, qt6-speech-flite-plugin, fonts-liberation, fonts-dejavu-core, espeak-ng-data")
+    "libqt6svg6, libqt6sql6-sqlite, fonts-liberation, fonts-dejavu-core, espeak-ng-data")
 # The desktop's own voice, where a speech server runs.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
     "speech-dispatcher, speech-dispatcher-espeak-ng, qt6-speech-speechd-plugin")

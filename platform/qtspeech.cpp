@@ -2,6 +2,7 @@
 #include "platform/qtspeech.h"
 
 #include "platform/audiooutput.h"
+#include "platform/espeakrenderer.h"
 #include "platform/fliterenderer.h"
 #include "platform/speechrenderer.h"
 
@@ -556,6 +557,9 @@ QtSpeech::Renderers QtSpeech::makeRenderers()
 {
     Renderers renderers;
     renderers.push_back(std::make_unique<FliteRenderer>());
+    // Every other language, and English again should flite fail.
+    if (EspeakRenderer::isAvailable())
+        renderers.push_back(std::make_unique<EspeakRenderer>());
     return renderers;
 }
 
@@ -663,9 +667,9 @@ void QtSpeech::reportUnavailable(const QString &engine)
                              "be spoken.")
                   .arg(engine);
     Services::messages().message(
-        what + QStringLiteral("  To get a voice, install the packages speech-dispatcher and "
-                              "speech-dispatcher-espeak-ng, or qt6-speech-flite-plugin, "
-                              "then start Vorbly again."));
+        what + QStringLiteral("  To get a voice, install the packages libflite1 and "
+                              "espeak-ng-data, or speech-dispatcher and "
+                              "speech-dispatcher-espeak-ng, then start Vorbly again."));
 }
 
 void QtSpeech::reportFailed(const QString &engine)

@@ -18,7 +18,7 @@ declare -A groups=(
     # draws the window icon, and the SQLite driver of the learners' progress record. DejaVu is
     # the interface's sans-serif: with Liberation alone, fontconfig makes Liberation Mono the
     # default font, and the menus come out monospaced.
-    [run]="libflite1 qt6-speech-flite-plugin qt6-speech-speechd-plugin speech-dispatcher
+    [run]="libflite1 qt6-speech-speechd-plugin speech-dispatcher
            speech-dispatcher-espeak-ng fonts-liberation fonts-dejavu-core libqt6svg6
            libqt6sql6-sqlite libespeak-ng1 espeak-ng-data"
     # A real X server, sound server, accessibility bus and PDF tools for the end-to-end

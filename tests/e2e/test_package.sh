@@ -29,7 +29,7 @@ depends=$(names_in Depends)
 recommends=$(names_in Recommends)
 for package in libqt6widgets6 libqt6gui6 libqt6core6 libqt6multimedia6 libqt6texttospeech6 \
     libqt6network6 libqt6printsupport6 libqt6svg6 libqt6sql6 libqt6sql6-sqlite \
-    qt6-speech-flite-plugin fonts-liberation fonts-dejavu-core; do
+    libflite1 libespeak-ng1 espeak-ng-data fonts-liberation fonts-dejavu-core; do
     grep -qx "$package" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
 for package in speech-dispatcher speech-dispatcher-espeak-ng qt6-speech-speechd-plugin; do
