@@ -21,8 +21,10 @@
 //   5. Plurals and other inflections: a word is dropped when a base form that the language
 //      inflects into it is in the set (Tische -> Tisch, libri -> libro, bons -> bom).
 //   6. Offensive words: dropped when the npm package naughty-words lists them for the
-//      language (compared in lower case), and so is a word made of a listed word of four
-//      or more letters plus an ending of up to three letters (hure -> huren).
+//      language (compared in lower case), and so is a word made of a listed word of five
+//      or more letters plus an ending of up to three letters (fotze -> fotzen).  The lists
+//      name some everyday words for their slang sense (vacca, regina, cacao, nichtje):
+//      `keep` of each language holds those.
 //   7. When more than CAP words are left, compounds of two words in the set are dropped
 //      (lichtkrant = licht + krant); when there are still too many, the shortest words
 //      are kept, the longest length that fits only in part thinned evenly.
@@ -38,6 +40,7 @@ const MAX_LEN = 12;
 const LANGS = {
   de: {
     letters: 'a-zäöüß',
+    keep: ['Rosette', 'Kimme', 'nackt', 'Schlamperei', 'Fratze', 'popelig'],
     capitals: 'A-ZÄÖÜ',
     infinitive: /^(.{3,}?)(e?n)$/,
     isInfinitive: (stem, has) => has(stem + 't') && (has(stem + 'st') || has(stem + 'te')),
@@ -47,12 +50,17 @@ const LANGS = {
   },
   fr: {
     letters: 'a-zàâæçéèêëîïôœùûüÿ',
+    keep: ['cacao', 'cacaoté', 'connexe', 'follet', 'pédaler', 'chatterie', 'bander', 'biter',
+      'jouir', 'cacaber'],
     infinitive: /^(.{3,})(er|ir|re)$/,
     isInfinitive: (stem, has) => ['ons', 'ez', 'ant', 'issons', 'issant'].some((e) => has(stem + e)),
     bases: (w) => [...strip(w, ['s', 'x', 'e', 'es']), ...undoubled(w, ['e', 'es'])],
   },
   es: {
     letters: 'a-záéíñóúü',
+    keep: ['asesinato', 'asno', 'cacahué', 'cacao', 'cacareo', 'cacatúa', 'concha', 'conchabar',
+      'conchabo', 'conchada', 'conchado', 'conchal', 'heroína', 'infierno', 'martillo',
+      'orinal', 'orinar', 'semental', 'sementar', 'triones'],
     infinitive: /^(.{3,})(ar|er|ir)$/,
     isInfinitive: (stem, has, w) => has(w.slice(0, -1) + 'mos')
       || ['ando', 'iendo'].some((e) => has(stem + e)),
@@ -60,6 +68,9 @@ const LANGS = {
   },
   it: {
     letters: 'a-zàèéìíîòóùú',
+    keep: ['battere', 'cascina', 'cozzare', 'fava', 'monaca', 'monaco', 'monade', 'monarca',
+      'monatto', 'montare', 'pompare', 'porco', 'quaglia', 'regina', 'segale', 'segare',
+      'spagnola', 'tirare', 'topazi', 'topazio', 'troiani', 'vacca', 'vangare'],
     infinitive: /^(.{3,})(are|ere|ire)$/,
     isInfinitive: (stem, has) => ['iamo', 'ando', 'endo'].some((e) => has(stem + e)),
     bases: (w) => swap(w, [['i', 'o'], ['e', 'a'], ['i', 'e'], ['chi', 'co'], ['ghi', 'go'],
@@ -67,6 +78,8 @@ const LANGS = {
   },
   pt: {
     letters: 'a-záâãàçéêíóôõú',
+    keep: ['amador', 'amadora', 'aranha', 'ariano', 'burro', 'cerveja', 'cervejada',
+      'cervejaria', 'comer', 'heroína', 'vadiar', 'chupar', 'mamar'],
     infinitive: /^(.{3,})(ar|er|ir)$/,
     isInfinitive: (stem, has, w) => has(w.slice(0, -1) + 'mos')
       || ['ando', 'endo', 'indo'].some((e) => has(stem + e)),
@@ -75,6 +88,10 @@ const LANGS = {
   },
   nl: {
     letters: 'a-zëïéèöüç',
+    keep: ['asbak', 'asbakje', 'drollig', 'gat', 'hol', 'knor', 'knorde', 'knorf', 'knorrig',
+      'knort', 'knorven', 'mutsje', 'nicht', 'nichtje', 'paal', 'paalde', 'paalrij', 'paalt',
+      'paaltje', 'palend', 'poot', 'pootje', 'pootvis', 'pot', 'remsporen', 'schatje',
+      'standje', 'stootje', 'strontium', 'wippende', 'zaadje'],
     infinitive: /^(.{3,}?)(en)$/,
     isInfinitive: (stem, has) => has(stem + 't') || has(stem + 'de') || has(stem + 'te'),
     bases: (w) => [...strip(w, ['s', 'en', 'n', 'e', 'er', 'ste']), ...undoubled(w, ['en', 'e'])],
@@ -194,10 +211,12 @@ function main() {
   // 6: offensive words.
   const listed = new Set(naughty.map((w) => w.normalize('NFC').toLowerCase())
     .filter((w) => !/\s/.test(w)));
+  const keep = new Set(lang.keep);
   const offensive = (w) => {
+    if (keep.has(w)) return false;
     const l = w.toLowerCase();
     if (listed.has(l)) return true;
-    for (let n = Math.max(4, l.length - 3); n < l.length; n++) {
+    for (let n = Math.max(5, l.length - 3); n < l.length; n++) {
       if (listed.has(l.slice(0, n))) return true;
     }
     return false;
