@@ -15,11 +15,13 @@
 //      umlaut plural), which names lack.  Nouns whose only plural is -s drop out with them.
 //   3. One spelling each: a capitalised German word that the list also has in lower case is
 //      dropped (the lower-case word stays).
-//   4. Verb forms: a word is dropped when it is the stem of an infinitive in the set plus an
-//      ending of up to six letters (parlons, parlait -> parler; macht -> machen).  A word
-//      counts as an infinitive when the list also holds a conjugated form of it.
+//   4. Verb forms: a word is dropped when it is the stem of an infinitive plus an ending
+//      of up to six letters (parlons, parlait -> parler; macht -> machen; a three-letter
+//      stem only with an ending of two or more letters that starts with a vowel).  A word counts as an infinitive when the list also holds a conjugated form
+//      of it; infinitives are kept.
 //   5. Plurals and other inflections: a word is dropped when a base form that the language
-//      inflects into it is in the set (Tische -> Tisch, libri -> libro, bons -> bom).
+//      inflects into it is in the set (Tische -> Tisch, libri -> libro, bons -> bom), unless
+//      the word is an infinitive or the base has three letters and the ending one.
 //   6. Offensive words: dropped when the npm package naughty-words lists them for the
 //      language (compared in lower case), and so is a word made of a listed word of five
 //      or more letters plus an ending of up to three letters (fotze -> fotzen).  The lists
@@ -44,9 +46,10 @@ const LANGS = {
     capitals: 'A-ZÄÖÜ',
     infinitive: /^(.{3,}?)(e?n)$/,
     isInfinitive: (stem, has) => has(stem + 't') && (has(stem + 'st') || has(stem + 'te')),
-    // Katze is not Katz + e: a noun with an -n plural keeps its final e.
+    // Katze is not Katz + e: a noun with an -n plural keeps its final e, unless the shorter
+    // noun has its own genitive (Tische, Tischen, Tisches).
     bases: (w, has) => strip(w, ['e', 'en', 'n', 'er', 'ern', 'es', 'em', 'ens', 's', 'nen', 'st'])
-      .filter((b) => !(b + 'e' === w && /^\p{Lu}/u.test(w) && has(w + 'n'))),
+      .filter((b) => !(b + 'e' === w && /^\p{Lu}/u.test(w) && has(w + 'n') && !has(b + 'es'))),
   },
   fr: {
     letters: 'a-zàâæçéèêëîïôœùûüÿ',
@@ -94,7 +97,7 @@ const LANGS = {
       'standje', 'stootje', 'strontium', 'wippende', 'zaadje'],
     infinitive: /^(.{3,}?)(en)$/,
     isInfinitive: (stem, has) => has(stem + 't') || has(stem + 'de') || has(stem + 'te'),
-    bases: (w) => [...strip(w, ['s', 'en', 'n', 'e', 'er', 'ste']), ...undoubled(w, ['en', 'e'])],
+    bases: (w) => [...strip(w, ['s', 'en', 'n', 'e', 'ste']), ...undoubled(w, ['en', 'e'])],
   },
 };
 
@@ -188,13 +191,18 @@ function main() {
     const m = lang.infinitive.exec(w);
     if (m && lang.isInfinitive(m[1], has, w)) stems.add(m[1]);
   }
+  const isInfinitive = (w) => {
+    const m = lang.infinitive.exec(w);
+    return m !== null && stems.has(m[1]);
+  };
+  // The bare stem is often a word of its own (boom, the tree, beside boomen).  A stem of
+  // three letters takes only endings that start with a vowel and have two letters or more
+  // (falamos), or too many words look like verb forms (casa: casar; città: citare).
   const isVerbForm = (w) => {
-    // The bare stem is often a word of its own (boom, the tree, beside boomen).
+    if (isInfinitive(w)) return false;
     for (let n = Math.max(3, w.length - 6); n < w.length; n++) {
-      const stem = w.slice(0, n);
-      if (!stems.has(stem)) continue;
-      const m = lang.infinitive.exec(w);
-      if (!(m && m[1] === stem)) return true;
+      if (!stems.has(w.slice(0, n))) continue;
+      if (n > 3 || (w.length - n >= 2 && VOWEL.test(w[n]))) return true;
     }
     return false;
   };
@@ -203,7 +211,9 @@ function main() {
   // 5: inflections of a word in the set.
   const kept = new Set(words);
   words = words.filter((w) => {
-    const drop = lang.bases(w, has).some((b) => b !== w && b.length >= MIN_LEN && kept.has(b));
+    // A one-letter ending on a three-letter base is too often a word of its own (huis).
+    const drop = !isInfinitive(w) && lang.bases(w, has).some((b) => b !== w
+      && kept.has(b) && (b.length > MIN_LEN || w.length - b.length > 1));
     if (drop) count('inflection');
     return !drop;
   });
