@@ -4,7 +4,7 @@
 #include "core/io/textfile.h"
 #include "core/random.h"
 #include "core/settings/settingsfile.h"
-#include "core/words/defaultwords.h"
+#include "core/words/builtinsets.h"
 #include "core/words/wordfiles.h"
 #include "core/words/wordlist.h"
 
@@ -53,6 +53,9 @@ void Game::loadWordList()
     const QString path = dictionaryPath();
     WordFiles::Loaded loaded = WordFiles::readDictionary(path);
     if (loaded.status == TextFile::Status::Missing) {
+        // A first start: the list is in the desktop's language. A list read from a file keeps
+        // the language it was set to.
+        setLanguage(BuiltInSets::languageForEnvironment());
         setWordsFromBuiltInSet();
         return;
     }
@@ -299,7 +302,7 @@ void Game::setApplause(bool on)
 
 void Game::setWordsFromBuiltInSet()
 {
-    m_words->setWords(defaultWordSet());
+    m_words->setWords(BuiltInSets::words(m_language));
 }
 
 void Game::listChangedByUser()
@@ -426,8 +429,8 @@ void Game::addEasyWordsWhenNone()
     if (hasEasyWords || m_level != Level::Easy)
         return;
     emit message(QStringLiteral("No three letter words found.  Some will be added."));
-    for (const char *word : {"cat", "hat", "mom", "dad", "one", "two"})
-        m_words->add(QLatin1String(word));
+    for (const QString &word : BuiltInSets::easyWords(m_language))
+        m_words->add(word);
     // In order only when the user has put the list in order before.
     m_words->sort();
     saveWordList();
