@@ -179,7 +179,12 @@ for other in "${OTHERS[@]}"; do
   finish_set "$work/$code.lf" "$work/words-$code.txt" '.\{3,\}' "$MIN_OTHER"
   pkg_version="$(dpkg-query -W -f='${Version}' "$pkg" 2>/dev/null || echo unknown)"
   write_license "$work/words-$code-LICENSE.txt" "words-$code.txt" \
-    "Derived by tools/make-wordlist.sh from the word list $DICT_DIR/$list of the Debian package $pkg $pkg_version, cut by the rules in tools/wordlist-select.js (3 to 12 letters of the language; no proper nouns, abbreviations, verb forms or inflections whose base form is kept; at most 80,000 words: compounds dropped first, then the longest words); offensive words removed with the word list for the language in the npm package naughty-words $naughty_version (CC BY 4.0 licence); $(wc -l < "$work/$code.lf") words." \
+    "Derived by tools/make-wordlist.sh from the word list $DICT_DIR/$list of the Debian\
+ package $pkg $pkg_version, cut by the rules in tools/wordlist-select.js (3 to 12 letters\
+ of the language; no proper nouns, abbreviations, verb forms or inflections whose base\
+ form is kept; at most 80,000 words: compounds dropped first, then the longest words);\
+ offensive words removed with the word list for the language in the npm package\
+ naughty-words $naughty_version (CC BY 4.0 licence); $(wc -l < "$work/$code.lf") words." \
     "$pkg"
 done
 
@@ -195,5 +200,6 @@ done
 chmod 644 "$ROOT"/resources/words*.txt
 for f in "$ROOT"/resources/words.txt "$ROOT"/resources/words-??.txt \
          "$ROOT"/resources/words-en-GB.txt; do
-  echo "make-wordlist: wrote $(tr '\r' '\n' < "$f" | grep -c '') words ($(wc -c < "$f") bytes) to $f" >&2
+  words="$(tr '\r' '\n' < "$f" | grep -c '')"
+  echo "make-wordlist: wrote $words words ($(wc -c < "$f") bytes) to $f" >&2
 done

@@ -8,17 +8,18 @@
 //   1. Entries are put in NFC.  Kept: 3 to 12 letters of the language only, all lower case
 //      (German: a noun is written with a capital and the rest lower case, as in the list).
 //      This drops abbreviations, entries with digits, dots, hyphens, apostrophes or spaces,
-//      and, outside German, proper nouns (capitalised); so are words with no vowel, which
+//      and, outside German, proper nouns (capitalised).  Words with no vowel go too: they
 //      are abbreviations written in lower case (apr).
 //   2. German proper nouns are written like nouns: a capitalised word is kept only when the
-//      list also has it with a plural or case ending (-e, -en, -n, -er, -ern, -nen, or an
-//      umlaut plural), which names lack.  Nouns whose only plural is -s drop out with them.
+//      list also has it with a plural or case ending (-e, -en, -n, -er, -ern, -nen, -es, or
+//      an umlaut plural), which names lack.  Nouns whose only plural is -s drop out with them.
 //   3. One spelling each: a capitalised German word that the list also has in lower case is
 //      dropped (the lower-case word stays).
 //   4. Verb forms: a word is dropped when it is the stem of an infinitive plus an ending
 //      of up to six letters (parlons, parlait -> parler; macht -> machen; a three-letter
-//      stem only with an ending of two or more letters that starts with a vowel).  A word counts as an infinitive when the list also holds a conjugated form
-//      of it; infinitives are kept.
+//      stem only with an ending of two or more letters that starts with a vowel).  A word
+//      counts as an infinitive when the list also holds a conjugated form of it;
+//      infinitives are kept.
 //   5. Plurals and other inflections: a word is dropped when a base form that the language
 //      inflects into it is in the set (Tische -> Tisch, libri -> libro, bons -> bom), unless
 //      the word is an infinitive or the base has three letters and the ending one.
@@ -56,7 +57,8 @@ const LANGS = {
     keep: ['cacao', 'cacaoté', 'connexe', 'follet', 'pédaler', 'chatterie', 'bander', 'biter',
       'jouir', 'cacaber'],
     infinitive: /^(.{3,})(er|ir|re)$/,
-    isInfinitive: (stem, has) => ['ons', 'ez', 'ant', 'issons', 'issant'].some((e) => has(stem + e)),
+    isInfinitive: (stem, has) =>
+      ['ons', 'ez', 'ant', 'issons', 'issant'].some((e) => has(stem + e)),
     bases: (w) => [...strip(w, ['s', 'x', 'e', 'es']), ...undoubled(w, ['e', 'es'])],
   },
   es: {
