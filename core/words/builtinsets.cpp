@@ -36,14 +36,7 @@ const Set Sets[] = {
     {"fr", "French", ":/words/words-fr.txt", false, {"ami", "mer", "roi", "feu", "sel", "sol"}},
     {"es", "Spanish", ":/words/words-es.txt", false, {"sol", "mar", "pan", "uno", "dos", "luz"}},
     {"it", "Italian", ":/words/words-it.txt", false, {"tre", "due", "uno", "zio", "oca", "ape"}},
-    {"pt",
-     "Portuguese",
-     ":/words/words-pt.txt",
-     false,
-     {"sol", "mar", "pai",
-      "m\xc3\xa3"
-      "e",
-      "tio", "c\xc3\xa9u"}},
+    {"pt", "Portuguese", ":/words/words-pt.txt", false, {"sol", "mar", "pai", "mãe", "tio", "céu"}},
     {"nl", "Dutch", ":/words/words-nl.txt", false, {"kat", "vis", "bal", "pop", "een", "zes"}},
 };
 constexpr std::size_t SetCount = std::size(Sets);
@@ -57,8 +50,8 @@ std::size_t indexOf(const QString &language)
     return 0;
 }
 
-// The set as stored: words separated by CR. The resources are stored uncompressed, so this
-// copies nothing.
+// The set as stored: words separated by CR. The en-US set is stored uncompressed, so for
+// it this copies nothing; the others are unpacked.
 QByteArray storedSet(const Set &set)
 {
     return QResource(QString::fromLatin1(set.resource)).uncompressedData();
