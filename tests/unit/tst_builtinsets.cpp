@@ -124,6 +124,11 @@ void tst_BuiltInSets::everySetIsWellFormed()
         QVERIFY2(std::all_of(word.cbegin(), word.cend(), [](QChar c) { return c.isLetter(); }),
                  qPrintable(word));
     }
+    // The words refer into one block of text, each after the one before and its separator,
+    // rather than own a copy each.
+    QCOMPARE(words.at(1).constData(), words.at(0).constData() + words.at(0).size() + 1);
+    QCOMPARE(words.constLast().constData(), BuiltInSets::words(language).constLast().constData());
+
     for (const QString &word : offensive)
         QVERIFY2(!words.contains(word), qPrintable(word));
     for (const QString &word : everyday)
