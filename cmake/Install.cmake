@@ -28,5 +28,9 @@ endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/COPYING
               ${VORBLY_RESOURCES}/copyright ${VORBLY_RESOURCES}/words-LICENSE.txt
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vorbly)
+foreach(language en-GB de fr es it pt nl)
+    install(FILES ${VORBLY_RESOURCES}/words-${language}-LICENSE.txt
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/vorbly)
+endforeach()
 
 include(${CMAKE_CURRENT_LIST_DIR}/Package.cmake)

@@ -4,7 +4,7 @@
 #include "core/io/textfile.h"
 #include "core/random.h"
 #include "core/settings/settingsfile.h"
-#include "core/words/defaultwords.h"
+#include "core/words/builtinsets.h"
 #include "core/words/spelling.h"
 #include "core/words/wordfiles.h"
 #include "core/words/wordlist.h"
@@ -76,8 +76,12 @@ void Game::loadWordList()
         return;
     }
     const QString path = dictionaryPath();
-    WordFiles::Loaded loaded = WordFiles::readDictionary(path);
+    WordFiles::Loaded loaded = WordFiles::readWordList(path, m_language);
     if (loaded.status == TextFile::Status::Missing) {
+        // A first start: the list is in the desktop's language. A list read from a file, or
+        // one whose language the index holds, keeps the language it was set to.
+        if (!QFileInfo::exists(indexPath()))
+            setLanguage(BuiltInSets::languageForEnvironment());
         setWordsFromBuiltInSet();
         return;
     }
@@ -107,7 +111,7 @@ void Game::readCurrentList()
 {
     m_keepDictionaryFile = false;
     const QString path = currentListPath();
-    WordFiles::Loaded loaded = WordFiles::readDictionary(path);
+    WordFiles::Loaded loaded = WordFiles::readWordList(path, m_language);
     if (loaded.status == TextFile::Status::Missing)
         m_words->clear();
     else if (!loaded.ok())
@@ -427,7 +431,7 @@ void Game::setApplause(bool on)
 
 void Game::setWordsFromBuiltInSet()
 {
-    m_words->setWords(defaultWordSet());
+    m_words->setWords(BuiltInSets::words(m_language));
 }
 
 void Game::listChangedByUser()
@@ -554,8 +558,8 @@ void Game::addEasyWordsWhenNone()
     if (hasEasyWords || m_level != Level::Easy)
         return;
     emit message(QStringLiteral("No three letter words found.  Some will be added."));
-    for (const char *word : {"cat", "hat", "mom", "dad", "one", "two"})
-        m_words->add(QLatin1String(word));
+    for (const QString &word : BuiltInSets::easyWords(m_language))
+        m_words->add(word);
     // In order only when the user has put the list in order before.
     m_words->sort();
     saveWordList();

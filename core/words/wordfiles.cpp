@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/words/wordfiles.h"
 
-#include "core/words/defaultwords.h"
+#include "core/words/builtinsets.h"
 #include "core/words/spelling.h"
 
 namespace WordFiles {
@@ -18,16 +18,21 @@ int removeShortWords(QStringList &words)
 
 Loaded readDictionary(const QString &path, qint64 maxBytes)
 {
+    return readWordList(path, QLatin1String(BuiltInSets::Fallback), maxBytes);
+}
+
+Loaded readWordList(const QString &path, const QString &language, qint64 maxBytes)
+{
     TextFile::BytesResult file = TextFile::readBytes(path, maxBytes);
     Loaded loaded;
     loaded.status = file.status;
     loaded.error = file.error;
     if (!loaded.ok())
         return loaded;
-    // Most lists are the default set as it was first saved: those share the built-in set's
-    // words rather than make 60,000 of their own.
-    if (isDefaultWordSetFile(file.bytes))
-        loaded.words = defaultWordSet();
+    // Most lists are a built-in set as it was first saved: those share the set's words
+    // rather than make tens of thousands of their own.
+    if (BuiltInSets::isBuiltInSetFile(file.bytes, language))
+        loaded.words = BuiltInSets::words(language);
     else
         loaded.words =
             TextFile::decodeLines(std::move(file.bytes), TextFile::Lines::BeforeFirstEmpty);

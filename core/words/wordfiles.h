@@ -31,6 +31,10 @@ int removeShortWords(QStringList &words);
 
 // The dictionary: every word as it stands, short ones included.
 Loaded readDictionary(const QString &path, qint64 maxBytes = TextFile::DefaultMaxBytes);
+// A word list of a language, read as the dictionary: a list that is that language's built-in
+// set, unchanged, shares the set's words.
+Loaded readWordList(const QString &path, const QString &language,
+                    qint64 maxBytes = TextFile::DefaultMaxBytes);
 
 // A word file chosen by the user: read as the dictionary, then without short words.
 Loaded importWordFile(const QString &path, qint64 maxBytes = TextFile::DefaultMaxBytes);

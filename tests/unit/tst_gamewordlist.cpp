@@ -5,9 +5,11 @@
 #include "core/game/game.h"
 
 #include "core/io/textfile.h"
+#include "core/words/builtinsets.h"
 #include "core/words/defaultwords.h"
 #include "core/words/wordfiles.h"
 #include "core/words/wordlist.h"
+#include "localeenvironment.h"
 #include "scriptedrandom.h"
 #include "testfiles.h"
 
@@ -77,6 +79,10 @@ private slots:
     void unreadableDictionaryIsKeptUntilTheListChanges_data();
     void unreadableDictionaryIsKeptUntilTheListChanges();
     void failedSaveIsToldOnceAndTheListKept();
+    void firstStartFollowsTheDesktopLanguage_data();
+    void firstStartFollowsTheDesktopLanguage();
+    void builtInAndEasyWordsAreTheListLanguages_data();
+    void builtInAndEasyWordsAreTheListLanguages();
 
 private:
     QString folder() const { return m_dir->filePath(QStringLiteral("vorbly")); }
@@ -421,6 +427,82 @@ void tst_GameWordList::failedSaveIsToldOnceAndTheListKept()
     run.game.finishEditing();
     QCOMPARE(run.saved(), words);
     QCOMPARE(run.messages.size(), 3);
+}
+
+// --- The list's language -------------------------------------------------------------------
+
+void tst_GameWordList::firstStartFollowsTheDesktopLanguage_data()
+{
+    QTest::addColumn<QByteArray>("lang");
+    QTest::addColumn<QString>("dictionary"); // "none", "words" or "unreadable"
+    QTest::addColumn<QString>("language");
+
+    QTest::newRow("first start, German desktop") << QByteArray("de_DE.UTF-8") << "none"
+                                                 << "de";
+    QTest::newRow("first start, British desktop") << QByteArray("en_GB.UTF-8") << "none"
+                                                  << "en-GB";
+    QTest::newRow("first start, C locale") << QByteArray("C") << "none"
+                                           << "en-US";
+    QTest::newRow("a dictionary file keeps en-US") << QByteArray("de_DE.UTF-8") << "words"
+                                                   << "en-US";
+    QTest::newRow("an unreadable dictionary keeps en-US")
+        << QByteArray("de_DE.UTF-8") << "unreadable"
+        << "en-US";
+}
+
+void tst_GameWordList::firstStartFollowsTheDesktopLanguage()
+{
+    QFETCH(QByteArray, lang);
+    QFETCH(QString, dictionary);
+    QFETCH(QString, language);
+
+    const LocaleEnvironment environment(lang);
+    if (dictionary == QLatin1String("words"))
+        writeFile(dictionaryPath(), "owl\nyak\n");
+    else if (dictionary == QLatin1String("unreadable"))
+        writeFile(dictionaryPath(), QByteArray("owl\0yak\n", 8));
+    Run run(folder());
+    QStringList changes;
+    QObject::connect(&run.game, &Game::languageChanged, &run.game,
+                     [&changes](const QString &to) { changes.append(to); });
+    run.game.loadWordList();
+
+    QCOMPARE(run.game.language(), language);
+    QCOMPARE(changes, language == QLatin1String("en-US") ? QStringList() : QStringList{language});
+    if (dictionary == QLatin1String("words"))
+        QCOMPARE(run.words(), (QStringList{"owl", "yak"}));
+    else
+        QCOMPARE(run.words(), BuiltInSets::words(language));
+}
+
+void tst_GameWordList::builtInAndEasyWordsAreTheListLanguages_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("easyWords");
+
+    QTest::newRow("German") << "de" << QStringList{"Hut", "Tag", "Zug", "Eis", "Bus", "Ohr"};
+    QTest::newRow("Portuguese") << "pt" << QStringList{"sol", "mar", "pai", "mãe", "tio", "céu"};
+    QTest::newRow("British English")
+        << "en-GB" << QStringList{"cat", "hat", "mum", "dad", "one", "two"};
+}
+
+void tst_GameWordList::builtInAndEasyWordsAreTheListLanguages()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, easyWords);
+
+    const std::unique_ptr<Run> run = startOn("abcd\nlonger\n");
+    run->game.setLanguage(language);
+    run->game.finishEditing();
+    QCOMPARE(run->messages, QStringList{EasyAdded});
+    QCOMPARE(run->saved(), QStringList({"abcd", "longer"}) + easyWords);
+
+    run->game.useBuiltInWords();
+    QCOMPARE(run->words(), BuiltInSets::words(language));
+
+    run->game.clearWords();
+    run->game.finishEditing();
+    QCOMPARE(run->saved(), BuiltInSets::words(language));
 }
 
 QTEST_GUILESS_MAIN(tst_GameWordList)

@@ -1,0 +1,198 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/words/builtinsets.h"
+
+#include <QResource>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <iterator>
+#include <mutex>
+
+namespace {
+
+struct Set {
+    const char *code;
+    const char *name;
+    const char *resource;
+    // Plain a-z: read as Latin-1, which widens each byte to one character.
+    bool ascii;
+    std::array<const char *, 6> easyWords;
+};
+
+// en-US first: it stands in for a language without a set.
+const Set Sets[] = {
+    {"en-US",
+     "English (US)",
+     ":/words/words.txt",
+     true,
+     {"cat", "hat", "mom", "dad", "one", "two"}},
+    {"en-GB",
+     "English (UK)",
+     ":/words/words-en-GB.txt",
+     true,
+     {"cat", "hat", "mum", "dad", "one", "two"}},
+    {"de", "German", ":/words/words-de.txt", false, {"Hut", "Tag", "Zug", "Eis", "Bus", "Ohr"}},
+    {"fr", "French", ":/words/words-fr.txt", false, {"ami", "mer", "roi", "feu", "sel", "sol"}},
+    {"es", "Spanish", ":/words/words-es.txt", false, {"sol", "mar", "pan", "uno", "dos", "luz"}},
+    {"it", "Italian", ":/words/words-it.txt", false, {"tre", "due", "uno", "zio", "oca", "ape"}},
+    {"pt", "Portuguese", ":/words/words-pt.txt", false, {"sol", "mar", "pai", "mãe", "tio", "céu"}},
+    {"nl", "Dutch", ":/words/words-nl.txt", false, {"kat", "vis", "bal", "pop", "een", "zes"}},
+};
+constexpr std::size_t SetCount = std::size(Sets);
+
+std::size_t indexOf(const QString &language)
+{
+    for (std::size_t i = 0; i < SetCount; ++i) {
+        if (language == QLatin1String(Sets[i].code))
+            return i;
+    }
+    return 0;
+}
+
+// The set as stored: words separated by CR. The en-US set is stored uncompressed, so for
+// it this copies nothing; the others are unpacked.
+QByteArray storedSet(const Set &set)
+{
+    return QResource(QString::fromLatin1(set.resource)).uncompressedData();
+}
+
+// The words of an a-z set as strings that refer into text, its Latin-1 bytes widened,
+// instead of owning a copy each: text must outlive them. Latin-1 widens one byte to one
+// character, so the separators lie at the same places in both, and memchr finds them.
+QStringList asciiWordsReferringInto(const QString &text, const QByteArray &bytes)
+{
+    QStringList words;
+    if (bytes.isEmpty())
+        return words;
+    // Words of the set average about nine letters.
+    words.reserve(bytes.size() / 8);
+    const char *const begin = bytes.constData();
+    const char *const end = begin + bytes.size();
+    const char *word = begin;
+    for (;;) {
+        const auto *separator =
+            static_cast<const char *>(std::memchr(word, '\r', size_t(end - word)));
+        const char *const stop = separator ? separator : end;
+        words.append(QString::fromRawData(text.constData() + (word - begin), stop - word));
+        if (!separator)
+            break;
+        word = separator + 1;
+    }
+    return words;
+}
+
+// The same for a UTF-8 set, whose separators are found in the decoded text.
+QStringList wordsReferringInto(const QString &text)
+{
+    QStringList words;
+    if (text.isEmpty())
+        return words;
+    words.reserve(text.size() / 8);
+    const QStringView all(text);
+    qsizetype word = 0;
+    for (;;) {
+        const qsizetype separator = all.indexOf(u'\r', word);
+        const qsizetype stop = separator < 0 ? all.size() : separator;
+        words.append(QString::fromRawData(text.constData() + word, stop - word));
+        if (separator < 0)
+            break;
+        word = separator + 1;
+    }
+    return words;
+}
+
+QStringList loadSet(const Set &set)
+{
+    // A set never changes during a run: it is decoded once into one block of text that
+    // lives to the end, and the words refer into it, which spares tens of thousands of
+    // small allocations.
+    const QByteArray bytes = storedSet(set);
+    if (set.ascii) {
+        const QString *const text = new QString(QString::fromLatin1(bytes));
+        return asciiWordsReferringInto(*text, bytes);
+    }
+    const QString *const text = new QString(QString::fromUtf8(bytes));
+    return wordsReferringInto(*text);
+}
+
+} // namespace
+
+namespace BuiltInSets {
+
+QList<Language> languages()
+{
+    QList<Language> all;
+    all.reserve(qsizetype(SetCount));
+    for (const Set &set : Sets)
+        all.append({QLatin1String(set.code), QLatin1String(set.name)});
+    return all;
+}
+
+bool hasSet(const QString &language)
+{
+    return std::any_of(std::begin(Sets), std::end(Sets),
+                       [&](const Set &set) { return language == QLatin1String(set.code); });
+}
+
+QStringList words(const QString &language)
+{
+    static std::once_flag once[SetCount];
+    static QStringList loaded[SetCount];
+    const std::size_t i = indexOf(language);
+    std::call_once(once[i], [i] { loaded[i] = loadSet(Sets[i]); });
+    return loaded[i];
+}
+
+QStringList easyWords(const QString &language)
+{
+    QStringList words;
+    for (const char *word : Sets[indexOf(language)].easyWords)
+        words.append(QString::fromUtf8(word));
+    return words;
+}
+
+bool isBuiltInSetFile(const QByteArray &bytes, const QString &language)
+{
+    if (!hasSet(language))
+        return false;
+    // The stored set with each CR a line feed, and one more after the last word.
+    const QByteArray stored = storedSet(Sets[indexOf(language)]);
+    if (stored.isEmpty() || bytes.size() != stored.size() + 1 || !bytes.endsWith('\n'))
+        return false;
+    char block[4096];
+    for (qsizetype at = 0; at < stored.size(); at += qsizetype(sizeof block)) {
+        const qsizetype n = std::min(qsizetype(sizeof block), stored.size() - at);
+        const char *from = stored.constData() + at;
+        std::transform(from, from + n, block, [](char c) { return c == '\r' ? '\n' : c; });
+        if (std::memcmp(block, bytes.constData() + at, size_t(n)) != 0)
+            return false;
+    }
+    return true;
+}
+
+QString languageForEnvironment()
+{
+    QByteArray locale;
+    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        locale = qgetenv(name);
+        if (!locale.isEmpty())
+            break;
+    }
+    // language[_territory][.codeset][@modifier]
+    const qsizetype end = std::min(locale.indexOf('.') < 0 ? locale.size() : locale.indexOf('.'),
+                                   locale.indexOf('@') < 0 ? locale.size() : locale.indexOf('@'));
+    const QByteArray name = locale.left(end);
+    const qsizetype underscore = name.indexOf('_');
+    const QByteArray language = underscore < 0 ? name : name.left(underscore);
+    const QByteArray territory = underscore < 0 ? QByteArray() : name.mid(underscore + 1);
+    if (language == "en")
+        return QLatin1String(territory == "GB" ? "en-GB" : "en-US");
+    const QString code = QString::fromLatin1(language);
+    // "en-US" and "en-GB" are no locale names: only the bare languages match here.
+    if (!code.contains(u'-') && hasSet(code))
+        return code;
+    return QLatin1String(Fallback);
+}
+
+} // namespace BuiltInSets
