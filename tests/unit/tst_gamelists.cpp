@@ -5,7 +5,7 @@
 
 #include "core/game/game.h"
 
-#include "core/words/defaultwords.h"
+#include "core/words/builtinsets.h"
 #include "core/words/listindex.h"
 #include "core/words/wordfiles.h"
 #include "core/words/wordlist.h"
@@ -169,11 +169,11 @@ void tst_GameLists::leavingAListAppliesTheRulesOfLeavingTheWordList()
     Run run(m_dir->path());
     QVERIFY(run.game.addList(QStringLiteral("Empty"), QStringLiteral("de")));
     QVERIFY(run.messages.isEmpty());
-    // The new list is empty; leaving it fills it with the built-in set, as leaving the
-    // word list window does, and saves it before the other list is read.
+    // The new list is empty; leaving it fills it with the built-in set of its language, as
+    // leaving the word list window does, and saves it before the other list is read.
     run.game.chooseList(0);
     QCOMPARE(run.messages, QStringList{UsingDefault});
-    QCOMPARE(wordsIn(path("vorblylist-2.txt")), defaultWordSet());
+    QCOMPARE(wordsIn(path("vorblylist-2.txt")), BuiltInSets::words(QStringLiteral("de")));
     QCOMPARE(run.words(), words({"horse", "cat"}));
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/app.h"
 #include "core/game/game.h"
+#include "core/words/builtinsets.h"
 #include "core/words/defaultwords.h"
 #include "core/words/listindex.h"
 #include "core/words/wordfiles.h"
@@ -751,14 +752,14 @@ void tst_WordListWindow::newList()
         QCOMPARE(m_asked.value(1), QStringLiteral("language:en-US"));
     QCOMPARE(shown(), QStringList());
 
-    // Leaving the empty list fills it with the built-in set.
+    // Leaving the empty list fills it with the built-in set of its language.
     if (added) {
         closeAndCollect(window);
         QCOMPARE(shown(), QStringList{UsingDefault});
         QCOMPARE(
             WordFiles::readDictionary(QDir(folder()).filePath(QStringLiteral("vorblylist-4.txt")))
                 .words,
-            defaultWordSet());
+            BuiltInSets::words(QStringLiteral("fr")));
     }
 }
 
