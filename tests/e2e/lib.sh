@@ -125,10 +125,14 @@ sounding_seconds_of() {
     soxi -D "$E2E_TMP/trimmed.wav"
 }
 
-# Starts the program with flite's voice (it needs no daemon) and waits for its window;
-# sets VORBLY_PID (the session bus wrapped around it), WINDOW and PROGRAM_PID (the program).
+# Starts the program with flite's voice (VORBLY_SPEECH_ENGINE set empty: the voice of the
+# list's language) and waits for its window; sets VORBLY_PID (the session bus wrapped around
+# it), WINDOW and PROGRAM_PID (the program). With DESKTOP_LANG set, the program alone runs on
+# a desktop in that language, which need not be a locale installed here.
 start_vorbly() {
-    VORBLY_SPEECH_ENGINE=${VORBLY_SPEECH_ENGINE:-flite} QT_QPA_PLATFORM=xcb \
+    local desktop=()
+    [[ -z "${DESKTOP_LANG:-}" ]] || desktop=(-u LC_ALL -u LC_MESSAGES "LANG=$DESKTOP_LANG")
+    env "${desktop[@]}" VORBLY_SPEECH_ENGINE="${VORBLY_SPEECH_ENGINE-flite}" QT_QPA_PLATFORM=xcb \
         dbus-run-session -- "$VORBLY" >"$E2E_TMP/vorbly.log" 2>&1 &
     VORBLY_PID=$!
     E2E_PIDS+=($VORBLY_PID)
@@ -137,6 +141,19 @@ start_vorbly() {
     PROGRAM_PID=$(xprop -id "$WINDOW" -notype _NET_WM_PID | awk '{print $3}')
     [[ "$PROGRAM_PID" =~ ^[0-9]+$ ]] || fail "the main window names no process: $PROGRAM_PID"
     focus "$WINDOW"
+}
+
+# Opens Word Maintenance from the main window's menu bar with the keyboard (File, Edit,
+# Shortcuts, Word Maintenance: its one item is "Show Maintenance"), sets MAINTENANCE and gives
+# it the focus: the word list has it.
+open_maintenance() {
+    focus "$WINDOW"
+    xdotool key --clearmodifiers alt+f
+    wait_for 10 menu_shown || fail "the File menu did not open"
+    xdotool key Right Right Right Down Return
+    MAINTENANCE=$(timeout 10 xdotool search --sync --onlyvisible --name '^Word Maintenance$' |
+        head -1) || fail "the Word Maintenance window did not appear"
+    focus "$MAINTENANCE"
 }
 
 # True while one of the program's menus is open on the screen.

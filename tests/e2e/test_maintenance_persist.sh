@@ -6,19 +6,12 @@ source "$(dirname "$0")/lib.sh"
 
 DICTIONARY=$PREFS/vorblydictionary.txt
 
-# Opens Word Maintenance from the main window's menu bar with the keyboard (File, Edit,
-# Shortcuts, Word Maintenance: its one item is "Show Maintenance") and sets MAINTENANCE.
-open_maintenance() {
-    focus "$WINDOW"
-    xdotool key --clearmodifiers alt+f
-    wait_for 10 menu_shown || fail "the File menu did not open"
-    xdotool key Right Right Right Down Return
-    MAINTENANCE=$(timeout 10 xdotool search --sync --onlyvisible --name '^Word Maintenance$' |
-        head -1) || fail "the Word Maintenance window did not appear"
+# Opens Word Maintenance and checks where it stands.
+open_maintenance_here() {
+    open_maintenance
     local position
     position=$(xdotool getwindowgeometry "$MAINTENANCE" | awk '/Position:/ {print $2}')
     [[ "$position" == "485,70" ]] || fail "Word Maintenance stands at $position, not 485,70"
-    focus "$MAINTENANCE"
 }
 
 # Types a word into the word field and presses Return, which "Add Word" answers once the
@@ -36,7 +29,7 @@ start_pulse
 # First run: no dictionary yet, so the list is the default set.
 start_vorbly
 [[ ! -e "$DICTIONARY" ]] || fail "the dictionary was written before any change"
-open_maintenance
+open_maintenance_here
 add_word zzyzx
 default_words=$(($(wc -l <"$DICTIONARY") - 1))
 echo "first run: zzyzx added to the default set of $default_words words"
@@ -51,7 +44,7 @@ LC_ALL=C sort -c "$DICTIONARY" ||
 # Second run: the list is read back. Adding a word saves the whole list from memory, so
 # zzyzx in the file now proves it was in the list.
 start_vorbly
-open_maintenance
+open_maintenance_here
 add_word aaaab
 [[ $(grep -cx zzyzx "$DICTIONARY") -eq 1 ]] || fail "zzyzx was not in the list after the restart"
 [[ $(wc -l <"$DICTIONARY") -eq $((default_words + 2)) ]] ||
