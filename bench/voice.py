@@ -45,6 +45,17 @@ HOP = RATE // 1000  # 1 ms
 LOUD = 10 ** (-46 / 20) * 32768
 WORD = 'elephant'
 WRONG = 'elefant'
+# The one word of the list for a run in another language, and a wrong spelling of it: plain
+# letters, which the key presses can type on any keyboard map.
+LANGUAGE_WORDS = {
+    'en-GB': ('colour', 'culour'),
+    'de': ('hund', 'hunt'),
+    'fr': ('maison', 'meson'),
+    'es': ('casa', 'caza'),
+    'it': ('libro', 'lipro'),
+    'pt': ('livro', 'lifro'),
+    'nl': ('huis', 'huys'),
+}
 PING_MS = 10
 SINK = 'bench_sink'
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -425,7 +436,7 @@ def make_tone(path):
             for i in range(int(RATE * 0.3))))
 
 
-def one_run(xserver, servers, vorbly, config, engine, files):
+def one_run(xserver, servers, vorbly, config, engine, files, word=WORD, wrong=WRONG):
     """One game from its start: every figure of one run, with the floors taken in between."""
     figures = {}
     env = dict(servers.env, XDG_CONFIG_HOME=config, VORBLY_SPEECH_ENGINE=engine)
@@ -442,12 +453,12 @@ def one_run(xserver, servers, vorbly, config, engine, files):
             player, recording, lambda: player.key('n', ctrl=True), '"New Word"')
         figures['say again'], figures['stall say again'] = measure(
             player, recording, lambda: player.key('a', ctrl=True), '"Say It Again"')
-        player.type(WORD)
+        player.type(word)
         figures['applause'], figures['stall applause'] = measure(
             player, recording, lambda: player.key('Return'), 'the applause')
         figures['floor applause'] = floor(servers, SOUNDS['applause'], recording)
         measure(player, recording, lambda: player.key('n', ctrl=True), '"New Word"')
-        player.type(WRONG)
+        player.type(wrong)
         figures['try again'], figures['stall try again'] = measure(
             player, recording, lambda: player.key('Return'), '"try again"', quiet=1.0)
     finally:
@@ -457,25 +468,42 @@ def one_run(xserver, servers, vorbly, config, engine, files):
     return figures
 
 
+# name: (engine, speech-dispatcher started first, the list's language)
 ENGINES = {
-    'flite': ('flite', False),
-    'speechd': ('speechd', True),
-    'speechd-cold': ('speechd', False),
+    'flite': ('flite', False, None),
+    'speechd': ('speechd', True, None),
+    'speechd-cold': ('speechd', False, None),
 }
 ENGINE_TITLES = {
     'flite': 'VORBLY_SPEECH_ENGINE=flite',
     'speechd': 'VORBLY_SPEECH_ENGINE=speechd, speech-dispatcher running',
     'speechd-cold': 'VORBLY_SPEECH_ENGINE=speechd, speech-dispatcher not running',
 }
+# A list in each other language, no engine named: the voice the language chooses.
+for _language in LANGUAGE_WORDS:
+    ENGINES[_language] = ('', False, _language)
+    ENGINE_TITLES[_language] = f'a list in {_language}, the voice its language chooses'
+
+
+def write_list(config, word, language):
+    """The one-word list, and the index that gives it its language (none: en-US)."""
+    folder = os.path.join(config, 'vorbly')
+    with open(os.path.join(folder, 'vorblydictionary.txt'), 'w') as f:
+        f.write(word + '\n')
+    index = os.path.join(folder, 'vorblylists.txt')
+    if language is None:
+        if os.path.exists(index):
+            os.remove(index)
+        return
+    with open(index, 'w') as f:
+        f.write('vorbly word lists 1\ncurrent\tvorblydictionary.txt\n'
+                f'list\tvorblydictionary.txt\t{language}\tMy words\n')
 
 
 def time_to_voice(build, runs, engines, workdir, log=sys.stderr):
     vorbly = os.path.join(build, 'vorbly')
     config = os.path.join(workdir, 'voice-config')
     os.makedirs(os.path.join(config, 'vorbly'), exist_ok=True)
-    # One word, so the word is known; every level, applause on.
-    with open(os.path.join(config, 'vorbly', 'vorblydictionary.txt'), 'w') as f:
-        f.write(WORD + '\n')
     files = {'tone': os.path.join(workdir, 'tone.wav')}
     make_tone(files['tone'])
 
@@ -485,13 +513,16 @@ def time_to_voice(build, runs, engines, workdir, log=sys.stderr):
         servers = Servers(workdir, xserver)
         try:
             for name in engines:
-                engine, daemon_first = ENGINES[name]
+                engine, daemon_first, language = ENGINES[name]
+                word, wrong = LANGUAGE_WORDS.get(language, (WORD, WRONG))
                 if engine == 'speechd' and not shutil.which('speech-dispatcher'):
                     print(f'{name}: speech-dispatcher is not installed, skipped', file=log)
                     continue
                 rows = []
                 for run in range(runs):
                     print(f'time to voice, {name}: run {run + 1} of {runs}', file=log)
+                    # One word, so the word is known; every level, applause on.
+                    write_list(config, word, language)
                     with open(os.path.join(config, 'vorbly', 'vorbly.txt'), 'w') as f:
                         f.write('Mixed\nTrue\n20\n50\n')
                     servers.stop_speechd()
@@ -500,7 +531,8 @@ def time_to_voice(build, runs, engines, workdir, log=sys.stderr):
                         # Settled, as a desktop's daemon is when a program starts.
                         time.sleep(1.0)
                     try:
-                        rows.append(one_run(xserver, servers, vorbly, config, engine, files))
+                        rows.append(one_run(xserver, servers, vorbly, config, engine, files,
+                                            word, wrong))
                     except BenchError as error:
                         print(f'  run {run + 1} failed: {error}', file=log)
                 servers.stop_speechd()
