@@ -3,14 +3,10 @@
 
 #include <flite/flite.h>
 
+#include <QLibrary>
 #include <QMutex>
 
 #include <algorithm>
-
-extern "C" {
-cst_voice *register_cmu_us_kal16(const char *voxdir);
-cst_voice *register_cmu_us_slt(const char *voxdir);
-}
 
 namespace {
 
@@ -21,13 +17,24 @@ struct FliteVoices {
     cst_voice *slt = nullptr;
 };
 
+// A voice's library is loaded when the voice is first wanted, not with the program: the
+// loader would otherwise fix up tens of thousands of its pointers before the window shows.
+cst_voice *registerVoice(const char *name)
+{
+    QLibrary library(QLatin1String("flite_cmu_us_") + QLatin1String(name), 1);
+    using Register = cst_voice *(*)(const char *voxdir);
+    const auto registerFunction = reinterpret_cast<Register>(
+        library.resolve(QByteArray("register_cmu_us_").append(name).constData()));
+    return registerFunction ? registerFunction(nullptr) : nullptr;
+}
+
 const FliteVoices &fliteVoices()
 {
     static const FliteVoices voices = [] {
         flite_init();
         FliteVoices v;
-        v.kal16 = register_cmu_us_kal16(nullptr);
-        v.slt = register_cmu_us_slt(nullptr);
+        v.kal16 = registerVoice("kal16");
+        v.slt = registerVoice("slt");
         return v;
     }();
     return voices;
