@@ -28,7 +28,8 @@
 //      when it has no plural and the thesaurus files it under a class of names (Donau:
 //      Fluss; Tansania: Staat; `nameClasses`).
 //   3. One spelling each: a capitalised German word that the list also has in lower case is
-//      dropped (the lower-case word stays).
+//      dropped (the lower-case word stays), unless a thesaurus has only the noun (Jubel,
+//      which is kept even when the list has only jubel).
 //   4. Verb forms: a word is dropped when it is the stem of an infinitive plus an ending
 //      of up to six letters (parlons, parlait -> parler; macht -> machen; a three-letter
 //      stem only with an ending of two or more letters that starts with a vowel).  A word
@@ -268,6 +269,10 @@ function main() {
   // The thesaurus writes nouns with a capital in its meanings; a capitalised word that it
   // only has in lower case (Deckeln beside deckeln) is a verb or adjective written as a noun.
   const nounInThesaurus = (w) => broader.has(w) || ownMeanings(w).length > 0;
+  // Of a word the list has as a noun and in lower case, or in lower case only (jubel), the
+  // noun is kept when the thesaurus has only the noun (Jubel).
+  const onlyNoun = (w) => thesaurus !== null && ownMeanings(w).length > 0
+    && ownMeanings(w.toLowerCase()).length === 0;
   // Names have no plural, and the thesaurus files them under a class of names (Donau:
   // Fluss, Tansania: Staat); the classes themselves and compounds of them (Heimatstadt,
   // Starkstrom) are no names.  A demonym (Berliner, Europäer: it has a feminine in -in) does
@@ -295,9 +300,14 @@ function main() {
     } else if (thesaurus && w && !inThesaurus(w)) {
       count('not in thesaurus');
     } else if (lower.test(w)) {
-      words.push(w);
+      const capital = w[0].toUpperCase() + w.slice(1);
+      // An adjective (gelbe, gelbes) stays as it is, even when the thesaurus has only Gelb.
+      const adjective = has(w + 'e') && has(w + 'es');
+      if (!noun || adjective || !noun.test(capital) || !onlyNoun(capital)) words.push(w);
+      else if (has(capital)) count('case twin');
+      else { words.push(capital); count('written as a noun'); }
     } else if (noun && noun.test(w)) {
-      if (has(w.toLowerCase())) { count('case twin'); continue; }
+      if (has(w.toLowerCase()) && !onlyNoun(w)) { count('case twin'); continue; }
       if (thesaurus) {
         if (!nounInThesaurus(w)) count('not a noun');
         else if (nameInThesaurus(w)) count('name');
