@@ -21,7 +21,9 @@
 # package `naughty-words` lists for the language.  Where Debian has a
 # LibreOffice thesaurus of the language (mythes-de, mythes-fr, mythes-es,
 # mythes-it, mythes-pt-pt), a word is kept only when it is one of the
-# thesaurus's headwords: that drops the conjugated forms and most rare words.
+# thesaurus's headwords (or one of the few other words that
+# tools/wordlist-select.js lets through): that drops the conjugated forms and
+# most rare words, and tells German names from nouns.
 # Dutch has no thesaurus and is cut by the rules alone.
 #
 # The npm packages are installed into a throwaway folder on each run.

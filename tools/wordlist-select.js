@@ -15,7 +15,7 @@
 //      the German thesaurus writes its headwords so), a broader term that the thesaurus
 //      names (German: Bär has no entry of its own), a lower-case word of three letters that
 //      the thesaurus uses anywhere (più, per: short words seldom have synonyms), or in `extra`
-//      (numbers).  The thesaurus holds the words people look up, in their base form, so
+//      (numbers, and ape, a word of the easiest level that the thesaurus lacks).  The thesaurus holds the words people look up, in their base form, so
 //      this drops conjugated forms and most rare words.  The rules below then lean on it:
 //      German proper nouns go by rule 2b, verb forms only when the thesaurus tags the word
 //      as a verb and it is no infinitive (rule 4), inflections by plural endings only
