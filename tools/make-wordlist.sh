@@ -18,7 +18,13 @@
 # that keep the everyday form of each word (3 to 12 letters of the language,
 # no proper nouns, abbreviations, verb forms or plurals whose base is kept, at
 # most 80,000 words; its header says more) and drops the words that the npm
-# package `naughty-words` lists for the language.
+# package `naughty-words` lists for the language.  Where Debian has a
+# LibreOffice thesaurus of the language (mythes-de, mythes-fr, mythes-es,
+# mythes-it, mythes-pt-pt), a word is kept only when it is one of the
+# thesaurus's headwords (or one of the few other words that
+# tools/wordlist-select.js lets through): that drops the conjugated forms and
+# most rare words, and tells German names from nouns.
+# Dutch has no thesaurus and is cut by the rules alone.
 #
 # The npm packages are installed into a throwaway folder on each run.
 #
@@ -26,8 +32,9 @@
 # single carriage return (0x0D), nothing after the last word.  The English
 # sets are plain a-z.
 #
-# Needs: scowl wngerman wfrench wspanish witalian wportuguese wdutch
-# (apt-get install them), node and npm, and access to the npm registry.
+# Needs: scowl wngerman wfrench wspanish witalian wportuguese wdutch mythes-de
+# mythes-fr mythes-es mythes-it mythes-pt-pt (apt-get install them), node and
+# npm, and access to the npm registry.
 # Re-runnable: the outputs are replaced only after every set has passed its
 # checks.
 set -euo pipefail
@@ -35,19 +42,22 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 SCOWL_DIR="${SCOWL_DIR:-/usr/share/dict/scowl}"
 DICT_DIR="${DICT_DIR:-/usr/share/dict}"
+MYTHES_DIR="${MYTHES_DIR:-/usr/share/mythes}"
 SIZES=(10 20 35 40 50)
 CUSS_VERSION="${CUSS_VERSION:-2.2.0}"
 NAUGHTY_VERSION="${NAUGHTY_VERSION:-1.2.0}"
 # Fewer words than this means a source list or a rule went wrong.
 MIN_ENGLISH=47000
-MIN_OTHER=15000
-# Language code, Debian package, word list in $DICT_DIR.
+MIN_OTHER=10000
+# Language code, Debian package, word list in $DICT_DIR; then, where there is
+# one, the thesaurus package, its .dat file in $MYTHES_DIR and the files of
+# its source that the package's copyright file covers ("-": the whole file).
 OTHERS=(
-  "de wngerman ngerman"
-  "fr wfrench french"
-  "es wspanish spanish"
-  "it witalian italian"
-  "pt wportuguese portuguese"
+  "de wngerman ngerman mythes-de th_de_DE_v2.dat -"
+  "fr wfrench french mythes-fr thes_fr.dat dictionaries/fr_FR/thes_fr"
+  "es wspanish spanish mythes-es th_es_ES_v2.dat dictionaries/es/th_"
+  "it witalian italian mythes-it th_it_IT_v2.dat dictionaries/it_IT/*"
+  "pt wportuguese portuguese mythes-pt-pt th_pt_PT_v2.dat dictionaries/pt_PT/th_"
   "nl wdutch dutch"
 )
 
@@ -60,8 +70,13 @@ for tool in node npm; do
 done
 [[ -d "$SCOWL_DIR" ]] || die "$SCOWL_DIR not found (apt-get install scowl)"
 for other in "${OTHERS[@]}"; do
-  read -r code pkg list <<< "$other"
+  read -r code pkg list th_pkg th_dat _ <<< "$other"
   [[ -r "$DICT_DIR/$list" ]] || die "$DICT_DIR/$list not found (apt-get install $pkg)"
+  if [[ -n "$th_pkg" ]]; then
+    [[ -r "$MYTHES_DIR/$th_dat" ]] || die "$MYTHES_DIR/$th_dat not found (apt-get install $th_pkg)"
+    [[ -r "/usr/share/doc/$th_pkg/copyright" ]] \
+      || die "/usr/share/doc/$th_pkg/copyright not found (apt-get install $th_pkg)"
+  fi
 done
 
 work="$(mktemp -d)"
@@ -170,11 +185,53 @@ english_about() {
 write_license "$work/words-en-GB-LICENSE.txt" words-en-GB.txt \
   "$(english_about british en-GB)" scowl
 
+# Appends the thesaurus section to a licence note: $1 the note, $2 the
+# thesaurus package, $3 the path prefix of its stanzas in the package's
+# copyright file ("-": the whole file is about the thesaurus).
+append_thesaurus_license() {
+  local out="$1" pkg="$2" files="$3" copyright="/usr/share/doc/$2/copyright" stanzas
+  if [[ "$files" == - ]]; then
+    stanzas="$(cat "$copyright")"
+  else
+    # The file covers every dictionary of the source package; only the stanzas of
+    # this thesaurus's files apply.
+    stanzas="$(awk -v RS= -v ORS='\n\n' -v prefix="Files: $files" \
+      'index($0, prefix) == 1' "$copyright")"
+    [[ -n "$stanzas" ]] || die "$copyright has no stanza for $files"
+  fi
+  {
+    echo
+    echo "------------------------------------------------------------------------"
+    echo
+    echo "The words were checked against the thesaurus of the Debian package $pkg" \
+         "$(dpkg-query -W -f='${Version}' "$pkg" 2>/dev/null || echo unknown); its" \
+         "copyright and licence notice follows, from $copyright$([[ "$files" == - ]] \
+           || echo " (the stanzas for $files)"):" | fold -s -w 72 | sed 's/ *$//'
+    echo
+    echo "------------------------------------------------------------------------"
+    echo
+    printf '%s\n' "$stanzas"
+    [[ "$files" == - ]] || {
+      echo
+      echo "On Debian systems the full texts of these licences are in"
+      echo "/usr/share/common-licenses/."
+    }
+  } >> "$out"
+}
+
 # 2. The other languages: Debian's word list cut by tools/wordlist-select.js.
 for other in "${OTHERS[@]}"; do
-  read -r code pkg list <<< "$other"
-  node "$ROOT/tools/wordlist-select.js" "$code" "$naughty_dir" < "$DICT_DIR/$list" \
-    > "$work/$code.lf"
+  read -r code pkg list th_pkg th_dat th_files <<< "$other"
+  thesaurus=()
+  thesaurus_about=""
+  if [[ -n "$th_pkg" ]]; then
+    thesaurus=("$MYTHES_DIR/$th_dat")
+    thesaurus_about=" kept only the headwords of the thesaurus $MYTHES_DIR/$th_dat\
+ (Debian package $th_pkg)$([[ $code != de ]] || echo " and the broader terms it names"),\
+ and a few numbers;"
+  fi
+  node "$ROOT/tools/wordlist-select.js" "$code" "$naughty_dir" "${thesaurus[@]}" \
+    < "$DICT_DIR/$list" > "$work/$code.lf"
   # Code point order is the byte order of UTF-8; checked in the C locale.
   finish_set "$work/$code.lf" "$work/words-$code.txt" '.\{3,\}' "$MIN_OTHER"
   pkg_version="$(dpkg-query -W -f='${Version}' "$pkg" 2>/dev/null || echo unknown)"
@@ -183,9 +240,13 @@ for other in "${OTHERS[@]}"; do
  package $pkg $pkg_version, cut by the rules in tools/wordlist-select.js (3 to 12 letters\
  of the language; no proper nouns, abbreviations, verb forms or inflections whose base\
  form is kept; at most 80,000 words: compounds dropped first, then the longest words);\
- offensive words removed with the word list for the language in the npm package\
- naughty-words $naughty_version (CC BY 4.0 licence); $(wc -l < "$work/$code.lf") words." \
+$thesaurus_about offensive words removed with the word list for the language in the npm\
+ package naughty-words $naughty_version (CC BY 4.0 licence); $(wc -l < "$work/$code.lf")\
+ words." \
     "$pkg"
+  if [[ -n "$th_pkg" ]]; then
+    append_thesaurus_license "$work/words-$code-LICENSE.txt" "$th_pkg" "$th_files"
+  fi
 done
 
 # 3. Every set passed: replace the outputs.

@@ -1,7 +1,8 @@
 // Chooses the built-in word set of one language from a Debian word list.
 //
-// Usage: node tools/wordlist-select.js LANG NAUGHTY_WORDS_DIR < list > words
-//   LANG is de, fr, es, it, pt or nl.
+// Usage: node tools/wordlist-select.js LANG NAUGHTY_WORDS_DIR [THESAURUS_DAT] < list > words
+//   LANG is de, fr, es, it, pt or nl.  THESAURUS_DAT is the .dat file of a LibreOffice
+//   thesaurus of the language (Debian's mythes-* packages), when there is one.
 //
 // Debian's word lists hold every inflected form and carry no frequencies, so the set is cut
 // by rules that favour the everyday form of each word:
@@ -10,11 +11,25 @@
 //      This drops abbreviations, entries with digits, dots, hyphens, apostrophes or spaces,
 //      and, outside German, proper nouns (capitalised).  Words with no vowel go too: they
 //      are abbreviations written in lower case (apr).
+//   1a. With a thesaurus, a word stays only when it is a headword (compared in lower case:
+//      the German thesaurus writes its headwords so), a broader term that the thesaurus
+//      names (German: Bär has no entry of its own), a lower-case word of three letters that
+//      the thesaurus uses anywhere (più, per: short words seldom have synonyms), or in `extra`
+//      (numbers, and ape, a word of the easiest level that the thesaurus lacks).  The thesaurus holds the words people look up, in their base form, so
+//      this drops conjugated forms and most rare words.  The rules below then lean on it:
+//      German proper nouns go by rule 2b, verb forms only when the thesaurus tags the word
+//      as a verb and it is no infinitive (rule 4), inflections by plural endings only
+//      (rule 5, where the language says so in `thesaurusBases`).
 //   2. German proper nouns are written like nouns: a capitalised word is kept only when the
 //      list also has it with a plural or case ending (-e, -en, -n, -er, -ern, -nen, -es, or
 //      an umlaut plural), which names lack.  Nouns whose only plural is -s drop out with them.
+//   2b. With a thesaurus, mass nouns keep their place: a capitalised word is dropped when
+//      the thesaurus lists it only in lower case (a verb written as a noun: Deckeln), or
+//      when it has no plural and the thesaurus files it under a class of names (Donau:
+//      Fluss; Tansania: Staat; `nameClasses`).
 //   3. One spelling each: a capitalised German word that the list also has in lower case is
-//      dropped (the lower-case word stays).
+//      dropped (the lower-case word stays), unless a thesaurus has only the noun (Jubel,
+//      which is kept even when the list has only jubel).
 //   4. Verb forms: a word is dropped when it is the stem of an infinitive plus an ending
 //      of up to six letters (parlons, parlait -> parler; macht -> machen; a three-letter
 //      stem only with an ending of two or more letters that starts with a vowel).  A word
@@ -45,24 +60,39 @@ const LANGS = {
     letters: 'a-zäöüß',
     keep: ['Rosette', 'Kimme', 'nackt', 'Schlamperei', 'Fratze', 'popelig'],
     capitals: 'A-ZÄÖÜ',
+    extra: ['eins', 'zwei', 'drei', 'vier', 'fünf', 'sechs', 'sieben', 'acht', 'neun', 'zehn',
+      'elf', 'zwölf', 'hundert', 'tausend'],
+    // Broader terms under which the thesaurus files names of places, rivers and gods.
+    nameClasses: new Set(['Bundesland', 'Erdteil', 'Fluss', 'Gebirge', 'Gott', 'Gottheit',
+      'Großstadt', 'Hauptstadt', 'Kapitale', 'Kontinent', 'Land', 'Metropole', 'Millionenstadt',
+      'Nation', 'Nationalstaat', 'Staat', 'Stadt', 'Strom', 'Weltstadt']),
     infinitive: /^(.{3,}?)(e?n)$/,
     isInfinitive: (stem, has) => has(stem + 't') && (has(stem + 'st') || has(stem + 'te')),
     // Katze is not Katz + e: a noun with an -n plural keeps its final e, unless the shorter
     // noun has its own genitive (Tische, Tischen, Tisches).
     bases: (w, has) => strip(w, ['e', 'en', 'n', 'er', 'ern', 'es', 'em', 'ens', 's', 'nen', 'st'])
       .filter((b) => !(b + 'e' === w && /^\p{Lu}/u.test(w) && has(w + 'n') && !has(b + 'es'))),
+    // Thesaurus headwords are base forms already, and -er makes new nouns of them (Arbeiter,
+    // Besucher): only plural endings are taken off.
+    thesaurusBases: (w, has) => strip(w, ['e', 'en', 'n', 's', 'nen'])
+      .filter((b) => !(b + 'e' === w && /^\p{Lu}/u.test(w) && has(w + 'n') && !has(b + 'es'))),
   },
   fr: {
     letters: 'a-zàâæçéèêëîïôœùûüÿ',
+    extra: ['deux', 'trois', 'quatre', 'cinq', 'six', 'sept', 'huit', 'neuf', 'dix', 'onze',
+      'douze', 'cent', 'mille'],
     keep: ['cacao', 'cacaoté', 'connexe', 'follet', 'pédaler', 'chatterie', 'bander', 'biter',
       'jouir', 'cacaber'],
     infinitive: /^(.{3,})(er|ir|re)$/,
+    verbTag: /^\((?=[^)]*Verbe)(?![^)]*(Nom|Adjectif|Adverbe))/,
     isInfinitive: (stem, has) =>
       ['ons', 'ez', 'ant', 'issons', 'issant'].some((e) => has(stem + e)),
     bases: (w) => [...strip(w, ['s', 'x', 'e', 'es']), ...undoubled(w, ['e', 'es'])],
   },
   es: {
     letters: 'a-záéíñóúü',
+    extra: ['uno', 'dos', 'tres', 'cuatro', 'cinco', 'seis', 'siete', 'ocho', 'nueve', 'diez',
+      'once', 'doce', 'cien', 'mil'],
     keep: ['asesinato', 'asno', 'cacahué', 'cacao', 'cacareo', 'cacatúa', 'concha', 'conchabar',
       'conchabo', 'conchada', 'conchado', 'conchal', 'heroína', 'infierno', 'martillo',
       'orinal', 'orinar', 'semental', 'sementar', 'triones'],
@@ -73,19 +103,28 @@ const LANGS = {
   },
   it: {
     letters: 'a-zàèéìíîòóùú',
+    extra: ['uno', 'due', 'tre', 'quattro', 'cinque', 'sei', 'sette', 'otto', 'nove', 'dieci',
+      'undici', 'dodici', 'cento', 'mille', 'ape'],
     keep: ['battere', 'cascina', 'cozzare', 'fava', 'monaca', 'monaco', 'monade', 'monarca',
       'monatto', 'montare', 'pompare', 'porco', 'quaglia', 'regina', 'segale', 'segare',
       'spagnola', 'tirare', 'topazi', 'topazio', 'troiani', 'vacca', 'vangare'],
     infinitive: /^(.{3,})(are|ere|ire)$/,
+    verbTag: /^\(v\./,
     isInfinitive: (stem, has) => ['iamo', 'ando', 'endo'].some((e) => has(stem + e)),
     bases: (w) => swap(w, [['i', 'o'], ['e', 'a'], ['i', 'e'], ['chi', 'co'], ['ghi', 'go'],
       ['che', 'ca'], ['ghe', 'ga']]),
+    // The thesaurus has many words in -e beside one in -a that are no plural of it (signore,
+    // latte, lettere): only the plurals in -i are taken off.
+    thesaurusBases: (w) => swap(w, [['i', 'o'], ['i', 'e'], ['chi', 'co'], ['ghi', 'go']]),
   },
   pt: {
     letters: 'a-záâãàçéêíóôõú',
+    extra: ['dois', 'três', 'quatro', 'cinco', 'seis', 'sete', 'oito', 'nove', 'dez', 'onze',
+      'doze', 'cem', 'mil'],
     keep: ['amador', 'amadora', 'aranha', 'ariano', 'burro', 'cerveja', 'cervejada',
       'cervejaria', 'comer', 'heroína', 'vadiar', 'chupar', 'mamar'],
     infinitive: /^(.{3,})(ar|er|ir)$/,
+    verbTag: /^\s*\(v\.\)/,
     isInfinitive: (stem, has, w) => has(w.slice(0, -1) + 'mos')
       || ['ando', 'endo', 'indo'].some((e) => has(stem + e)),
     bases: (w) => [...strip(w, ['s', 'es']), ...swap(w, [['ns', 'm'], ['ões', 'ão'],
@@ -143,11 +182,60 @@ function umlauted(w) {
   return null;
 }
 
+// A thesaurus item without its notes: "(der) Abwasch (ugs.)" -> "Abwasch".
+const bare = (item) => item.replace(/\([^)]*\)/g, ' ').replace(/\s+/g, ' ').trim();
+
+// A thesaurus .dat file: its first line names the encoding, then each entry is a line
+// `headword|N` followed by N lines of meanings.  Returns the headwords in lower case, NFC,
+// mapped to their meaning lines; the broader terms that the meanings name, marked
+// "(Oberbegriff)" in the German thesaurus; and every word the meanings use, phrases
+// included.  The last two as they are written there.
+function readThesaurus(path) {
+  const bytes = readFileSync(path);
+  const firstEnd = bytes.indexOf(0x0a);
+  const label = bytes.subarray(0, firstEnd).toString('latin1').trim();
+  const encoding = label.toUpperCase().replace(/^ISO-?8859-?/, 'iso-8859-');
+  const text = new TextDecoder(encoding, { fatal: true }).decode(bytes.subarray(firstEnd + 1));
+  const lines = text.split(/\r?\n/);
+  while (lines.length > 0 && lines[lines.length - 1] === '') lines.pop();
+  const entries = new Map();
+  for (let i = 0; i < lines.length; i++) {
+    const m = /^(.*)\|(\d+)$/.exec(lines[i]);
+    if (!m) throw new Error(`${path}:${i + 2}: expected headword|count`);
+    const n = Number(m[2]);
+    const head = m[1].trim().normalize('NFC').toLowerCase();
+    const meanings = lines.slice(i + 1, i + 1 + n);
+    // The word lists write the ligatures out (coeur), the French thesaurus does not (cœur).
+    for (const key of new Set([head, head.replace(/œ/g, 'oe').replace(/æ/g, 'ae')])) {
+      entries.set(key, [...(entries.get(key) || []), ...meanings.map((l) => l.normalize('NFC'))]);
+    }
+    i += n;
+  }
+  if (entries.size < 10000) throw new Error(`${path}: only ${entries.size} headwords`);
+  const broader = new Set();
+  const used = new Set();
+  const shortened = new Set();
+  for (const meanings of entries.values()) {
+    for (const line of meanings) {
+      for (const item of line.split('|')) {
+        if (/\(Oberbegriff\)$/.test(item)) broader.add(bare(item));
+      }
+      for (const [, word, dot] of line.matchAll(/(\p{L}+)(\.?)/gu)) {
+        (dot ? shortened : used).add(word);
+      }
+    }
+  }
+  // Abbreviations are written with a full stop (usw., geb.).
+  for (const word of shortened) used.delete(word);
+  return { entries, broader, used };
+}
+
 function main() {
-  const [code, naughtyDir] = process.argv.slice(2);
+  const [code, naughtyDir, thesaurusPath] = process.argv.slice(2);
   const lang = LANGS[code];
   if (!lang || !naughtyDir) {
-    process.stderr.write('usage: wordlist-select.js de|fr|es|it|pt|nl NAUGHTY_WORDS_DIR\n');
+    process.stderr.write(
+      'usage: wordlist-select.js de|fr|es|it|pt|nl NAUGHTY_WORDS_DIR [THESAURUS_DAT]\n');
     process.exit(2);
   }
   const naughty = JSON.parse(readFileSync(join(naughtyDir, `${code}.json`), 'utf8'));
@@ -164,6 +252,44 @@ function main() {
     ? new RegExp(`^[${lang.capitals}][${lang.letters}]{${MIN_LEN - 1},${MAX_LEN - 1}}$`, 'u')
     : null;
 
+  const extra = new Set(lang.extra || []);
+  const { entries: thesaurus, broader, used } = thesaurusPath
+    ? readThesaurus(thesaurusPath) : { entries: null, broader: new Set(), used: new Set() };
+  // The shortest words, which the easiest level asks for, are mostly words without synonyms
+  // (più, per): at that length a word the thesaurus uses anywhere is kept too, unless it is
+  // capitalised (the Tel of Tel Aviv).
+  const inThesaurus = (w) => thesaurus.has(w.toLowerCase()) || broader.has(w) || extra.has(w)
+    || ([...w].length === MIN_LEN && used.has(w) && w === w.toLowerCase());
+
+  // The items of the meanings in which the thesaurus lists the word itself, notes such as
+  // "(ugs.)" taken off.
+  const ownMeanings = (w) => (thesaurus.get(w.toLowerCase()) || [])
+    .map((line) => line.split('|').map((item) => bare(item)))
+    .filter((items) => items.includes(w));
+  // The thesaurus writes nouns with a capital in its meanings; a capitalised word that it
+  // only has in lower case (Deckeln beside deckeln) is a verb or adjective written as a noun.
+  const nounInThesaurus = (w) => broader.has(w) || ownMeanings(w).length > 0;
+  // Of a word the list has as a noun and in lower case, or in lower case only (jubel), the
+  // noun is kept when the thesaurus has only the noun (Jubel).
+  const onlyNoun = (w) => thesaurus !== null && ownMeanings(w).length > 0
+    && ownMeanings(w.toLowerCase()).length === 0;
+  // Names have no plural, and the thesaurus files them under a class of names (Donau:
+  // Fluss, Tansania: Staat); the classes themselves and compounds of them (Heimatstadt,
+  // Starkstrom) are no names.  A demonym (Berliner, Europäer: it has a feminine in -in) does
+  // not count as a plural here.
+  const nameInThesaurus = (w) => {
+    const u = umlauted(w);
+    const plural = ['e', 'en', 'n', 'nen'].some((e) => has(w + e))
+      || (u !== null && (has(u + 'e') || (has(u + 'er') && !has(u + 'erin'))));
+    if (plural || lang.nameClasses.has(w) || /(stadt|staat|strom|gebirge|göttin)$/.test(w)) {
+      return false;
+    }
+    return (thesaurus.get(w.toLowerCase()) || []).some((line) => line.split('|')
+      .some((item) => lang.nameClasses.has(bare(item))
+        && /\(Oberbegriff\)$/.test(item))
+      && line.split('|').some((item) => bare(item) === w));
+  };
+
   // 1-3: the shape of a word, German proper nouns, one spelling each.
   const counts = {};
   const count = (key) => { counts[key] = (counts[key] || 0) + 1; };
@@ -171,10 +297,23 @@ function main() {
   for (const w of all) {
     if (!VOWEL.test(w)) {
       count('shape');
+    } else if (thesaurus && w && !inThesaurus(w)) {
+      count('not in thesaurus');
     } else if (lower.test(w)) {
-      words.push(w);
+      const capital = w[0].toUpperCase() + w.slice(1);
+      // An adjective (gelbe, gelbes) stays as it is, even when the thesaurus has only Gelb.
+      const adjective = has(w + 'e') && has(w + 'es');
+      if (!noun || adjective || !noun.test(capital) || !onlyNoun(capital)) words.push(w);
+      else if (has(capital)) count('case twin');
+      else { words.push(capital); count('written as a noun'); }
     } else if (noun && noun.test(w)) {
-      if (has(w.toLowerCase())) { count('case twin'); continue; }
+      if (has(w.toLowerCase()) && !onlyNoun(w)) { count('case twin'); continue; }
+      if (thesaurus) {
+        if (!nounInThesaurus(w)) count('not a noun');
+        else if (nameInThesaurus(w)) count('name');
+        else words.push(w);
+        continue;
+      }
       const u = umlauted(w);
       const inflected = ['e', 'en', 'n', 'er', 'ern', 'nen', 'es'].some((e) => has(w + e))
         || (u !== null && ['e', 'er'].some((e) => has(u + e)));
@@ -208,13 +347,26 @@ function main() {
     }
     return false;
   };
-  words = words.filter((w) => !isVerbForm(w) || (count('verb form'), false));
+  // A thesaurus that tags parts of speech says which headwords are verbs: a verb form must be
+  // one in every meaning (parlant, an adjective too, stays; circulation is a noun).  The
+  // others list base forms only, so their headwords are not looked at as verb forms.
+  const verbInThesaurus = (w) => {
+    if (!lang.verbTag) return false;
+    const meanings = thesaurus.get(w.toLowerCase()) || [];
+    return meanings.length > 0 && meanings.every((line) => lang.verbTag.test(line));
+  };
+  // A verb headword shaped like an infinitive is one, whether or not the word list has the
+  // forms that show it (contrapor, alleggerire).
+  const verbForm = (w) => isVerbForm(w)
+    && (!thesaurus || (verbInThesaurus(w) && !lang.infinitive.test(w)));
+  words = words.filter((w) => !verbForm(w) || (count('verb form'), false));
 
   // 5: inflections of a word in the set.
+  const bases = (thesaurus && lang.thesaurusBases) || lang.bases;
   const kept = new Set(words);
   words = words.filter((w) => {
     // A one-letter ending on a three-letter base is too often a word of its own (huis).
-    const drop = !isInfinitive(w) && lang.bases(w, has).some((b) => b !== w
+    const drop = !isInfinitive(w) && bases(w, has).some((b) => b !== w
       && kept.has(b) && (b.length > MIN_LEN || w.length - b.length > 1));
     if (drop) count('inflection');
     return !drop;

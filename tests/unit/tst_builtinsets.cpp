@@ -113,7 +113,7 @@ void tst_BuiltInSets::everySetIsWellFormed()
 
     QVERIFY(BuiltInSets::hasSet(language));
     const QStringList words = BuiltInSets::words(language);
-    QVERIFY2(words.size() > 15000, qPrintable(QString::number(words.size())));
+    QVERIFY2(words.size() > 10000, qPrintable(QString::number(words.size())));
     // Strictly ascending: sorted, and one spelling each.
     QVERIFY(std::adjacent_find(words.cbegin(), words.cend(),
                                [](const QString &a, const QString &b) { return !(a < b); }) ==
