@@ -169,6 +169,26 @@ focus() {
     xdotool windowfocus --sync "$1"
 }
 
+# Gives each letter named (lower case) a key of its own, its capital on the same key with
+# Shift, as the keyboard of its language has. xdotool types a letter that has no key by
+# remapping a key for a moment, and a busy program may read the key before the new mapping
+# and get another letter.
+map_letters() {
+    /usr/bin/python3 - "$@" <<'PY'
+import sys
+from Xlib import display
+d = display.Display()
+first = d.display.info.min_keycode
+mapping = d.get_keyboard_mapping(first, d.display.info.max_keycode - first + 1)
+free = [first + i for i, keysyms in enumerate(mapping) if not any(keysyms)]
+def keysym(c):
+    return ord(c) if ord(c) < 0x100 else 0x1000000 + ord(c)
+for letter, keycode in zip(sys.argv[1:], free):
+    d.change_keyboard_mapping(keycode, [(keysym(letter), keysym(letter.upper()))])
+d.sync()
+PY
+}
+
 # Closes a window as a window manager's close box does, with WM_DELETE_WINDOW.
 close_window() {
     /usr/bin/python3 - "$1" <<'PY'

@@ -43,6 +43,7 @@ first_list_in_use() {
 export LC_ALL=C.UTF-8
 start_x
 start_pulse
+map_letters ä é
 
 # locale, language code, a letter only that language's set has, the word of the list (three
 # letters, which the level Easy of a first start takes as they stand) and the word as typed
