@@ -102,18 +102,18 @@ QStringList wordsReferringInto(const QString &text)
     return words;
 }
 
-QStringList loadSet(const Set &set)
+// A set never changes during a run: it is decoded once into one block of text, which must
+// outlive the words, and the words refer into it, which spares tens of thousands of small
+// allocations.
+QStringList loadSet(const Set &set, QString &text)
 {
-    // A set never changes during a run: it is decoded once into one block of text that
-    // lives to the end, and the words refer into it, which spares tens of thousands of
-    // small allocations.
     const QByteArray bytes = storedSet(set);
     if (set.ascii) {
-        const QString *const text = new QString(QString::fromLatin1(bytes));
-        return asciiWordsReferringInto(*text, bytes);
+        text = QString::fromLatin1(bytes);
+        return asciiWordsReferringInto(text, bytes);
     }
-    const QString *const text = new QString(QString::fromUtf8(bytes));
-    return wordsReferringInto(*text);
+    text = QString::fromUtf8(bytes);
+    return wordsReferringInto(text);
 }
 
 } // namespace
@@ -138,9 +138,10 @@ bool hasSet(const QString &language)
 QStringList words(const QString &language)
 {
     static std::once_flag once[SetCount];
+    static QString texts[SetCount];
     static QStringList loaded[SetCount];
     const std::size_t i = indexOf(language);
-    std::call_once(once[i], [i] { loaded[i] = loadSet(Sets[i]); });
+    std::call_once(once[i], [i] { loaded[i] = loadSet(Sets[i], texts[i]); });
     return loaded[i];
 }
 
