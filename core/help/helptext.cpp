@@ -79,6 +79,15 @@ QString stored()
             "Choose Say It Slowly in the Shortcuts menu (Command-L) to hear the word again, "
             "more slowly than your speaking rate."),
         QString(),
+        QStringLiteral(
+            "Vorbly's default word set is in the language of your desktop when that is "
+            "English (American or British spelling), German, French, Spanish, Italian, "
+            "Portuguese or Dutch, and in English otherwise.  You "
+            "can keep several word lists, each in a language of its own.  In the Word "
+            "Maintenance window, choose the list to play, make a new list, rename, delete or "
+            "import one, and set a list's language, which chooses its default word set and "
+            "the voice that says its words."),
+        QString(),
         QStringLiteral("The difficulty level, the applause setting (on/off) and the "
                        "Dictionary Word set are saved between sessions."),
     };

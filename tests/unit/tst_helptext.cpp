@@ -25,7 +25,7 @@ void tst_HelpText::paragraphsWithCarriageReturns()
     QVERIFY(!text.startsWith(u'\r'));
     QVERIFY(!text.endsWith(u'\r'));
     const QStringList paragraphs = text.split(QLatin1String("\r\r"));
-    QCOMPARE(paragraphs.size(), 13);
+    QCOMPARE(paragraphs.size(), 14);
     QVERIFY(paragraphs.at(0).startsWith(QLatin1String("Vorbly was developed")));
     QVERIFY(paragraphs.at(2).startsWith(QLatin1String("There are five levels")));
     QVERIFY(paragraphs.at(5).startsWith(QLatin1String("Three keyboard shortcuts")));
@@ -35,7 +35,8 @@ void tst_HelpText::paragraphsWithCarriageReturns()
     QVERIFY(paragraphs.at(9).startsWith(QLatin1String("Choose Practice Missed Words")));
     QVERIFY(paragraphs.at(10).startsWith(QLatin1String("Words are easier to follow")));
     QVERIFY(paragraphs.at(11).startsWith(QLatin1String("Choose Say It Slowly")));
-    QVERIFY(paragraphs.at(12).startsWith(QLatin1String("The difficulty level")));
+    QVERIFY(paragraphs.at(12).startsWith(QLatin1String("Vorbly's default word set")));
+    QVERIFY(paragraphs.at(13).startsWith(QLatin1String("The difficulty level")));
 }
 
 void tst_HelpText::quotedSentences_data()
@@ -74,7 +75,8 @@ void tst_HelpText::quotedSentences_data()
     QTest::newRow("rate in the program") << 10 << "Choose Preferences in the Edit menu";
     QTest::newRow("variables win") << 10 << "these environment variables win";
     QTest::newRow("say it slowly") << 11 << "Say It Slowly in the Shortcuts menu (Command-L)";
-    QTest::newRow("saved") << 12
+    QTest::newRow("lists and languages") << 12 << "several word lists, each in a language of its own";
+    QTest::newRow("saved") << 13
                            << "The difficulty level, the applause setting (on/off) and the "
                               "Dictionary Word set are saved between sessions.";
 }
