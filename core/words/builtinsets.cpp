@@ -57,37 +57,14 @@ QByteArray storedSet(const Set &set)
     return QResource(QString::fromLatin1(set.resource)).uncompressedData();
 }
 
-// The words of an a-z set as strings that refer into text, its Latin-1 bytes widened,
-// instead of owning a copy each: text must outlive them. Latin-1 widens one byte to one
-// character, so the separators lie at the same places in both, and memchr finds them.
-QStringList asciiWordsReferringInto(const QString &text, const QByteArray &bytes)
-{
-    QStringList words;
-    if (bytes.isEmpty())
-        return words;
-    // Words of the set average about nine letters.
-    words.reserve(bytes.size() / 8);
-    const char *const begin = bytes.constData();
-    const char *const end = begin + bytes.size();
-    const char *word = begin;
-    for (;;) {
-        const auto *separator =
-            static_cast<const char *>(std::memchr(word, '\r', size_t(end - word)));
-        const char *const stop = separator ? separator : end;
-        words.append(QString::fromRawData(text.constData() + (word - begin), stop - word));
-        if (!separator)
-            break;
-        word = separator + 1;
-    }
-    return words;
-}
-
-// The same for a UTF-8 set, whose separators are found in the decoded text.
+// The words of a set as strings that refer into its decoded text instead of owning a copy
+// each: text must outlive them.
 QStringList wordsReferringInto(const QString &text)
 {
     QStringList words;
     if (text.isEmpty())
         return words;
+    // Words of the sets average about nine letters.
     words.reserve(text.size() / 8);
     const QStringView all(text);
     qsizetype word = 0;
@@ -108,11 +85,7 @@ QStringList wordsReferringInto(const QString &text)
 QStringList loadSet(const Set &set, QString &text)
 {
     const QByteArray bytes = storedSet(set);
-    if (set.ascii) {
-        text = QString::fromLatin1(bytes);
-        return asciiWordsReferringInto(text, bytes);
-    }
-    text = QString::fromUtf8(bytes);
+    text = set.ascii ? QString::fromLatin1(bytes) : QString::fromUtf8(bytes);
     return wordsReferringInto(text);
 }
 
@@ -157,9 +130,14 @@ bool isBuiltInSetFile(const QByteArray &bytes, const QString &language)
 {
     if (!hasSet(language))
         return false;
-    // The stored set with each CR a line feed, and one more after the last word.
-    const QByteArray stored = storedSet(Sets[indexOf(language)]);
-    if (stored.isEmpty() || bytes.size() != stored.size() + 1 || !bytes.endsWith('\n'))
+    // The stored set with each CR a line feed, and one more after the last word. Its size is
+    // known without unpacking it: a list of another size is told apart at no cost.
+    const Set &set = Sets[indexOf(language)];
+    if (bytes.size() != QResource(QString::fromLatin1(set.resource)).uncompressedSize() + 1 ||
+        !bytes.endsWith('\n'))
+        return false;
+    const QByteArray stored = storedSet(set);
+    if (stored.isEmpty() || bytes.size() != stored.size() + 1)
         return false;
     char block[4096];
     for (qsizetype at = 0; at < stored.size(); at += qsizetype(sizeof block)) {
