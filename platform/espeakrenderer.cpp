@@ -6,7 +6,6 @@
 #include <espeak-ng/speak_lib.h>
 
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
@@ -131,22 +130,6 @@ QByteArray plainText(const QString &text)
     return plain.trimmed().toUtf8();
 }
 
-// Cuts the silence espeak-ng puts before a word, keeping a few milliseconds ahead of the
-// first sound so that a soft first consonant keeps its start.
-QByteArray withoutLeadingSilence(const QByteArray &samples, int sampleRate)
-{
-    constexpr int threshold = 100;
-    const auto *data = reinterpret_cast<const qint16 *>(samples.constData());
-    const qsizetype count = samples.size() / qsizetype(sizeof(qint16));
-    qsizetype first = 0;
-    while (first < count && std::abs(int(data[first])) <= threshold)
-        ++first;
-    if (first == count)
-        return {};
-    const qsizetype start = qMax<qsizetype>(0, first - sampleRate / 100);
-    return samples.mid(start * qsizetype(sizeof(qint16)));
-}
-
 } // namespace
 
 EspeakRenderer::EspeakRenderer()
@@ -215,10 +198,9 @@ RenderedSpeech EspeakRenderer::render(const QString &text, double rate)
     if (result != EE_OK)
         return {};
 
-    RenderedSpeech speech;
-    speech.samples = withoutLeadingSilence(collected.samples, sampleRate);
-    if (!speech.samples.isEmpty())
-        speech.sampleRate = sampleRate;
+    RenderedSpeech speech{std::move(collected.samples), sampleRate};
+    if (!trimLeadingSilence(speech))
+        return {};
     return speech;
 }
 

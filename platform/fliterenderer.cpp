@@ -113,6 +113,7 @@ RenderedSpeech FliteRenderer::render(const QString &text, double rate)
         speech.samples = QByteArray(reinterpret_cast<const char *>(wave->samples),
                                     qsizetype(wave->num_samples) * qsizetype(sizeof(short)));
         speech.sampleRate = wave->sample_rate;
+        trimLeadingSilence(speech);
     }
     delete_wave(wave);
     return speech;

@@ -13,7 +13,6 @@
 #include <QVoice>
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -244,7 +243,6 @@ private:
     bool chooseNextWorking();
     QString voiceFor(const QString &engine) const;
     void sayRendered(const Word &word);
-    RenderedSpeech rendered(const QString &text, double rate);
     void speechdOpened(int number);
     void speechdOpenFailed(int number);
     void speechdFailed(int number, const QStringList &texts, const QList<double> &rates);
@@ -440,7 +438,7 @@ void SpeechWorker::prepare(const QString &text)
     });
     if (known)
         return;
-    RenderedSpeech speech = rendered(text, rate);
+    RenderedSpeech speech = m_renderer->render(text, rate);
     if (speech.isEmpty())
         return;
     if (m_prepared.size() >= PreparedKept)
@@ -472,7 +470,7 @@ void SpeechWorker::sayRendered(const Word &word)
             speech = std::move(prepared->speech);
             m_prepared.erase(prepared);
         } else {
-            speech = rendered(word.text, word.rate);
+            speech = m_renderer->render(word.text, word.rate);
         }
         if (!speech.isEmpty()) {
             Pcm pcm{std::move(speech.samples), speech.sampleRate, 1};
@@ -499,13 +497,6 @@ void SpeechWorker::sayRendered(const Word &word)
         emit speechdSayRequested(word.text, word.rate, m_settings.volume);
     else if (m_speechd == Speechd::Opening)
         m_waiting.append(word);
-}
-
-RenderedSpeech SpeechWorker::rendered(const QString &text, double rate)
-{
-    RenderedSpeech speech = m_renderer->render(text, rate);
-    QtSpeech::trimLeadingSilence(speech);
-    return speech;
 }
 
 void SpeechWorker::speechdOpened(int number)
@@ -561,23 +552,6 @@ QtSpeech::Renderers QtSpeech::makeRenderers()
     if (EspeakRenderer::isAvailable())
         renderers.push_back(std::make_unique<EspeakRenderer>());
     return renderers;
-}
-
-void QtSpeech::trimLeadingSilence(RenderedSpeech &speech)
-{
-    // Below -54 dBFS: silence to the ear, and to anything measuring the onset.
-    constexpr int Quiet = 64;
-    const auto *samples = reinterpret_cast<const qint16 *>(speech.samples.constData());
-    const qsizetype count = speech.samples.size() / qsizetype(sizeof(qint16));
-    qsizetype first = 0;
-    while (first < count && std::abs(samples[first]) < Quiet)
-        ++first;
-    if (first == count)
-        return;
-    // A few milliseconds of lead-in, so the first sound does not start with a click.
-    first = std::max<qsizetype>(0, first - speech.sampleRate / 200);
-    if (first > 0)
-        speech.samples.remove(0, first * qsizetype(sizeof(qint16)));
 }
 
 QtSpeech::QtSpeech(AudioOutput &output, std::function<Renderers()> renderers)

@@ -29,9 +29,6 @@ public:
 
     // The in-process engines, in the order they are tried for a language.
     static Renderers makeRenderers();
-    // Renderers start with a pause (flite's is 0.2 s): cut to a few milliseconds before the
-    // first sound, it is heard that much sooner.
-    static void trimLeadingSilence(RenderedSpeech &speech);
 
     // The renderers are made on the speech thread, when speech is first wanted.
     explicit QtSpeech(AudioOutput &output,

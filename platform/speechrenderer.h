@@ -27,6 +27,12 @@ public:
     // Chooses the voice for what is rendered from now on (an empty voice: the engine's own
     // choice for the language). False when it has no such voice.
     virtual bool setVoice(const QString &language, const QString &voice) = 0;
-    // Renders text at a rate from -1 (slowest) to 1 (fastest), 0 normal; empty on failure.
+    // Renders text at a rate from -1 (slowest) to 1 (fastest), 0 normal, starting with its
+    // first sound (trimLeadingSilence); empty on failure.
     virtual RenderedSpeech render(const QString &text, double rate) = 0;
 };
+
+// Engines start a word with a pause (flite's is 0.2 s): cut to a few milliseconds before the
+// first sound, the word is heard that much sooner. False when there is no sound at all, and
+// the samples are left as they are.
+bool trimLeadingSilence(RenderedSpeech &speech);

@@ -248,7 +248,7 @@ void tst_Platform::leadingSilenceIsTrimmed()
     samples.append(QList<qint16>(sound, 5000));
     RenderedSpeech speech{
         QByteArray(reinterpret_cast<const char *>(samples.constData()), samples.size() * 2), 16000};
-    QtSpeech::trimLeadingSilence(speech);
+    trimLeadingSilence(speech);
     QCOMPARE(speech.samples.size(), kept * 2);
     if (sound > 0)
         QCOMPARE(reinterpret_cast<const qint16 *>(speech.samples.constData())[kept - sound], 5000);
