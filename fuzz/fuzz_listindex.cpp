@@ -4,6 +4,7 @@
 // list in use among them), and an index written reads back the same.
 
 #include "core/io/textfile.h"
+#include "core/words/builtinsets.h"
 #include "core/words/listindex.h"
 #include "core/words/wordfiles.h"
 #include "fuzz/check.h"
@@ -37,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                    entry.fileName);
         FUZZ_CHECK(!files.contains(entry.fileName));
         files.insert(entry.fileName);
-        FUZZ_CHECK(ListIndex::isLanguage(entry.language));
+        FUZZ_CHECK(BuiltInSets::hasSet(entry.language));
         FUZZ_CHECK(!entry.name.isEmpty() && ListIndex::tidyName(entry.name) == entry.name);
     }
 

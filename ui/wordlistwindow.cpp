@@ -3,6 +3,7 @@
 
 #include "core/game/game.h"
 #include "core/services.h"
+#include "core/words/builtinsets.h"
 #include "core/words/listindex.h"
 #include "core/words/wordlist.h"
 #include "ui/menus.h"
@@ -50,10 +51,12 @@ WordListWindow::WordListWindow(Game &game, QWidget *parent)
         return ok ? std::optional<QString>(name) : std::nullopt;
     };
     askLanguage = [this](const QString &current) -> std::optional<QString> {
-        const QStringList codes = ListIndex::languages();
+        QStringList codes;
         QStringList names;
-        for (const QString &code : codes)
-            names.append(ListIndex::languageName(code));
+        for (const BuiltInSets::Language &language : BuiltInSets::languages()) {
+            codes.append(language.code);
+            names.append(language.name);
+        }
         bool ok = false;
         const QString name = QInputDialog::getItem(
             this, QStringLiteral("New Word List"), QStringLiteral("Language:"), names,
@@ -207,8 +210,8 @@ QWidget *WordListWindow::createListControls()
     m_languageChooser->setObjectName(QStringLiteral("Language"));
     m_languageChooser->setFont(plain);
     m_languageChooser->setAccessibleName(QStringLiteral("Language of the word list"));
-    for (const QString &code : ListIndex::languages())
-        m_languageChooser->addItem(ListIndex::languageName(code), code);
+    for (const BuiltInSets::Language &language : BuiltInSets::languages())
+        m_languageChooser->addItem(language.name, language.code);
 
     m_newListButton = button("NewList", QStringLiteral("New List..."));
     m_renameListButton = button("RenameList", QStringLiteral("Rename List..."));

@@ -410,7 +410,7 @@ std::optional<Reaction> Game::answer(const QString &typed)
 void Game::setLanguage(const QString &language)
 {
     ListIndex::Entry &list = m_lists[m_currentList];
-    if (list.language != language && ListIndex::isLanguage(language)) {
+    if (list.language != language && BuiltInSets::hasSet(language)) {
         list.language = language;
         saveIndex();
         emit listsChanged();
@@ -493,22 +493,34 @@ void Game::importWords(const QString &path)
     if (path.isEmpty()) {
         removed = m_words->removeRowsIf(WordFiles::isShortWord);
     } else {
-        WordFiles::Loaded loaded = WordFiles::importWordFile(path);
-        if (!loaded.ok()) {
-            // The list is replaced only by a file that was read.
-            emit message(QStringLiteral("The file %1 could not be loaded.  %2  Your word list "
-                                        "has not been changed.")
-                             .arg(shownPath(path), loaded.error));
+        // The list is replaced only by a file that was read.
+        WordFiles::Loaded loaded = readImport(path);
+        if (!loaded.ok())
             return;
-        }
         m_words->setWords(std::move(loaded.words));
         removed = loaded.removed;
         listChangedByUser();
     }
     if (removed > 0) {
         listChangedByUser();
-        emit message(QStringLiteral("Words shorter than three letters have been removed."));
+        reportShortWordsRemoved();
     }
+}
+
+WordFiles::Loaded Game::readImport(const QString &path)
+{
+    WordFiles::Loaded loaded = WordFiles::importWordFile(path);
+    if (!loaded.ok()) {
+        emit message(QStringLiteral("The file %1 could not be loaded.  %2  Your word list "
+                                    "has not been changed.")
+                         .arg(shownPath(path), loaded.error));
+    }
+    return loaded;
+}
+
+void Game::reportShortWordsRemoved()
+{
+    emit message(QStringLiteral("Words shorter than three letters have been removed."));
 }
 
 bool Game::exportWords(const QString &path)
@@ -599,7 +611,7 @@ int Game::newListNumber() const
 bool Game::addList(const QString &name, const QString &language)
 {
     const QString tidy = ListIndex::tidyName(name);
-    if (tidy.isEmpty() || !ListIndex::isLanguage(language))
+    if (tidy.isEmpty() || !BuiltInSets::hasSet(language))
         return false;
     const QString fileName = ListIndex::listFileName(newListNumber());
     const QString path = QDir(m_folder).filePath(fileName);
@@ -669,25 +681,21 @@ bool Game::importList(const QString &path)
 {
     if (path.isEmpty())
         return false;
-    WordFiles::Loaded loaded = WordFiles::importWordFile(path);
-    if (!loaded.ok()) {
-        emit message(QStringLiteral("The file %1 could not be loaded.  %2  Your word list "
-                                    "has not been changed.")
-                         .arg(shownPath(path), loaded.error));
+    WordFiles::Loaded loaded = readImport(path);
+    if (!loaded.ok())
         return false;
-    }
     QString name = ListIndex::tidyName(QFileInfo(path).completeBaseName());
     if (name.isEmpty())
         name = ListIndex::placeholderName(newListNumber());
     const QString language =
-        ListIndex::isLanguage(m_language) ? m_language : QLatin1String(ListIndex::DefaultLanguage);
+        BuiltInSets::hasSet(m_language) ? m_language : QLatin1String(ListIndex::DefaultLanguage);
     if (!addList(name, language))
         return false;
     m_words->setWords(std::move(loaded.words));
     listChangedByUser();
     saveWordList();
     if (loaded.removed > 0)
-        emit message(QStringLiteral("Words shorter than three letters have been removed."));
+        reportShortWordsRemoved();
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "core/progress/answerrecord.h"
 #include "core/services.h"
 #include "core/words/listindex.h"
+#include "core/words/wordfiles.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -196,6 +197,9 @@ private:
     void addEasyWordsWhenNone();
     void listChangedByUser();
     bool writeWords(const QString &path, bool reportOnce);
+    // A word file the user chose, without its short words; one that cannot be read is told.
+    WordFiles::Loaded readImport(const QString &path);
+    void reportShortWordsRemoved();
     void loadIndex();
     bool saveIndex();
     // Fills the word list from the file of the list in use; a missing file is an empty list.

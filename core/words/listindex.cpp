@@ -2,6 +2,7 @@
 #include "core/words/listindex.h"
 
 #include "core/io/textfile.h"
+#include "core/words/builtinsets.h"
 #include "core/words/wordfiles.h"
 
 #include <QSet>
@@ -14,15 +15,6 @@ const QString Header = QStringLiteral("vorbly word lists 1");
 const QString CurrentTag = QStringLiteral("current");
 const QString ListTag = QStringLiteral("list");
 const QChar Tab = u'\t';
-
-struct Language {
-    const char *code;
-    const char *name;
-};
-constexpr Language Languages[] = {
-    {"en-US", "English (US)"}, {"en-GB", "English (UK)"}, {"de", "German"},     {"fr", "French"},
-    {"es", "Spanish"},         {"it", "Italian"},         {"pt", "Portuguese"}, {"nl", "Dutch"},
-};
 
 QString dictionaryFileName()
 {
@@ -55,7 +47,7 @@ std::optional<Index> parse(const QByteArray &bytes)
             return std::nullopt;
         Entry entry{fields.at(3), fields.at(1), fields.at(2)};
         if (!isListFileName(entry.fileName) || files.contains(entry.fileName) ||
-            !isLanguage(entry.language) || entry.name.isEmpty() ||
+            !BuiltInSets::hasSet(entry.language) || entry.name.isEmpty() ||
             tidyName(entry.name) != entry.name)
             return std::nullopt;
         // The dictionary file is the first list, and only the first.
@@ -140,28 +132,6 @@ QString tidyName(const QString &name)
             c = u' ';
     }
     return tidy.trimmed();
-}
-
-QStringList languages()
-{
-    QStringList codes;
-    for (const Language &language : Languages)
-        codes.append(QLatin1String(language.code));
-    return codes;
-}
-
-QString languageName(const QString &code)
-{
-    for (const Language &language : Languages) {
-        if (code == QLatin1String(language.code))
-            return QLatin1String(language.name);
-    }
-    return code;
-}
-
-bool isLanguage(const QString &code)
-{
-    return languages().contains(code);
 }
 
 } // namespace ListIndex

@@ -66,10 +66,4 @@ QString placeholderName(int number);
 // A name as a list keeps it: one line, no tabs or control characters, no surrounding spaces.
 QString tidyName(const QString &name);
 
-// The languages a list may have, as codes ("en-US", "de", ...) and as the English names the
-// program shows ("English (US)", "German", ...), in the same order.
-QStringList languages();
-QString languageName(const QString &code);
-bool isLanguage(const QString &code);
-
 } // namespace ListIndex
