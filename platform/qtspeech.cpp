@@ -71,15 +71,19 @@ signals:
     void failed(int number, const QStringList &texts, const QList<double> &rates);
 
 private:
+    struct Word {
+        QString text;
+        double rate;
+        double volume;
+    };
+
     void speakNext();
     void fail();
 
     QTextToSpeech *m_speech = nullptr;
     int m_number = 0;
-    QStringList m_texts;
-    QList<double> m_rates;
-    QList<double> m_volumes;
-    // The word being said, first in the lists while it is.
+    QList<Word> m_words;
+    // The word being said, first in the list while it is.
     bool m_speaking = false;
 };
 
@@ -111,9 +115,7 @@ void SpeechdWorker::open(int number, const QString &language, const QString &voi
             fail();
         } else if (state == QTextToSpeech::Ready && m_speaking) {
             m_speaking = false;
-            m_texts.removeFirst();
-            m_rates.removeFirst();
-            m_volumes.removeFirst();
+            m_words.removeFirst();
             speakNext();
         }
     });
@@ -127,17 +129,13 @@ void SpeechdWorker::close()
         m_speech->deleteLater();
         m_speech = nullptr;
     }
-    m_texts.clear();
-    m_rates.clear();
-    m_volumes.clear();
+    m_words.clear();
     m_speaking = false;
 }
 
 void SpeechdWorker::say(const QString &text, double rate, double volume)
 {
-    m_texts.append(text);
-    m_rates.append(rate);
-    m_volumes.append(volume);
+    m_words.append({text, rate, volume});
     // A word that comes after the engine failed or closed goes back to be said by another.
     if (!m_speech)
         fail();
@@ -147,18 +145,23 @@ void SpeechdWorker::say(const QString &text, double rate, double volume)
 
 void SpeechdWorker::speakNext()
 {
-    if (m_speaking || m_texts.isEmpty() || m_speech->state() == QTextToSpeech::Speaking)
+    if (m_speaking || m_words.isEmpty() || m_speech->state() == QTextToSpeech::Speaking)
         return;
     m_speaking = true;
-    m_speech->setRate(m_rates.first());
-    m_speech->setVolume(m_volumes.first());
-    m_speech->say(m_texts.first());
+    const Word &word = m_words.first();
+    m_speech->setRate(word.rate);
+    m_speech->setVolume(word.volume);
+    m_speech->say(word.text);
 }
 
 void SpeechdWorker::fail()
 {
-    const QStringList texts = m_texts;
-    const QList<double> rates = m_rates;
+    QStringList texts;
+    QList<double> rates;
+    for (const Word &word : std::as_const(m_words)) {
+        texts.append(word.text);
+        rates.append(word.rate);
+    }
     close();
     emit failed(m_number, texts, rates);
 }
