@@ -2,11 +2,15 @@
 #pragma once
 
 // Runs one test function of the running test binary again, in a private mount namespace
-// where a tiny tmpfs is mounted: a full disk that vanishes with the process.
+// where a tiny tmpfs is mounted: a full disk that vanishes with the process. Root gets the
+// namespace directly; another user gets it inside a user namespace of its own (as its root,
+// which mounts but gains nothing outside). Where neither is allowed (a user without user
+// namespaces, root in a chroot whose root is no mount point), the row is skipped and says why.
 
 #include <QCoreApplication>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,35 +33,61 @@ struct Run {
 // Mounts a tmpfs of `size` (e.g. "64k") on dir and runs testFunction of this binary there.
 inline Run rerun(const QString &testFunction, const QString &dir, const QString &size)
 {
+    // Exit status 77: the namespace was made, but no tmpfs could be mounted in it.
     const QString script = QStringLiteral("mount -t tmpfs -o size=\"$1\" tmpfs \"$2\" || exit 77\n"
                                           "%1=\"$2\" exec \"$3\" \"$4\"")
                                .arg(QLatin1String(Variable));
-    QProcess process;
-    process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(QStringLiteral("unshare"),
-                  {QStringLiteral("-m"), QStringLiteral("--propagation"), QStringLiteral("private"),
-                   QStringLiteral("sh"), QStringLiteral("-c"), script, QStringLiteral("sh"), size,
-                   dir, QCoreApplication::applicationFilePath(), testFunction});
+    const QStringList tail{QStringLiteral("-m"),
+                           QStringLiteral("--propagation"),
+                           QStringLiteral("private"),
+                           QStringLiteral("sh"),
+                           QStringLiteral("-c"),
+                           script,
+                           QStringLiteral("sh"),
+                           size,
+                           dir,
+                           QCoreApplication::applicationFilePath(),
+                           testFunction};
     Run run;
-    if (!process.waitForStarted())
-        return run;
-    if (!process.waitForFinished(240000)) {
-        // A re-run that hangs has failed.
-        process.kill();
-        process.waitForFinished();
-        run.started = true;
-        run.output = QString::fromLocal8Bit(process.readAll()) + QStringLiteral("\n(timed out)");
-        return run;
+    QStringList refusals;
+    // A user namespace maps the caller to root inside it; root needs none.
+    for (const QStringList &userNamespace : {QStringList(), QStringList{"-U", "-r"}}) {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.start(QStringLiteral("unshare"), userNamespace + tail);
+        if (!process.waitForStarted()) {
+            run.output = QStringLiteral("unshare (util-linux) could not be started: ") +
+                         process.errorString();
+            return run;
+        }
+        if (!process.waitForFinished(240000)) {
+            // A re-run that hangs has failed.
+            process.kill();
+            process.waitForFinished();
+            run.started = true;
+            run.output =
+                QString::fromLocal8Bit(process.readAll()) + QStringLiteral("\n(timed out)");
+            return run;
+        }
+        run.output = QString::fromLocal8Bit(process.readAll());
+        run.exitCode = process.exitCode();
+        // A re-run that crashed did start: that is a failure, not a reason to skip.
+        if (process.exitStatus() == QProcess::CrashExit) {
+            run.started = true;
+            run.exitCode = -1;
+            return run;
+        }
+        run.started = run.exitCode != 77 && !run.output.startsWith(QLatin1String("unshare:"));
+        if (run.started)
+            return run;
+        refusals.append(
+            QStringLiteral("`unshare %1`: %2")
+                .arg(userNamespace.isEmpty() ? QStringLiteral("-m") : QStringLiteral("-U -r -m"),
+                     run.output.trimmed()));
     }
-    run.output = QString::fromLocal8Bit(process.readAll());
-    run.exitCode = process.exitCode();
-    // A re-run that crashed did start: that is a failure, not a reason to skip.
-    if (process.exitStatus() == QProcess::CrashExit) {
-        run.started = true;
-        run.exitCode = -1;
-        return run;
-    }
-    run.started = run.exitCode != 77 && !run.output.startsWith(QLatin1String("unshare:"));
+    run.output = QStringLiteral("a full disk needs a private mount namespace (root, or a user "
+                                "with user namespaces): ") +
+                 refusals.join(QStringLiteral("; "));
     return run;
 }
 
@@ -76,7 +106,7 @@ inline Run rerun(const QString &testFunction, const QString &dir, const QString 
             const TinyDisk::Run run =                                                              \
                 TinyDisk::rerun(testName, mountPoint.path(), QStringLiteral(size));                \
             if (!run.started)                                                                      \
-                QSKIP(qPrintable(QStringLiteral("no private tmpfs here: ") + run.output));         \
+                QSKIP(qPrintable(run.output));                                                     \
             QVERIFY2(run.exitCode == 0, qPrintable(run.output));                                   \
             return;                                                                                \
         }                                                                                          \

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -221,7 +223,8 @@ void tst_DamagedRead::writeReplacesOnlyARegularFile()
     } else if (what == QLatin1String("fifo")) {
         QCOMPARE(::mkfifo(nativeTarget.constData(), 0600), 0);
     } else if (::mknod(nativeTarget.constData(), S_IFCHR | 0600, makedev(1, 5)) != 0) {
-        QSKIP("device nodes cannot be made here");
+        QSKIP(qPrintable(QStringLiteral("making a device node (mknod) needs root: ") +
+                         QString::fromLocal8Bit(::strerror(errno))));
     }
     if (kind.startsWith(QLatin1String("link to ")))
         QCOMPARE(::symlink(nativeTarget.constData(), QFile::encodeName(path).constData()), 0);

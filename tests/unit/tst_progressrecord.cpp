@@ -61,11 +61,14 @@ QStringList wordsInFile(const QString &path)
     return words;
 }
 
+// The mount's own read-only flag, which a user namespace's root may change too (unlike the
+// tmpfs's).
 bool remount(const QString &folder, const char *mode)
 {
     return QProcess::execute(QStringLiteral("mount"),
                              {QStringLiteral("-o"),
-                              QStringLiteral("remount,%1").arg(QLatin1String(mode)), folder}) == 0;
+                              QStringLiteral("remount,bind,%1").arg(QLatin1String(mode)),
+                              folder}) == 0;
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <memory>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -32,6 +33,7 @@ namespace {
 // A link to a device of our own (a copy of /dev/zero's node): were it ever written
 // through, nothing outside the test would be harmed.
 const QString Device = QStringLiteral("link to a device");
+constexpr char DeviceNeedsRoot[] = "making a device node (mknod) needs root";
 
 bool makeFile(const QString &path, const QString &kind, const QByteArray &bytes)
 {
@@ -160,7 +162,10 @@ void tst_DamagedPrefs::damagedSettingsFile()
     // A word for every level: no level is lowered, and each has a word to play.
     QVERIFY(TextFile::write(prefs("vorblydictionary.txt"),
                             {"cat", "horse", "elephant", "abcdefghijk"}));
-    QVERIFY(makeFile(prefs("vorbly.txt"), kind, bytes));
+    const bool made = makeFile(prefs("vorbly.txt"), kind, bytes);
+    if (!made && kind == Device && errno == EPERM)
+        QSKIP(DeviceNeedsRoot);
+    QVERIFY(made);
 
     MainWindow *main = start();
     QCOMPARE(m_fakes->messages.shown, QStringList());
@@ -225,7 +230,10 @@ void tst_DamagedPrefs::damagedDictionary()
 
     QVERIFY(TextFile::write(prefs("vorbly.txt"), {"Mixed", "True", "20", "50"}));
     const QString path = prefs("vorblydictionary.txt");
-    QVERIFY(makeFile(path, kind, bytes));
+    const bool made = makeFile(path, kind, bytes);
+    if (!made && kind == Device && errno == EPERM)
+        QSKIP(DeviceNeedsRoot);
+    QVERIFY(made);
 
     MainWindow *main = start();
     const WordList &list = m_app->game().words();
