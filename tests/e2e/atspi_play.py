@@ -12,7 +12,7 @@ import pyatspi
 # No byte code in the source tree.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from driver import descendants, fail, wait_until  # noqa: E402
+from driver import descendants, fail, step, wait_until  # noqa: E402
 
 WORD = "elephant"
 
@@ -32,6 +32,7 @@ def find(root, role, name):
 
 
 def press(accessible):
+    step("press %r over AT-SPI" % accessible.name)
     action = accessible.queryAction()
     for i in range(action.nActions):
         if action.getName(i) in ("press", "Press", "click", "Trigger", "toggle"):
@@ -49,10 +50,10 @@ def has_state(accessible, state):
 
 
 def main():
-    app = wait_until("the program on the accessibility bus", 30, find_application)
+    app = wait_until("the program on the accessibility bus", 90, find_application)
     window = wait_until(
         "the main window",
-        20,
+        60,
         lambda: next((w for w in app if w is not None and w.name == "Vorbly"), None),
     )
 
@@ -79,19 +80,21 @@ def main():
     # A press over the accessibility bus animates the click, which lands a moment later and
     # empties the field: with something in the field first, its emptying shows the click has
     # landed, and a word typed after it stays.
+    step("set the answer field to 'x' over AT-SPI")
     field.queryEditableText().setTextContents("x")
-    wait_until("the field to take a letter", 5, lambda: text_of(field) == "x")
+    wait_until("the field to take a letter", 15, lambda: text_of(field) == "x")
     press(new_word)
-    wait_until('the click of "New Word" to land', 10, lambda: text_of(field) == "")
+    wait_until('the click of "New Word" to land', 30, lambda: text_of(field) == "")
 
     def answer(text):
+        step("set the answer field to %r over AT-SPI" % text)
         field.queryEditableText().setTextContents(text)
-        wait_until("the typed answer", 5, lambda: text_of(field) == text)
+        wait_until("the typed answer", 15, lambda: text_of(field) == text)
         if not has_state(enter, pyatspi.STATE_IS_DEFAULT):
             fail('typing did not make "Enter" the default button')
         press(enter)
         # The field empties once the sound has played to its end.
-        wait_until("the answer field to empty after %r" % text, 20, lambda: text_of(field) == "")
+        wait_until("the answer field to empty after %r" % text, 45, lambda: text_of(field) == "")
 
     # A wrong try asks again: "Enter" stays the default button.
     answer("elefant")
@@ -111,11 +114,11 @@ def main():
     if not has_state(show_word, pyatspi.STATE_SENSITIVE):
         fail('the menu item "Show Word" is disabled')
     press(show_word)
-    wait_until("the word to be shown", 5, lambda: text_of(field) == WORD)
+    wait_until("the word to be shown", 15, lambda: text_of(field) == WORD)
     if has_state(enter, pyatspi.STATE_SENSITIVE):
         fail('"Enter" is enabled while the word is shown')
-    wait_until("the shown word to go", 10, lambda: text_of(field) == "")
-    wait_until('"Enter" to be enabled again', 5, lambda: has_state(enter, pyatspi.STATE_SENSITIVE))
+    wait_until("the shown word to go", 30, lambda: text_of(field) == "")
+    wait_until('"Enter" to be enabled again', 15, lambda: has_state(enter, pyatspi.STATE_SENSITIVE))
     print("Shortcuts > Show Word: word shown, then hidden")
     print("PASS")
 

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What the end-to-end drivers share: failing with a reason, bounded waits, and walking the
 accessibility tree."""
+import os
 import sys
 import time
 
@@ -8,6 +9,14 @@ import time
 def fail(message):
     print("FAIL: " + message, file=sys.stderr)
     sys.exit(1)
+
+
+def step(what):
+    """Writes down what the driver does now, for the stall watcher's report."""
+    path = os.environ.get("VORBLY_E2E_STEPS")
+    if path:
+        with open(path, "a") as steps:
+            steps.write("%.6f\t%s\n" % (time.time(), what))
 
 
 def wait_until(what, seconds, condition):

@@ -2,13 +2,24 @@
 # Helpers for end-to-end tests: a private X server, a private sound server and the real
 # program, all started here and stopped when the test ends. Source it from a test script
 # that was called as `bash test_x.sh path/to/vorbly`.
-set -euo pipefail
+set -Eeuo pipefail
 
 VORBLY=$(realpath "${1:?usage: $0 path/to/vorbly}")
 E2E_DIR=$(realpath "$(dirname "${BASH_SOURCE[0]}")")
 E2E_PIDS=()
 # Short: a PulseAudio socket path over 108 bytes silently stops the server.
 E2E_TMP=$(mktemp -d /tmp/vorbly-e2e-XXXX)
+# Every process the test starts inherits this mark, the daemons a session bus starts on its
+# own (the accessibility bus and its launcher) included: the cleanup finds them all by it.
+export VORBLY_E2E_RUN=$E2E_TMP
+# What the test did and when, one "epoch-seconds<TAB>step" line each: a stall of the window
+# is told with the step before it. The Python drivers write here too.
+export VORBLY_E2E_STEPS=$E2E_TMP/steps.log
+# The longest the window may leave input unanswered, of its own making.
+E2E_STALL_LIMIT_MS=${VORBLY_E2E_STALL_LIMIT_MS:-100}
+E2E_WATCHER=
+E2E_TOLD=
+E2E_FAILED_AT=
 export XDG_RUNTIME_DIR=$E2E_TMP/rt
 export XDG_CONFIG_HOME=$E2E_TMP/config
 export XDG_DATA_HOME=$E2E_TMP/data
@@ -19,23 +30,108 @@ PREFS=$XDG_CONFIG_HOME/vorbly
 
 fail() {
     echo "FAIL: $*" >&2
-    if [[ -n "${DISPLAY:-}" ]] && command -v import >/dev/null; then
-        import -window root "$E2E_TMP/failure.png" 2>/dev/null && echo "screen: $E2E_TMP/failure.png" >&2
-    fi
+    E2E_TOLD=1
     exit 1
 }
 
-e2e_cleanup() {
-    local pid
-    for pid in "${E2E_PIDS[@]}"; do
-        kill "$pid" 2>/dev/null || true
+step() {
+    printf '%s\t%s\n' "$EPOCHREALTIME" "$*" >>"$VORBLY_E2E_STEPS"
+}
+
+# Every key and window command is a step.
+xdotool() {
+    step "xdotool $*"
+    command xdotool "$@"
+}
+
+# The PIDs of the processes that carry this test's mark, read with builtins alone (a
+# program started to read them would carry the mark itself).
+marked_processes() {
+    local dir entry
+    for dir in /proc/[0-9]*; do
+        [[ "${dir#/proc/}" != "$$" && "${dir#/proc/}" != "$BASHPID" ]] || continue
+        {
+            while IFS= read -r -d '' entry; do
+                if [[ "$entry" == "VORBLY_E2E_RUN=$E2E_TMP" ]]; then
+                    echo "${dir#/proc/}"
+                    break
+                fi
+            done <"$dir/environ"
+        } 2>/dev/null || true
     done
-    for pid in "${E2E_PIDS[@]}"; do
+}
+
+# Sends TERM to the PIDs given, waits up to 5 s for them to end, then kills what is left.
+stop_processes() {
+    local pid alive deadline=$((SECONDS + 5))
+    (($# > 0)) || return 0
+    kill -TERM "$@" 2>/dev/null || true
+    while ((SECONDS < deadline)); do
+        alive=()
+        for pid in "$@"; do
+            kill -0 "$pid" 2>/dev/null && alive+=("$pid")
+        done
+        ((${#alive[@]} > 0)) || break
+        sleep 0.1
+    done
+    for pid in "$@"; do
+        kill -KILL "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
-    [[ -f "$E2E_TMP/failure.png" ]] || rm -rf "$E2E_TMP"
+}
+
+# The screen as it stands, as a PNG, with python3-xlib alone.
+screenshot() {
+    /usr/bin/python3 "$E2E_DIR/screenshot.py" "$1" 2>>"$E2E_TMP/screenshot.log"
+}
+
+# Reads the stall watcher's report once it has stopped; fails the test when the window
+# stalled for longer than the limit.
+check_stalls() {
+    local report=$E2E_TMP/stalls.log over
+    [[ -n "$E2E_WATCHER" ]] || return 0
+    stop_processes "$E2E_WATCHER"
+    E2E_WATCHER=
+    if ! grep -q '^longest:' "$report" 2>/dev/null; then
+        echo "FAIL: the stall watcher wrote no report: $(tail -3 "$E2E_TMP/stallwatch.log" 2>&1)" >&2
+        return 1
+    fi
+    grep -E '^(window|stall|over|longest|  waits for a CPU):' "$report" >&2
+    over=$(grep -c '^over:' "$report" || true)
+    if ((over > 0)); then
+        echo "FAIL: the window stalled for more than $E2E_STALL_LIMIT_MS ms ($over times)" >&2
+        return 1
+    fi
+}
+
+e2e_cleanup() {
+    local status=$?
+    set +e
+    trap - ERR
+    if ((status != 0)) && [[ -z "$E2E_TOLD" ]]; then
+        echo "FAIL: ${E2E_FAILED_AT:-exit status $status}" >&2
+    fi
+    if ((status != 0)) && [[ -n "${DISPLAY:-}" ]] && screenshot "$E2E_TMP/failure.png"; then
+        echo "screen at the failure: $E2E_TMP/failure.png" >&2
+    fi
+    check_stalls || status=1
+    stop_processes "${E2E_PIDS[@]}"
+    # Whatever else the test started: the session buses' daemons, the accessibility bus.
+    stop_processes $(marked_processes)
+    if ((status == 0)); then
+        rm -rf "$E2E_TMP"
+    else
+        [[ ! -s "$E2E_TMP/vorbly.log" ]] || {
+            echo "--- the program's output (last 20 lines):" >&2
+            tail -20 "$E2E_TMP/vorbly.log" >&2
+        }
+        echo "kept for a look: $E2E_TMP ($(cd "$E2E_TMP" && ls -d -- * | tr '\n' ' '))" >&2
+    fi
+    exit "$status"
 }
 trap e2e_cleanup EXIT
+# The command that made the script stop, as a test script's line (the last one set).
+trap 'E2E_FAILED_AT="${BASH_SOURCE[0]##*/}:$LINENO: $BASH_COMMAND"' ERR
 
 # The build directory the program was built in: the nearest folder above it with a
 # CMakeCache.txt.
@@ -67,17 +163,22 @@ wait_for() {
     done
 }
 
+# A private X server on a display number it picks itself (no two tests can take the same
+# one), and the stall watcher on it.
 start_x() {
-    local n
-    for n in $(seq 90 140); do
-        [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
-        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
-        E2E_PIDS+=($!)
-        export DISPLAY=":$n"
-        wait_for 10 xdpyinfo && return 0
-        fail "Xvfb did not start on :$n"
-    done
-    fail "no free X display"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$E2E_TMP/display" \
+        >"$E2E_TMP/xvfb.log" 2>&1 &
+    local xvfb=$!
+    E2E_PIDS+=($xvfb)
+    wait_for 60 grep -q '^[0-9]' "$E2E_TMP/display" ||
+        fail "Xvfb did not start: $(tail -3 "$E2E_TMP/xvfb.log")"
+    export DISPLAY=":$(head -1 "$E2E_TMP/display")"
+    wait_for 30 xdpyinfo || fail "Xvfb on $DISPLAY does not answer"
+    /usr/bin/python3 "$E2E_DIR/stallwatch.py" "$E2E_TMP/stalls.log" "$E2E_STALL_LIMIT_MS" \
+        "$VORBLY_E2E_STEPS" "$xvfb" 2>"$E2E_TMP/stallwatch.log" &
+    E2E_WATCHER=$!
+    wait_for 30 grep -q '^watching' "$E2E_TMP/stalls.log" ||
+        fail "the stall watcher did not start: $(tail -3 "$E2E_TMP/stallwatch.log")"
 }
 
 start_pulse() {
@@ -85,7 +186,7 @@ start_pulse() {
         --load="module-null-sink sink_name=test_sink" --log-target=stderr \
         >"$E2E_TMP/pulse.log" 2>&1 &
     E2E_PIDS+=($!)
-    wait_for 10 pactl info || fail "PulseAudio did not start: $(tail -3 "$E2E_TMP/pulse.log")"
+    wait_for 30 pactl info || fail "PulseAudio did not start: $(tail -3 "$E2E_TMP/pulse.log")"
     pactl set-default-sink test_sink
 }
 
@@ -96,7 +197,7 @@ start_recording() {
         --file-format=wav "$1" &
     E2E_RECORDER=$!
     E2E_PIDS+=($E2E_RECORDER)
-    wait_for 10 recorder_connected || fail "the recording did not start"
+    wait_for 30 recorder_connected || fail "the recording did not start"
 }
 
 recorder_connected() {
@@ -132,11 +233,12 @@ sounding_seconds_of() {
 start_vorbly() {
     local desktop=()
     [[ -z "${DESKTOP_LANG:-}" ]] || desktop=(-u LC_ALL -u LC_MESSAGES "LANG=$DESKTOP_LANG")
+    step "start the program"
     env "${desktop[@]}" VORBLY_SPEECH_ENGINE="${VORBLY_SPEECH_ENGINE-flite}" QT_QPA_PLATFORM=xcb \
         dbus-run-session -- "$VORBLY" >"$E2E_TMP/vorbly.log" 2>&1 &
     VORBLY_PID=$!
     E2E_PIDS+=($VORBLY_PID)
-    WINDOW=$(timeout 20 xdotool search --sync --onlyvisible --name '^Vorbly$' | head -1) ||
+    WINDOW=$(timeout 60 xdotool search --sync --onlyvisible --name '^Vorbly$' | head -1) ||
         fail "the main window did not appear: $(tail -5 "$E2E_TMP/vorbly.log")"
     PROGRAM_PID=$(xprop -id "$WINDOW" -notype _NET_WM_PID | awk '{print $3}')
     [[ "$PROGRAM_PID" =~ ^[0-9]+$ ]] || fail "the main window names no process: $PROGRAM_PID"
@@ -149,9 +251,9 @@ start_vorbly() {
 open_maintenance() {
     focus "$WINDOW"
     xdotool key --clearmodifiers alt+f
-    wait_for 10 menu_shown || fail "the File menu did not open"
+    wait_for 30 menu_shown || fail "the File menu did not open"
     xdotool key Right Right Right Down Return
-    MAINTENANCE=$(timeout 10 xdotool search --sync --onlyvisible --name '^Word Maintenance$' |
+    MAINTENANCE=$(timeout 30 xdotool search --sync --onlyvisible --name '^Word Maintenance$' |
         head -1) || fail "the Word Maintenance window did not appear"
     focus "$MAINTENANCE"
 }
@@ -191,6 +293,7 @@ PY
 
 # Closes a window as a window manager's close box does, with WM_DELETE_WINDOW.
 close_window() {
+    step "close window $1"
     /usr/bin/python3 - "$1" <<'PY'
 import sys
 from Xlib import X, display, protocol

@@ -18,7 +18,7 @@ import pyatspi
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import soundcheck  # noqa: E402
-from driver import descendants, fail, wait_until  # noqa: E402
+from driver import descendants, fail, step, wait_until  # noqa: E402
 
 WORD = "elephant"
 TYPO = "elefant"
@@ -50,7 +50,7 @@ class Recording:
         self.process = subprocess.Popen(
             ["parecord", "--latency-msec=20", "-d", "test_sink.monitor", "--rate=16000",
              "--channels=1", "--format=s16le", "--file-format=wav", path])
-        wait_until("the recording to start", 10, self._connected)
+        wait_until("the recording to start", 30, self._connected)
 
     def _connected(self):
         outputs = subprocess.run(["pactl", "list", "short", "source-outputs"],
@@ -61,7 +61,7 @@ class Recording:
         return soundcheck.recorded_seconds(self.path)
 
     def wait_for_sound(self, what, after=0.0):
-        wait_until(what, 15, lambda: soundcheck.sound_ended(self.path, 0.5, after))
+        wait_until(what, 30, lambda: soundcheck.sound_ended(self.path, 0.5, after))
 
     def stop(self):
         self.process.send_signal(signal.SIGINT)
@@ -73,20 +73,21 @@ class Driver:
         self.window_id = window_id
         self.folder = folder
         self.recordings = 0
-        self.app = wait_until("the program on the accessibility bus", 30, find_application)
-        self.window = wait_until("the main window", 20, lambda: window_of(self.app, "Vorbly"))
+        self.app = wait_until("the program on the accessibility bus", 90, find_application)
+        self.window = wait_until("the main window", 60, lambda: window_of(self.app, "Vorbly"))
         self.field = find(self.window, pyatspi.ROLE_TEXT, "Your spelling")
         if self.field is None:
             fail('no answer field "Your spelling"')
 
     def key(self, keys):
+        step("xdotool key " + keys)
         subprocess.run(["xdotool", "windowfocus", "--sync", self.window_id], check=True)
         subprocess.run(["xdotool", "key", "--clearmodifiers", keys], check=True)
 
     def text(self):
         return self.field.queryText().getText(0, -1)
 
-    def wait_for_text(self, what, text, seconds=10):
+    def wait_for_text(self, what, text, seconds=30):
         wait_until("%s (the field holds %r)" % (what, text), seconds, lambda: self.text() == text)
 
     def record(self):
@@ -100,6 +101,7 @@ class Driver:
         recording.stop()
 
     def type_answer(self, text):
+        step("xdotool type " + text)
         subprocess.run(["xdotool", "windowfocus", "--sync", self.window_id], check=True)
         subprocess.run(["xdotool", "type", "--delay", "30", text], check=True)
         self.wait_for_text("the typed answer", text)
@@ -108,11 +110,11 @@ class Driver:
         self.type_answer(WORD)
         self.key("Return")
         # The field empties once the applause has played to its end.
-        self.wait_for_text("the applause to end", "", 20)
+        self.wait_for_text("the applause to end", "", 45)
 
 
 def read_progress(driver, learner):
-    window = wait_until("the Progress window", 20, lambda: window_of(driver.app, "Progress"))
+    window = wait_until("the Progress window", 45, lambda: window_of(driver.app, "Progress"))
 
     def label(name):
         found = find(window, pyatspi.ROLE_LABEL, name)
@@ -157,7 +159,7 @@ def main():
     driver.type_answer(TYPO)
     driver.key("Return")
     # The field empties once "try again" has played; the word is said again after it.
-    driver.wait_for_text("the try-again sound to end", "", 20)
+    driver.wait_for_text("the try-again sound to end", "", 45)
     recording.wait_for_sound("the word to be said again", after=recording.seconds())
     recording.stop()
     driver.right_answer()

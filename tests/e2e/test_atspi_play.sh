@@ -17,14 +17,15 @@ start_pulse
 
 # The program and the driver share one private session bus, on which the accessibility
 # bus is started on demand; both end with it.
+step "start the program and the accessibility driver"
 set +e
 VORBLY_SPEECH_ENGINE=${VORBLY_SPEECH_ENGINE:-flite} QT_QPA_PLATFORM=xcb \
-    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 timeout 150 dbus-run-session -- bash -c '
+    QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 timeout 240 dbus-run-session -- bash -c '
         "$1" >"$2" 2>&1 &
         program=$!
         # No window manager here: give the window the focus as one would, so that the menu
         # commands go to it.
-        window=$(timeout 20 xdotool search --sync --onlyvisible --name "^Vorbly\$" | head -1)
+        window=$(timeout 60 xdotool search --sync --onlyvisible --name "^Vorbly\$" | head -1)
         [[ -n "$window" ]] && xdotool windowfocus --sync "$window"
         /usr/bin/python3 "$3" 2>&1
         status=$?

@@ -17,7 +17,7 @@ hear() {
     focus "$WINDOW"
     start_recording "$E2E_TMP/$1.wav"
     xdotool key --clearmodifiers "$2"
-    wait_for 15 sound_ended_in "$E2E_TMP/$1.wav" 0.5 || fail "$1: nothing was heard after $2"
+    wait_for 30 sound_ended_in "$E2E_TMP/$1.wav" 0.5 || fail "$1: nothing was heard after $2"
     stop_recording
     awk -v r="$(rms_of "$E2E_TMP/$1.wav")" 'BEGIN { exit !(r > 0.005) }' ||
         fail "$1: what was heard is too faint"
@@ -27,7 +27,7 @@ hear() {
 quit_vorbly() {
     focus "$WINDOW"
     xdotool key --clearmodifiers ctrl+q
-    wait_for_exit 20
+    wait_for_exit 30
 }
 
 # The line of the index that names the list in use.
@@ -73,12 +73,12 @@ for language in "de_DE.UTF-8 de ß Bär BÄR" "fr_FR.UTF-8 fr ç été ÉTÉ"; d
     # the language, "New List...", "Rename List..." and "Import List..." ("Delete List" is
     # off for the first list).
     xdotool key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab space
-    dialog=$(timeout 10 xdotool search --sync --onlyvisible --name "^Select a Text file" | head -1) ||
+    dialog=$(timeout 30 xdotool search --sync --onlyvisible --name "^Select a Text file" | head -1) ||
         fail "the Import List file dialog did not open"
     focus "$dialog"
     xdotool type --delay 20 "$E2E_TMP/animals.txt"
     xdotool key Return
-    wait_for 10 grep -qP "^list\tvorblylist-2.txt\t$code\t" "$INDEX" ||
+    wait_for 30 grep -qP "^list\tvorblylist-2.txt\t$code\t" "$INDEX" ||
         fail "the imported list is not in the index: $(cat "$INDEX")"
     close_window "$MAINTENANCE"
     quit_vorbly
@@ -92,7 +92,7 @@ for language in "de_DE.UTF-8 de ß Bär BÄR" "fr_FR.UTF-8 fr ç été ÉTÉ"; d
     start_recording "$E2E_TMP/answer.wav"
     xdotool type --delay 30 "$typed"
     xdotool key Return
-    wait_for 15 sound_ended_in "$E2E_TMP/answer.wav" 0.5 || fail "no answer was heard"
+    wait_for 30 sound_ended_in "$E2E_TMP/answer.wav" 0.5 || fail "no answer was heard"
     stop_recording
     seconds=$(sounding_seconds_of "$E2E_TMP/answer.wav")
     # The applause lasts about two seconds; "try again" and the word are far shorter.
@@ -103,7 +103,7 @@ for language in "de_DE.UTF-8 de ß Bär BÄR" "fr_FR.UTF-8 fr ç été ÉTÉ"; d
     # The first list chosen again in Word Maintenance is the one in use after a restart.
     open_maintenance
     xdotool key Tab Tab Tab Tab Tab Tab Tab Tab Up
-    wait_for 10 first_list_in_use ||
+    wait_for 30 first_list_in_use ||
         fail "choosing the first list was not kept: $(cat "$INDEX")"
     close_window "$MAINTENANCE"
     quit_vorbly

@@ -20,7 +20,7 @@ add_word() {
     xdotool key Tab Tab Tab
     xdotool type --delay 30 "$1"
     xdotool key Return
-    wait_for 10 grep -qx "$1" "$DICTIONARY" || fail "\"$1\" was not saved at once"
+    wait_for 30 grep -qx "$1" "$DICTIONARY" || fail "\"$1\" was not saved at once"
 }
 
 start_x
@@ -34,7 +34,7 @@ add_word zzyzx
 default_words=$(($(wc -l <"$DICTIONARY") - 1))
 echo "first run: zzyzx added to the default set of $default_words words"
 xdotool key --clearmodifiers ctrl+q
-wait_for_exit 20
+wait_for_exit 30
 [[ $(grep -cx zzyzx "$DICTIONARY") -eq 1 ]] || fail "zzyzx is not in the dictionary once after Quit"
 [[ $(wc -l <"$DICTIONARY") -eq $((default_words + 1)) ]] ||
     fail "the dictionary holds $(wc -l <"$DICTIONARY") lines after Quit"
@@ -52,5 +52,5 @@ add_word aaaab
 [[ $(head -1 "$DICTIONARY") == aaaab && $(tail -1 "$DICTIONARY") == zzyzx ]] ||
     fail "the list is not sorted after the add: $(head -1 "$DICTIONARY") ... $(tail -1 "$DICTIONARY")"
 xdotool key --clearmodifiers ctrl+q
-wait_for_exit 20
+wait_for_exit 30
 echo "PASS"

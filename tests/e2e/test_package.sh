@@ -100,7 +100,7 @@ window_fonts() {
     awk '$6 ~ /\.(ttf|otf|ttc|pfb)$/ {print $6}' "/proc/$PROGRAM_PID/maps" | sort -u
 }
 has_fonts() { [[ -n "$(window_fonts)" ]]; }
-wait_for 10 has_fonts || fail "the program has loaded no font"
+wait_for 30 has_fonts || fail "the program has loaded no font"
 while read -r file; do
     while read -r family spacing; do
         echo "window font: $family ($file)"
@@ -120,5 +120,5 @@ startup_class=$(sed -n 's/^StartupWMClass=//p' "$root/usr/share/applications/vor
 echo "window icon: $icon; $wm_class"
 
 close_window "$WINDOW"
-wait_for_exit 15
+wait_for_exit 30
 echo "PASS"

@@ -12,7 +12,7 @@ start_vorbly
 
 start_recording "$E2E_TMP/word.wav"
 xdotool key --clearmodifiers ctrl+n
-wait_for 15 sound_ended_in "$E2E_TMP/word.wav" 0.5
+wait_for 30 sound_ended_in "$E2E_TMP/word.wav" 0.5
 stop_recording
 word_rms=$(rms_of "$E2E_TMP/word.wav")
 echo "spoken word: RMS $word_rms"
@@ -22,7 +22,7 @@ start_recording "$E2E_TMP/answer.wav"
 focus "$WINDOW"
 xdotool type --delay 30 elephant
 xdotool key Return
-wait_for 15 sound_ended_in "$E2E_TMP/answer.wav" 0.5
+wait_for 30 sound_ended_in "$E2E_TMP/answer.wav" 0.5
 stop_recording
 answer_rms=$(rms_of "$E2E_TMP/answer.wav")
 answer_seconds=$(sounding_seconds_of "$E2E_TMP/answer.wav")
@@ -32,7 +32,7 @@ awk -v r="$answer_rms" 'BEGIN { exit !(r > 0.005) }' || fail "no applause was he
 awk -v s="$answer_seconds" 'BEGIN { exit !(s > 1.5) }' || fail "what was heard was not the applause"
 
 close_window "$WINDOW"
-wait_for_exit 15
+wait_for_exit 30
 expected=$'Mixed\nTrue\n20\n50'
 [[ "$(cat "$PREFS/vorbly.txt")" == "$expected" ]] ||
     fail "vorbly.txt holds: $(cat -A "$PREFS/vorbly.txt")"

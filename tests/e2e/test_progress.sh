@@ -18,16 +18,17 @@ start_pulse
 # The program and the driver share one private session bus, on which the accessibility
 # bus is started on demand. The driver quits the program with Ctrl+Q: a program still
 # running a while after that is a failure (status 3).
+step "start the program and the accessibility driver"
 set +e
 USER=$learner VORBLY_SPEECH_ENGINE=flite QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
-    timeout 150 dbus-run-session -- bash -c '
+    timeout 240 dbus-run-session -- bash -c '
         "$1" >"$2" 2>&1 &
         program=$!
-        window=$(timeout 20 xdotool search --sync --onlyvisible --name "^Vorbly\$" | head -1)
+        window=$(timeout 60 xdotool search --sync --onlyvisible --name "^Vorbly\$" | head -1)
         [[ -n "$window" ]] || { kill "$program"; exit 2; }
         /usr/bin/python3 "$3" "$window" "$4" "$5" 2>&1
         status=$?
-        for _ in $(seq 150); do
+        for _ in $(seq 300); do
             kill -0 "$program" 2>/dev/null || break
             sleep 0.1
         done

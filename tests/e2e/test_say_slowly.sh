@@ -15,7 +15,7 @@ hear() {
     focus "$WINDOW"
     start_recording "$E2E_TMP/$1.wav"
     xdotool key --clearmodifiers "$2"
-    wait_for 15 sound_ended_in "$E2E_TMP/$1.wav" 0.5 || fail "nothing was heard after $2"
+    wait_for 30 sound_ended_in "$E2E_TMP/$1.wav" 0.5 || fail "nothing was heard after $2"
     stop_recording
     sounding_seconds_of "$E2E_TMP/$1.wav"
 }
