@@ -14,7 +14,22 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#if defined(__SANITIZE_THREAD__)
+#define VORBLY_TINY_DISK_TSAN 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define VORBLY_TINY_DISK_TSAN 1
+#endif
+#endif
+
 namespace TinyDisk {
+
+// ThreadSanitizer aborts in a child that QProcess forks.
+#ifdef VORBLY_TINY_DISK_TSAN
+inline constexpr bool CanFork = false;
+#else
+inline constexpr bool CanFork = true;
+#endif
 
 inline constexpr char Variable[] = "VORBLY_TINY_DISK";
 
@@ -99,6 +114,8 @@ inline Run rerun(const QString &testFunction, const QString &dir, const QString 
 #define VORBLY_ON_TINY_DISK(size)                                                                  \
     do {                                                                                           \
         if (TinyDisk::folder().isEmpty()) {                                                        \
+            if (!TinyDisk::CanFork)                                                                \
+                QSKIP("ThreadSanitizer cannot follow a fork: the debug and ASan builds run this"); \
             QString testName = QLatin1String(QTest::currentTestFunction());                        \
             if (QTest::currentDataTag())                                                           \
                 testName += u':' + QLatin1String(QTest::currentDataTag());                         \

@@ -8,8 +8,10 @@ dialogs' loops included): a late answer is a time the window could not take inpu
 
 A late answer on a busy machine is partly time that neither the program nor the X server
 nor this watcher was given a CPU. That wait is read from the scheduler (/proc/PID/task/TID/
-schedstat) for the program's main thread and its X event reader, the X server and this
-watcher, and taken off: what is left is the program's own stall. Stalls of the window's own
+schedstat) for the program's main thread and its X event reader and the X server over the
+ping's round trip, and for this watcher over the wake-up that read the answer, and taken
+off: what is left is the program's own stall. On a loaded machine this takes off more than
+the delay it caused (the waits overlap), so a stall well over the limit is still seen. Stalls of the window's own
 making over LIMIT_MS are written to REPORT as lines beginning "over:", shorter ones of more
 than half the limit as "stall:", each with the test step before it (from STEPS,
 lines of "epoch-seconds<TAB>step" that the test writes), and last a "longest:" line.
@@ -102,9 +104,11 @@ class Watcher:
         self.pid_atom = self.d.intern_atom('_NET_WM_PID')
         self.d.sync()
         self.limit = limit
-        self.base_tasks = [('watcher', task(os.getpid()))]
-        if xserver_pid:
-            self.base_tasks.append(('X server', task(xserver_pid)))
+        self.base_tasks = [('X server', task(xserver_pid))] if xserver_pid else []
+        # This watcher wakes every 10 ms; only the wake that read an answer delays it.
+        self.own_task = task(os.getpid())
+        self.own_waited = schedstat_wait(self.own_task) or 0
+        self.last_wake_wait = 0.0
         self.window = None
         self.waits = None
         self.pings = {}
@@ -154,6 +158,7 @@ class Watcher:
             return
         ping.answered = time.monotonic()
         ping.task_waits = Waits.waited(ping.waits, self.waits.snapshot())
+        ping.task_waits['watcher'] = self.last_wake_wait
         ping.cpu_wait = sum(ping.task_waits.values())
         self.record(ping)
 
@@ -188,6 +193,9 @@ class Watcher:
                 readable = select.select([self.d], [], [], timeout)[0]
             except InterruptedError:
                 continue
+            waited = schedstat_wait(self.own_task) or 0
+            self.last_wake_wait = (waited - self.own_waited) / 1e9
+            self.own_waited = waited
             if readable or self.d.pending_events():
                 for _ in range(max(self.d.pending_events(), 1)):
                     self.handle(self.d.next_event())
