@@ -59,8 +59,10 @@ asan() {
             run_tests build/asan -j "$jobs" -LE e2e
 }
 
-# Only the tests labelled tsan are built and run. Qt, PulseAudio and D-Bus are not built
-# with ThreadSanitizer: tests/tsan.supp names what of theirs it cannot follow.
+# Only the tests labelled tsan are built and run. Qt, GLib, PulseAudio and D-Bus are not
+# built with ThreadSanitizer: their own memory accesses are not checked
+# (ignore_noninstrumented_modules), and tests/tsan.supp names the hand-overs between threads
+# it cannot follow in them.
 tsan() {
     cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
         -DCMAKE_CXX_FLAGS="-fsanitize=thread -fno-omit-frame-pointer" \
@@ -68,8 +70,9 @@ tsan() {
     local targets
     mapfile -t targets < <(ctest --test-dir build/tsan -N -L tsan | sed -n 's/^ *Test *#[0-9]*: //p')
     ((${#targets[@]} > 0)) || { echo "no test is labelled tsan" >&2; return 1; }
+    local options="suppressions=$PWD/tests/tsan.supp ignore_noninstrumented_modules=1"
     cmake --build build/tsan -j "$jobs" --target "${targets[@]}" &&
-        TSAN_OPTIONS="suppressions=$PWD/tests/tsan.supp second_deadlock_stack=1 history_size=4" \
+        TSAN_OPTIONS="$options second_deadlock_stack=1 history_size=4" \
             run_tests build/tsan -j "$jobs" -L tsan
 }
 
