@@ -109,7 +109,12 @@ e2e_cleanup() {
     set +e
     trap - ERR
     if ((status != 0)) && [[ -z "$E2E_TOLD" ]]; then
-        echo "FAIL: ${E2E_FAILED_AT:-exit status $status}" >&2
+        if [[ -n "$E2E_FAILED_AT" ]]; then
+            echo "FAIL: ${E2E_FAILED_AT##*/}: $(sed -n "${E2E_FAILED_AT##*:}p" "${E2E_FAILED_AT%:*}" |
+                sed 's/^ *//')" >&2
+        else
+            echo "FAIL: exit status $status" >&2
+        fi
     fi
     if ((status != 0)) && [[ -n "${DISPLAY:-}" ]] && screenshot "$E2E_TMP/failure.png"; then
         echo "screen at the failure: $E2E_TMP/failure.png" >&2
@@ -130,8 +135,8 @@ e2e_cleanup() {
     exit "$status"
 }
 trap e2e_cleanup EXIT
-# The command that made the script stop, as a test script's line (the last one set).
-trap 'E2E_FAILED_AT="${BASH_SOURCE[0]##*/}:$LINENO: $BASH_COMMAND"' ERR
+# Where the script stopped: the outermost line of a failed call (the last one set).
+trap 'E2E_FAILED_AT="${BASH_SOURCE[0]}:$LINENO"' ERR
 
 # The build directory the program was built in: the nearest folder above it with a
 # CMakeCache.txt.
