@@ -29,15 +29,33 @@ run_tests() {
     return "$status"
 }
 
-# Runs one named stage of the commands after the name; notes its time and whether it failed.
+# The CPU seconds of every finished child of this shell so far (user and system). `times`
+# must run in this shell, not in a subshell of its own.
+cpu_file=$(mktemp)
+trap 'rm -f "$cpu_file"' EXIT
+cpu_seconds() {
+    awk 'NR == 2 { n = split($0, t, /[ ms]+/); print int(t[1] * 60 + t[2] + t[3] * 60 + t[4]) }' \
+        "$cpu_file"
+}
+
+minutes() {
+    printf '%d:%02d' $(($1 / 60)) $(($1 % 60))
+}
+
+# Runs one named stage of the commands after the name; notes its time, the CPU time it took
+# (which a busy machine does not stretch) and whether it failed.
 stage() {
-    local name=$1 start=$SECONDS
+    local name=$1 start=$SECONDS cpu
+    times >"$cpu_file"
+    cpu=$(cpu_seconds)
     shift
     echo "=== $name"
     if ! "$@"; then
         failed+=("$name")
     fi
-    timings+=("$(printf '%-28s %3d:%02d' "$name" $(((SECONDS - start) / 60)) $(((SECONDS - start) % 60)))")
+    times >"$cpu_file"
+    timings+=("$(printf '%-28s %7s %7s' "$name" "$(minutes $((SECONDS - start)))" \
+        "$(minutes $(($(cpu_seconds) - cpu)))")")
 }
 
 debug() {
@@ -90,9 +108,11 @@ stage "ASan/UBSan build and tests" asan
 stage "TSan build and tests" tsan
 stage "fuzz corpora" fuzz
 
-echo "=== time"
+echo "=== time (minutes:seconds)"
+printf '%-28s %7s %7s\n' stage elapsed CPU
 printf '%s\n' "${timings[@]}"
-printf '%-28s %3d:%02d\n' total $((SECONDS / 60)) $((SECONDS % 60))
+times >"$cpu_file"
+printf '%-28s %7s %7s\n' total "$(minutes "$SECONDS")" "$(minutes "$(cpu_seconds)")"
 if ((${#failed[@]} > 0)); then
     printf 'FAILED: %s\n' "${failed[@]}"
     exit 1
