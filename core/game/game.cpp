@@ -15,6 +15,7 @@
 #include <QScopedValueRollback>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -258,6 +259,8 @@ void Game::countWords(int letterCount)
 
 void Game::newWord()
 {
+    // A wrong try's sound that still plays says no word again: this one is said now.
+    m_reactionAfterSound.reset();
     leaveWord();
     m_wrongTries = 0;
     if (m_practising && askPracticeWord())
@@ -385,7 +388,7 @@ void Game::speakCurrentWord()
 
 std::optional<Reaction> Game::answer(const QString &typed)
 {
-    if (m_answering)
+    if (m_answering || m_soundPlaying)
         return std::nullopt;
     const QScopedValueRollback<bool> answering(m_answering, true);
 
@@ -400,11 +403,25 @@ std::optional<Reaction> Game::answer(const QString &typed)
                 finishWord(0);
         }
     }
-    if (decision.reaction == Reaction::Applause)
-        emit playSound(SoundId::Applause);
-    else if (decision.reaction == Reaction::TryAgain)
-        emit playSound(SoundId::TryAgain);
+    if (decision.reaction == Reaction::Applause || decision.reaction == Reaction::TryAgain) {
+        // Set first: the sound may end before the signal returns.
+        m_soundPlaying = true;
+        m_reactionAfterSound = decision.reaction;
+        emit playSound(decision.reaction == Reaction::Applause ? SoundId::Applause
+                                                               : SoundId::TryAgain);
+    } else {
+        emit reacted(decision.reaction);
+    }
     return decision.reaction;
+}
+
+void Game::soundEnded()
+{
+    if (!m_soundPlaying)
+        return;
+    m_soundPlaying = false;
+    if (const std::optional<Reaction> reaction = std::exchange(m_reactionAfterSound, {}))
+        emit reacted(*reaction);
 }
 
 void Game::setLanguage(const QString &language)
