@@ -162,10 +162,11 @@ void tst_Platform::soundEndsWithoutASoundServer()
     QObject receiver;
     QList<SoundId> ended;
     for (SoundId sound : {SoundId::TryAgain, SoundId::Applause, SoundId::TryAgain}) {
-        player.play(sound, &receiver, [&ended, sound] { ended.append(sound); });
-        QVERIFY(ended.isEmpty() || ended.last() != sound || ended.size() > 1);
-        const int bound = QtSoundPlayer::durationMs(QtSoundPlayer::resourcePath(sound)) + 1500;
         const qsizetype before = ended.size();
+        player.play(sound, &receiver, [&ended, sound] { ended.append(sound); });
+        // Returned at once: the end comes later, from the event loop.
+        QCOMPARE(ended.size(), before);
+        const int bound = QtSoundPlayer::durationMs(QtSoundPlayer::resourcePath(sound)) + 1500;
         QTRY_COMPARE_WITH_TIMEOUT(ended.size(), before + 1, bound + 5000);
     }
     QCOMPARE(ended, (QList<SoundId>{SoundId::TryAgain, SoundId::Applause, SoundId::TryAgain}));
