@@ -19,10 +19,11 @@
 
 namespace {
 
-// The sound server's buffer for the output. Qt feeds it every 20 ms; a 30 ms buffer ran dry
-// between two feeds whenever the server ran a low-latency client besides (speech-dispatcher
-// does), and a word played in 20 ms pieces. Written this far ahead, a word stays whole
-// through a late feed on a busy machine.
+// The sound server's buffer for the output (PulseAudio grants about 60% of it, the rest
+// going to the sink's latency). Qt feeds it in 20 ms steps: a 30 ms buffer runs dry between
+// two feeds once a low-latency client (speech-dispatcher) brings the sink's latency down to a
+// few milliseconds, and a word plays in 20 ms pieces. Written this far ahead, a word stays
+// whole through a late feed on a busy machine.
 constexpr int BufferMs = 200;
 // With nothing to play, no more silence than this is queued, so that what comes next is not
 // queued behind the whole buffer: the buffer fills once something plays.

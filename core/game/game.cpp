@@ -394,6 +394,16 @@ std::optional<Reaction> Game::answer(const QString &typed)
 
     const AnswerDecision decision = decideAnswer(typed, m_currentWord, m_wrongTries, m_applause);
     m_wrongTries = decision.wrongAnswers;
+    const bool sound =
+        decision.reaction == Reaction::Applause || decision.reaction == Reaction::TryAgain;
+    // The sound starts before the answer is recorded, which may wait for the disk.
+    if (sound) {
+        // Set first: the sound may end before the signal returns.
+        m_soundPlaying = true;
+        m_reactionAfterSound = decision.reaction;
+        emit playSound(decision.reaction == Reaction::Applause ? SoundId::Applause
+                                                               : SoundId::TryAgain);
+    }
     if (m_asking) {
         if (decision.reaction == Reaction::Applause || decision.reaction == Reaction::ShowCorrect) {
             finishWord(int(m_wrongAttempts.size()) + 1);
@@ -403,15 +413,8 @@ std::optional<Reaction> Game::answer(const QString &typed)
                 finishWord(0);
         }
     }
-    if (decision.reaction == Reaction::Applause || decision.reaction == Reaction::TryAgain) {
-        // Set first: the sound may end before the signal returns.
-        m_soundPlaying = true;
-        m_reactionAfterSound = decision.reaction;
-        emit playSound(decision.reaction == Reaction::Applause ? SoundId::Applause
-                                                               : SoundId::TryAgain);
-    } else {
+    if (!sound)
         emit reacted(decision.reaction);
-    }
     return decision.reaction;
 }
 
