@@ -140,8 +140,10 @@ void App::connectGameToServices()
     });
     connect(m_game, &Game::languageChanged, this,
             [this](const QString &language) { speech().setLanguage(language); });
-    connect(m_game, &Game::playSound, this,
-            [](SoundId sound) { Services::sound().playToEnd(sound); });
+    connect(m_game, &Game::playSound, this, [this](SoundId sound) {
+        Game *game = m_game;
+        Services::sound().play(sound, game, [game] { game->soundEnded(); });
+    });
     connect(m_game, &Game::message, this,
             [](const QString &text) { Services::messages().message(text); });
 }

@@ -71,9 +71,9 @@ public:
 
     void say(const QString &) override {}
     void sayWithRate(const QString &, double) override {}
-    QList<VoiceChoice> voices() override { return {}; }
+    void findVoices(QObject *, VoicesFound found) override { found({}, true); }
     void applySettings(const SpeechSettings &) override {}
-    void playToEnd(SoundId) override {}
+    void play(SoundId, QObject *, std::function<void()> ended) override { ended(); }
     void message(const QString &) override {}
     bool confirm(const QString &) override { return false; }
     UpgradeChoice askUpgrade(const QString &, const QString &, const QString &) override

@@ -11,6 +11,9 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
+class QObject;
 class QPrinter;
 
 // A voice that speaks on this machine, as SpeechSettings names it.
@@ -38,8 +41,12 @@ public:
     // The language of the words from now on ("en-US", "en-GB", "de", "fr", ...): the voice
     // follows it.
     virtual void setLanguage(const QString &language) { Q_UNUSED(language) }
-    // The voices that speak here, engine by engine. May take seconds: it may start engines.
-    virtual QList<VoiceChoice> voices() = 0;
+    // Answers with the voices that speak here, engine by engine, and returns at once: finding
+    // them may take seconds (engines start), or never end (a speech server that does not
+    // answer). found is called on this thread with the voices known so far, again as more
+    // are found, the last time with complete true; never once receiver is gone.
+    using VoicesFound = std::function<void(const QList<VoiceChoice> &voices, bool complete)>;
+    virtual void findVoices(QObject *receiver, VoicesFound found) = 0;
     // The learner's choice for the words from now on; starts no engine that is not running.
     virtual void applySettings(const SpeechSettings &settings) = 0;
 };
@@ -49,8 +56,10 @@ enum class SoundId { TryAgain, Applause };
 class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
-    // Plays the sound once and returns when it has ended, serving events meanwhile.
-    virtual void playToEnd(SoundId sound) = 0;
+    // Plays the sound once and returns at once. ended is called on this thread when the
+    // sound has been heard, or after its length and a margin when the sound server does not
+    // tell (one that is gone never does); never once receiver is gone.
+    virtual void play(SoundId sound, QObject *receiver, std::function<void()> ended) = 0;
     // Gets the sounds ready ahead of time, so that the first one does not wait for it.
     virtual void warmUp() {}
 };

@@ -1,16 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/audiooutput.h"
 
+#include "platform/exitstop.h"
+
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
-#include <QEventLoop>
 #include <QIODevice>
 #include <QList>
 #include <QMediaDevices>
 #include <QMutex>
 #include <QSet>
-#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
@@ -19,9 +19,17 @@
 
 namespace {
 
-// Small, so that a sound queued is heard soon after; large enough that a busy machine does
-// not starve the output between two of its periods.
-constexpr int BufferMs = 30;
+// The sound server's buffer for the output (PulseAudio grants about 60% of it, the rest
+// going to the sink's latency). Qt feeds it in 20 ms steps: a 30 ms buffer runs dry between
+// two feeds once a low-latency client (speech-dispatcher) brings the sink's latency down to a
+// few milliseconds, and a word plays in 20 ms pieces. Written this far ahead, a word stays
+// whole through a late feed on a busy machine.
+constexpr int BufferMs = 200;
+// With nothing to play, no more silence than this is queued, so that what comes next is not
+// queued behind the whole buffer: the buffer fills once something plays.
+constexpr int SilenceLeadMs = 30;
+// How long closing may wait for the output's thread.
+constexpr unsigned long ShutdownWaitMs = 2000;
 
 // Samples as floats from -1 to 1, at the output's rate, in its channel layout.
 QList<float> converted(const Pcm &pcm, int outRate, int outChannels)
@@ -69,73 +77,71 @@ int Pcm::durationMs() const
     return int(qint64(samples.size()) * 1000 / (qint64(sizeof(qint16)) * channels * sampleRate));
 }
 
-// What the sink pulls: the speech queue in turn, the sounds mixed over it, and silence when
-// there is nothing to play, so that the output never stops and never has to start again.
+// What the sink pulls, on the output's thread: the speech queue in turn and the sounds mixed
+// over it, written as far ahead as the buffer takes, and a little silence when there is
+// nothing to play, so that the output never stops and never has to start again.
 class AudioStream final : public QIODevice {
 public:
     using Played = std::function<void(quint64)>;
+    using QueuedFrames = std::function<qint64()>;
 
     AudioStream(const QAudioFormat &format, Played played)
         : m_format(format)
         , m_played(std::move(played))
+        , m_silenceLeadFrames(format.framesForDuration(SilenceLeadMs * 1000))
     {}
 
-    void setLatencyFrames(qint64 frames) { m_latencyFrames = frames; }
+    // The frames written to the sink and not yet taken by the sound server.
+    void setQueuedFrames(QueuedFrames queued) { m_queuedFrames = std::move(queued); }
 
     void add(quint64 id, QList<float> samples, bool speech)
     {
-        const QMutexLocker locker(&m_lock);
         (speech ? m_speech : m_sounds).append({id, std::move(samples), 0});
     }
 
     bool isSequential() const override { return true; }
+    // Never at its end. Qt's PulseAudio sink also takes this for the stream's length when it
+    // opens and starts playing once that much is queued (not the whole buffer): the silence
+    // lead, which the stream then never stays below for long.
     qint64 bytesAvailable() const override
     {
-        return m_format.bytesForDuration(BufferMs * 1000) + QIODevice::bytesAvailable();
+        return m_format.bytesForDuration(SilenceLeadMs * 1000) + QIODevice::bytesAvailable();
     }
 
 protected:
     qint64 readData(char *data, qint64 maxlen) override
     {
         const int channels = m_format.channelCount();
-        const qint64 frames = m_format.framesForBytes(maxlen);
+        qint64 frames = m_format.framesForBytes(maxlen);
         if (frames <= 0)
             return 0;
+        const qint64 queued = m_queuedFrames ? std::max<qint64>(0, m_queuedFrames()) : 0;
+        reportHeard(m_position - queued);
+        // Silence up to the lead only, so that the next word does not wait behind more;
+        // never nothing, which would stop the sink.
+        if (m_speech.isEmpty() && m_sounds.isEmpty())
+            frames = std::min(frames, std::max<qint64>(m_silenceLeadFrames - queued, 1));
         m_mix.fill(0.0f, frames * channels);
-        QList<quint64> done;
-        {
-            const QMutexLocker locker(&m_lock);
-            qint64 at = 0;
-            while (!m_speech.isEmpty() && at < frames) {
-                Piece &piece = m_speech.first();
-                at = mixInto(piece, at, frames, channels);
-                if (piece.pos >= piece.samples.size()) {
-                    m_endings.append({piece.id, m_position + at + m_latencyFrames});
-                    m_speech.removeFirst();
-                }
-            }
-            for (auto it = m_sounds.begin(); it != m_sounds.end();) {
-                const qint64 end = mixInto(*it, 0, frames, channels);
-                if (it->pos >= it->samples.size()) {
-                    m_endings.append({it->id, m_position + end + m_latencyFrames});
-                    it = m_sounds.erase(it);
-                } else {
-                    ++it;
-                }
-            }
-            m_position += frames;
-            for (auto it = m_endings.begin(); it != m_endings.end();) {
-                if (it->at <= m_position) {
-                    done.append(it->id);
-                    it = m_endings.erase(it);
-                } else {
-                    ++it;
-                }
+        qint64 at = 0;
+        while (!m_speech.isEmpty() && at < frames) {
+            Piece &piece = m_speech.first();
+            at = mixInto(piece, at, frames, channels);
+            if (piece.pos >= piece.samples.size()) {
+                m_endings.append({piece.id, m_position + at});
+                m_speech.removeFirst();
             }
         }
+        for (auto it = m_sounds.begin(); it != m_sounds.end();) {
+            const qint64 end = mixInto(*it, 0, frames, channels);
+            if (it->pos >= it->samples.size()) {
+                m_endings.append({it->id, m_position + end});
+                it = m_sounds.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        m_position += frames;
         write(data, frames * channels);
-        for (quint64 id : std::as_const(done))
-            m_played(id);
         return frames * m_format.bytesPerFrame();
     }
 
@@ -149,8 +155,22 @@ private:
     };
     struct Ending {
         quint64 id;
-        qint64 at; // the frame by which the output has played the piece's last one
+        qint64 at; // the frame after the piece's last one
     };
+
+    // Every piece whose last frame the sound server has taken has been heard, give or take
+    // the sink's own few milliseconds.
+    void reportHeard(qint64 taken)
+    {
+        for (auto it = m_endings.begin(); it != m_endings.end();) {
+            if (it->at <= taken) {
+                m_played(it->id);
+                it = m_endings.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
 
     // Adds what fits of piece from frame `from` on; returns the frame after its last one.
     qint64 mixInto(Piece &piece, qint64 from, qint64 frames, int channels)
@@ -200,41 +220,56 @@ private:
 
     const QAudioFormat m_format;
     const Played m_played;
-    QMutex m_lock;
+    const qint64 m_silenceLeadFrames;
+    QueuedFrames m_queuedFrames;
     QList<Piece> m_speech;
     QList<Piece> m_sounds;
     QList<Ending> m_endings;
     QList<float> m_mix;
-    qint64 m_position = 0;
-    qint64 m_latencyFrames = 0;
+    qint64 m_position = 0; // frames written
 };
 
 AudioOutput::AudioOutput()
-    : m_context(new QObject)
+    : m_thread(new QThread)
+    , m_context(new QObject)
 {
-    m_thread.setObjectName(QStringLiteral("audio"));
-    m_context->moveToThread(&m_thread);
-    m_thread.start();
+    m_thread->setObjectName(QStringLiteral("audio"));
+    m_context->moveToThread(m_thread);
+    m_thread->start();
 }
 
 AudioOutput::~AudioOutput()
 {
-    QMetaObject::invokeMethod(
-        m_context,
-        [this] {
-            if (m_sink)
-                m_sink->stop();
-            delete m_sink;
-            delete m_stream;
-        },
-        Qt::BlockingQueuedConnection);
-    m_thread.quit();
-    m_thread.wait();
+    shutdown();
+}
+
+void AudioOutput::shutdown()
+{
+    if (m_shutDown.exchange(true))
+        return;
+    // The sink is closed on its own thread, which then ends; the sound server may hang, so
+    // the wait is bounded, and a thread that does not end is left to the process's end.
+    QMetaObject::invokeMethod(m_context, [this] {
+        if (m_sink)
+            m_sink->stop();
+        delete m_sink;
+        m_sink = nullptr;
+        delete m_stream;
+        m_stream = nullptr;
+        QThread::currentThread()->quit();
+    });
+    if (!m_thread->wait(ShutdownWaitMs)) {
+        qWarning("The audio output did not close within %lu ms", ShutdownWaitMs);
+        return;
+    }
     delete m_context;
+    delete m_thread;
 }
 
 void AudioOutput::warmUp()
 {
+    if (m_shutDown)
+        return;
     QMetaObject::invokeMethod(m_context, [this] { open(); });
 }
 
@@ -248,6 +283,8 @@ quint64 AudioOutput::newId()
 
 int AudioOutput::addSound(const Pcm &pcm)
 {
+    if (m_shutDown)
+        return -1;
     QMetaObject::invokeMethod(m_context, [this, pcm] {
         m_sounds.append({pcm, {}});
         convertSounds();
@@ -258,6 +295,10 @@ int AudioOutput::addSound(const Pcm &pcm)
 quint64 AudioOutput::playSpeech(const Pcm &pcm)
 {
     const quint64 id = newId();
+    if (m_shutDown) {
+        markPlayed(id);
+        return id;
+    }
     QMetaObject::invokeMethod(m_context, [this, id, pcm] {
         open();
         if (!m_stream || pcm.isEmpty()) {
@@ -273,6 +314,10 @@ quint64 AudioOutput::playSpeech(const Pcm &pcm)
 quint64 AudioOutput::playSound(int sound)
 {
     const quint64 id = newId();
+    if (m_shutDown) {
+        markPlayed(id);
+        return id;
+    }
     QMetaObject::invokeMethod(m_context, [this, id, sound] {
         open();
         if (!m_stream || sound < 0 || sound >= m_sounds.size() ||
@@ -326,8 +371,13 @@ void AudioOutput::open()
         m_stream = nullptr;
         return;
     }
-    m_stream->setLatencyFrames(format.framesForBytes(m_sink->bufferSize()));
+    m_stream->setQueuedFrames([this, format] {
+        return format.framesForBytes(m_sink->bufferSize() - m_sink->bytesFree());
+    });
     m_open = true;
+    // Started now, Qt Multimedia's and the sound server library's globals are destroyed
+    // after anything registered from here on: the output is closed before them at exit.
+    ExitStop::rearm();
     convertSounds();
 }
 
@@ -344,20 +394,6 @@ bool AudioOutput::hasPlayed(quint64 id) const
 {
     const QMutexLocker locker(&m_lock);
     return id <= m_lastId && !m_pending.contains(id);
-}
-
-bool AudioOutput::waitUntilPlayed(quint64 id, int timeoutMs)
-{
-    QEventLoop loop;
-    connect(this, &AudioOutput::played, &loop, [&loop, id](quint64 playedId) {
-        if (playedId == id)
-            loop.quit();
-    });
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    // Checked after connecting: played() may have come in between.
-    if (!hasPlayed(id))
-        loop.exec();
-    return hasPlayed(id);
 }
 
 bool AudioOutput::isOpen() const

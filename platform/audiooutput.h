@@ -45,11 +45,11 @@ public:
     quint64 playSound(int sound);
     // True once the samples of id have been heard or dropped.
     bool hasPlayed(quint64 id) const;
-    // Waits until id has played, serving this thread's events meanwhile; false when
-    // timeoutMs passed first.
-    bool waitUntilPlayed(quint64 id, int timeoutMs);
     // True while an output device is open; false before warmUp() and when none opened.
     bool isOpen() const;
+    // Closes the output on its thread and ends the thread, waiting a bounded time; nothing
+    // plays afterwards. The destructor does it too.
+    void shutdown();
 
 signals:
     void played(quint64 id);
@@ -66,14 +66,16 @@ private:
         QList<float> converted;
     };
 
-    QThread m_thread;
-    QObject *m_context = nullptr; // lives on m_thread, as do the sink and its stream
+    // Not destroyed when it does not end in time: left for the process's end.
+    QThread *m_thread;
+    QObject *m_context; // lives on m_thread, as do the sink and its stream
     QAudioSink *m_sink = nullptr;
     AudioStream *m_stream = nullptr;
     bool m_tried = false;
     QList<Sound> m_sounds; // on the output's thread
     int m_soundCount = 0;
     std::atomic<bool> m_open{false};
+    std::atomic<bool> m_shutDown{false};
     mutable QMutex m_lock;
     quint64 m_lastId = 0;
     QSet<quint64> m_pending;

@@ -41,6 +41,7 @@ struct Engine {
 struct Collected {
     QByteArray samples;
     qsizetype limit = 0;
+    const std::atomic<bool> *stop = nullptr;
 };
 
 int collect(short *wav, int count, espeak_EVENT *events)
@@ -50,8 +51,10 @@ int collect(short *wav, int count, espeak_EVENT *events)
     auto *collected = static_cast<Collected *>(events->user_data);
     collected->samples.append(reinterpret_cast<const char *>(wav),
                               qsizetype(count) * qsizetype(sizeof(short)));
-    // Non-zero stops the synthesis: nothing a word list holds takes this long to say.
-    return collected->samples.size() > collected->limit ? 1 : 0;
+    // Non-zero stops the synthesis: nothing a word list holds takes this long to say, and
+    // a renderer that is stopped renders no further.
+    const bool stop = collected->stop && *collected->stop;
+    return stop || collected->samples.size() > collected->limit ? 1 : 0;
 }
 
 Engine start()
@@ -120,9 +123,7 @@ bool loadVoice(const Voice &voice)
 // (speed, pitch, voice) even in plain text.
 QByteArray plainText(const QString &text)
 {
-    QString plain = text.left(EspeakRenderer::maxTextLength);
-    if (!plain.isEmpty() && plain.back().isHighSurrogate())
-        plain.chop(1);
+    QString plain = spokenText(text);
     for (QChar &c : plain) {
         if (c.category() == QChar::Other_Control)
             c = QLatin1Char(' ');
@@ -178,6 +179,8 @@ bool EspeakRenderer::setVoice(const QString &language, const QString &voice)
 
 RenderedSpeech EspeakRenderer::render(const QString &text, double rate)
 {
+    if (stopped())
+        return {};
     const int sampleRate = espeak().sampleRate;
     const Voice *voice = findVoice(m_voice);
     if (sampleRate <= 0 || !voice || !loadVoice(*voice))
@@ -190,12 +193,13 @@ RenderedSpeech EspeakRenderer::render(const QString &text, double rate)
 
     Collected collected;
     collected.limit = qsizetype(sampleRate) * qsizetype(sizeof(qint16)) * 120;
+    collected.stop = stopFlag();
     // Neither espeakSSML nor espeakPHONEMES: "<speak>" and "[[a]]" in a word are read as
     // text. Without espeakENDPAUSE no pause follows the word.
     const espeak_ERROR result =
         espeak_Synth(utf8.constData(), size_t(utf8.size()) + 1, 0, POS_CHARACTER, 0,
                      espeakCHARS_UTF8, nullptr, &collected);
-    if (result != EE_OK)
+    if (result != EE_OK || stopped())
         return {};
 
     RenderedSpeech speech{std::move(collected.samples), sampleRate};

@@ -15,8 +15,6 @@ public:
     static constexpr int slowestWordsPerMinute = 90;
     static constexpr int normalWordsPerMinute = 175;
     static constexpr int fastestWordsPerMinute = 300;
-    // Longer text is cut here: a word list's entry is never that long.
-    static constexpr int maxTextLength = 500;
 
     // Starts espeak-ng the first time; the renderer speaks US English until setVoice.
     EspeakRenderer();

@@ -101,9 +101,10 @@ double FliteRenderer::durationStretch(double rate)
 RenderedSpeech FliteRenderer::render(const QString &text, double rate)
 {
     RenderedSpeech speech;
-    if (!m_voice || text.trimmed().isEmpty())
+    const QString spoken = spokenText(text);
+    if (!m_voice || spoken.trimmed().isEmpty() || stopped())
         return speech;
-    const QByteArray utf8 = text.toUtf8();
+    const QByteArray utf8 = spoken.toUtf8();
     const QMutexLocker locker(&renderLock());
     flite_feat_set_float(m_voice->features, "duration_stretch", float(durationStretch(rate)));
     cst_wave *wave = flite_text_to_wave(utf8.constData(), m_voice);

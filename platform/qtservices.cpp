@@ -2,6 +2,7 @@
 #include "platform/qtservices.h"
 
 #include "platform/audiooutput.h"
+#include "platform/exitstop.h"
 #include "platform/qtsound.h"
 #include "platform/qtspeech.h"
 
@@ -126,15 +127,27 @@ Interface &QtServices::made(std::unique_ptr<Interface> &slot)
 QtServices::QtServices()
 {
     Services::setProvider(this);
+    ExitStop::add(this, [this] { stopWorkers(); });
 }
 
 QtServices::~QtServices()
 {
+    ExitStop::remove(this);
     Services::setProvider(nullptr);
-    // The speech engine's thread ends before the application object goes away.
+    // The worker threads end before the application object goes away.
+    stopWorkers();
     m_speech.reset();
     m_sound.reset();
     m_audio.reset();
+}
+
+void QtServices::stopWorkers()
+{
+    // Speech first: it plays through the output.
+    if (m_speech)
+        m_speech->shutdown();
+    if (m_audio)
+        m_audio->shutdown();
 }
 
 AudioOutput &QtServices::audio()

@@ -6,10 +6,11 @@
 #include <memory>
 
 class AudioOutput;
+class QtSpeech;
 
 // The Qt implementations of the services, made on first use. While it lives it is the
-// provider of Services; destroying it stops the speech engine's thread, so the application
-// keeps it for as long as its windows.
+// provider of Services; destroying it stops the speech and sound threads, so the application
+// keeps it for as long as its windows. A process that ends through exit() stops them too.
 class QtServices final : public ServiceProvider {
     Q_DISABLE_COPY_MOVE(QtServices)
 
@@ -28,11 +29,14 @@ public:
     AudioOutput &audio();
 
 private:
+    // Ends the speech and sound threads, each within a bounded time; also at exit().
+    void stopWorkers();
+
     template<typename Implementation, typename Interface>
     static Interface &made(std::unique_ptr<Interface> &slot);
 
     std::unique_ptr<AudioOutput> m_audio;
-    std::unique_ptr<Speech> m_speech;
+    std::unique_ptr<QtSpeech> m_speech;
     std::unique_ptr<SoundPlayer> m_sound;
     std::unique_ptr<Messages> m_messages;
     std::unique_ptr<FileDialogs> m_files;

@@ -2,7 +2,18 @@
 #include "platform/qtsound.h"
 
 #include <QFile>
+#include <QTimer>
 #include <QtEndian>
+
+#include <memory>
+#include <utility>
+
+namespace {
+
+// How long past a sound's length the game waits for the output to say it has been heard.
+constexpr int EndMarginMs = 1500;
+
+} // namespace
 
 QtSoundPlayer::QtSoundPlayer(AudioOutput &output)
     : m_output(output)
@@ -106,12 +117,31 @@ void QtSoundPlayer::warmUp()
     load(SoundId::Applause);
 }
 
-void QtSoundPlayer::playToEnd(SoundId sound)
+void QtSoundPlayer::play(SoundId sound, QObject *receiver, std::function<void()> ended)
 {
+    // Lives on the receiver's thread and goes with it: nothing is called for a receiver
+    // that is gone. It ends at the first of the output's word and the bound.
+    auto *waiting = new QObject(receiver);
+    auto finish = [waiting, done = std::make_shared<bool>(false), ended = std::move(ended)] {
+        if (std::exchange(*done, true))
+            return;
+        waiting->deleteLater();
+        ended();
+    };
     const Loaded loaded = load(sound);
-    if (loaded.number < 0)
+    if (loaded.number < 0) {
+        QTimer::singleShot(0, waiting, finish);
         return;
-    // However the sound server behaves, the wait ends: the sound's length plus a margin for
+    }
+    const quint64 id = m_output.playSound(loaded.number);
+    QObject::connect(&m_output, &AudioOutput::played, waiting, [id, finish](quint64 playedId) {
+        if (playedId == id)
+            finish();
+    });
+    // However the sound server behaves, the sound ends: after its length plus a margin for
     // the output's latency.
-    m_output.waitUntilPlayed(m_output.playSound(loaded.number), loaded.durationMs + 1500);
+    QTimer::singleShot(loaded.durationMs + EndMarginMs, waiting, finish);
+    // Checked after connecting: played() may have come in between.
+    if (m_output.hasPlayed(id))
+        QTimer::singleShot(0, waiting, finish);
 }

@@ -14,7 +14,7 @@ public:
     ~QtSoundPlayer() override;
     Q_DISABLE_COPY_MOVE(QtSoundPlayer)
 
-    void playToEnd(SoundId sound) override;
+    void play(SoundId sound, QObject *receiver, std::function<void()> ended) override;
     // Decodes both sounds now, so that the first answer does not wait for it.
     void warmUp() override;
 

@@ -6,6 +6,7 @@
 #include "platform/fliterenderer.h"
 #include "platform/speechrenderer.h"
 
+#include <QHash>
 #include <QLocale>
 #include <QQueue>
 #include <QSet>
@@ -13,6 +14,7 @@
 #include <QVoice>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -26,6 +28,10 @@ constexpr double ChosenRate = -2;
 
 // Words made ready ahead and not yet said; a few are plenty, as one word is drawn ahead.
 constexpr int PreparedKept = 4;
+
+// How long closing waits for each speech thread: a render is short, but speech-dispatcher
+// may never answer.
+constexpr unsigned long ShutdownWaitMs = 2000;
 
 bool sameLanguage(const QLocale &locale, const QString &language)
 {
@@ -62,9 +68,11 @@ public:
     void open(int number, const QString &language, const QString &voice);
     void close();
     void say(const QString &text, double rate, double volume);
-    QStringList voices(const QString &language);
+    // Answers with voicesFound(); may take seconds, or never end.
+    void findVoices(int request, const QString &language);
 
 signals:
+    void voicesFound(int request, const QStringList &names);
     void opened(int number);
     void openFailed(int number);
     // The engine failed: the words it has not said, with their rates.
@@ -166,7 +174,7 @@ void SpeechdWorker::fail()
     emit failed(m_number, texts, rates);
 }
 
-QStringList SpeechdWorker::voices(const QString &language)
+void SpeechdWorker::findVoices(int request, const QString &language)
 {
     std::unique_ptr<QTextToSpeech> own;
     QTextToSpeech *probe = m_speech;
@@ -177,12 +185,12 @@ QStringList SpeechdWorker::voices(const QString &language)
             speakLanguage(*probe, language);
     }
     QStringList names;
-    if (probe->state() == QTextToSpeech::Error)
-        return names;
-    const QList<QVoice> voices = probe->availableVoices();
-    for (const QVoice &voice : voices)
-        names.append(voice.name());
-    return names;
+    if (probe->state() != QTextToSpeech::Error) {
+        const QList<QVoice> voices = probe->availableVoices();
+        for (const QVoice &voice : voices)
+            names.append(voice.name());
+    }
+    emit voicesFound(request, names);
 }
 
 // Lives on the speech thread; owns the renderers and directs speech-dispatcher's worker.
@@ -191,11 +199,13 @@ class SpeechWorker final : public QObject {
 
 public:
     SpeechWorker(AudioOutput &output, std::function<QtSpeech::Renderers()> makeRenderers,
-                 SpeechdWorker *speechd)
+                 SpeechdWorker *speechd, std::shared_ptr<const std::atomic<bool>> stop)
         : m_output(output)
         , m_makeRenderers(std::move(makeRenderers))
-        , m_speechdWorker(speechd)
+        , m_stop(std::move(stop))
     {
+        connect(this, &SpeechWorker::speechdVoicesRequested, speechd, &SpeechdWorker::findVoices);
+        connect(speechd, &SpeechdWorker::voicesFound, this, &SpeechWorker::speechdVoicesFound);
         connect(this, &SpeechWorker::speechdOpenRequested, speechd, &SpeechdWorker::open);
         connect(this, &SpeechWorker::speechdCloseRequested, speechd, &SpeechdWorker::close);
         connect(this, &SpeechWorker::speechdSayRequested, speechd, &SpeechdWorker::say);
@@ -209,9 +219,12 @@ public:
     void prepare(const QString &text);
     void setLanguage(const QString &language);
     void applySettings(const SpeechSettings &settings);
-    QList<VoiceChoice> voices();
+    // Answers with voicesFound(): the voices of the engines here at once, with
+    // speech-dispatcher's when it has given them.
+    void findVoices(int request);
 
 signals:
+    void voicesFound(int request, const QList<VoiceChoice> &voices, bool complete);
     // No voice could be started; engine is the one the environment asked for, if any.
     void unavailable(const QString &engine);
     // A voice stopped working while the game ran; another one takes over.
@@ -220,6 +233,7 @@ signals:
     void speechdOpenRequested(int number, const QString &language, const QString &voice);
     void speechdCloseRequested();
     void speechdSayRequested(const QString &text, double rate, double volume);
+    void speechdVoicesRequested(int request, const QString &language);
 
 private:
     struct Word {
@@ -249,11 +263,13 @@ private:
     void speechdOpened(int number);
     void speechdOpenFailed(int number);
     void speechdFailed(int number, const QStringList &texts, const QList<double> &rates);
+    void speechdVoicesFound(int request, const QStringList &names);
     double rateOf(double rate) const { return rate < -1 ? m_settings.rate : rate; }
 
     AudioOutput &m_output;
     const std::function<QtSpeech::Renderers()> m_makeRenderers;
-    SpeechdWorker *const m_speechdWorker;
+    // Raised when the speech closes: nothing more is rendered or played.
+    const std::shared_ptr<const std::atomic<bool>> m_stop;
     QtSpeech::Renderers m_renderers;
     SpeechRenderer *m_renderer = nullptr;
     Speechd m_speechd = Speechd::Closed;
@@ -261,6 +277,8 @@ private:
     // Words for speech-dispatcher while it opens and no renderer speaks the language.
     QList<Word> m_waiting;
     QList<Prepared> m_prepared;
+    // The voices of the engines here, for each request speech-dispatcher has yet to answer.
+    QHash<int, QList<VoiceChoice>> m_voiceRequests;
     // Engines that failed in this run: not chosen again.
     QSet<QString> m_failed;
     SpeechSettings m_settings;
@@ -270,8 +288,11 @@ private:
 
 void SpeechWorker::makeRenderers()
 {
-    if (m_renderers.empty() && m_makeRenderers)
+    if (m_renderers.empty() && m_makeRenderers) {
         m_renderers = m_makeRenderers();
+        for (const auto &renderer : m_renderers)
+            renderer->setStopFlag(m_stop);
+    }
 }
 
 QString SpeechWorker::voiceFor(const QString &engine) const
@@ -409,7 +430,7 @@ void SpeechWorker::applySettings(const SpeechSettings &settings)
     choose(false);
 }
 
-QList<VoiceChoice> SpeechWorker::voices()
+void SpeechWorker::findVoices(int request)
 {
     makeRenderers();
     QList<VoiceChoice> choices;
@@ -418,23 +439,28 @@ QList<VoiceChoice> SpeechWorker::voices()
         for (const QString &name : names)
             choices.append({renderer->engine(), name});
     }
-    if (!QTextToSpeech::availableEngines().contains(SpeechdEngine))
-        return choices;
-    QStringList names;
-    const QString language = m_language;
-    QMetaObject::invokeMethod(
-        m_speechdWorker, [this, &names, &language] { names = m_speechdWorker->voices(language); },
-        Qt::BlockingQueuedConnection);
-    for (const QString &name : std::as_const(names))
-        choices.append({SpeechdEngine, name});
-    return choices;
+    const bool speechd = QTextToSpeech::availableEngines().contains(SpeechdEngine);
+    emit voicesFound(request, choices, !speechd);
+    if (speechd) {
+        m_voiceRequests.insert(request, choices);
+        emit speechdVoicesRequested(request, m_language);
+    }
 }
 
-void SpeechWorker::prepare(const QString &text)
+void SpeechWorker::speechdVoicesFound(int request, const QStringList &names)
+{
+    QList<VoiceChoice> choices = m_voiceRequests.take(request);
+    for (const QString &name : names)
+        choices.append({SpeechdEngine, name});
+    emit voicesFound(request, choices, true);
+}
+
+void SpeechWorker::prepare(const QString &fullText)
 {
     start();
     if (!m_renderer || m_speechd == Speechd::Open)
         return;
+    const QString text = spokenText(fullText);
     const double rate = m_settings.rate;
     const bool known = std::any_of(m_prepared.cbegin(), m_prepared.cend(), [&](const Prepared &p) {
         return p.text == text && p.rate == rate;
@@ -442,7 +468,7 @@ void SpeechWorker::prepare(const QString &text)
     if (known)
         return;
     RenderedSpeech speech = m_renderer->render(text, rate);
-    if (speech.isEmpty())
+    if (speech.isEmpty() || *m_stop)
         return;
     if (m_prepared.size() >= PreparedKept)
         m_prepared.removeFirst();
@@ -452,7 +478,7 @@ void SpeechWorker::prepare(const QString &text)
 void SpeechWorker::say(const QString &text, double rate)
 {
     start();
-    const Word word{text, rateOf(rate)};
+    const Word word{spokenText(text), rateOf(rate)};
     if (m_speechd == Speechd::Open)
         emit speechdSayRequested(word.text, word.rate, m_settings.volume);
     else if (m_renderer)
@@ -475,6 +501,9 @@ void SpeechWorker::sayRendered(const Word &word)
         } else {
             speech = m_renderer->render(word.text, word.rate);
         }
+        // Stopped while rendering: the output may be gone.
+        if (*m_stop)
+            return;
         if (!speech.isEmpty()) {
             Pcm pcm{std::move(speech.samples), speech.sampleRate, 1};
             if (m_settings.volume < 1) {
@@ -559,37 +588,69 @@ QtSpeech::Renderers QtSpeech::makeRenderers()
 
 QtSpeech::QtSpeech(AudioOutput &output, std::function<Renderers()> renderers)
     : m_output(output)
+    , m_stop(std::make_shared<std::atomic<bool>>(false))
+    , m_speechdThread(new QThread)
     , m_speechdWorker(new SpeechdWorker)
-    , m_worker(new SpeechWorker(output, std::move(renderers), m_speechdWorker))
+    , m_thread(new QThread)
+    , m_worker(new SpeechWorker(output, std::move(renderers), m_speechdWorker, m_stop))
 {
-    m_speechdThread.setObjectName(QStringLiteral("speechd"));
-    m_speechdWorker->moveToThread(&m_speechdThread);
-    connect(&m_speechdThread, &QThread::finished, m_speechdWorker, &QObject::deleteLater);
-    m_speechdThread.start();
-    m_thread.setObjectName(QStringLiteral("speech"));
-    m_worker->moveToThread(&m_thread);
-    connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+    m_speechdThread->setObjectName(QStringLiteral("speechd"));
+    m_speechdWorker->moveToThread(m_speechdThread);
+    connect(m_speechdThread, &QThread::finished, m_speechdWorker, &QObject::deleteLater);
+    m_speechdThread->start();
+    m_thread->setObjectName(QStringLiteral("speech"));
+    m_worker->moveToThread(m_thread);
+    connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
     connect(this, &QtSpeech::startRequested, m_worker, &SpeechWorker::start);
     connect(this, &QtSpeech::sayRequested, m_worker, &SpeechWorker::say);
     connect(this, &QtSpeech::prepareRequested, m_worker, &SpeechWorker::prepare);
     connect(this, &QtSpeech::languageRequested, m_worker, &SpeechWorker::setLanguage);
     connect(this, &QtSpeech::settingsRequested, m_worker, &SpeechWorker::applySettings);
+    connect(this, &QtSpeech::voicesRequested, m_worker, &SpeechWorker::findVoices);
+    connect(m_worker, &SpeechWorker::voicesFound, this, &QtSpeech::giveVoices);
     connect(m_worker, &SpeechWorker::unavailable, this, &QtSpeech::reportUnavailable);
     connect(m_worker, &SpeechWorker::failed, this, &QtSpeech::reportFailed);
-    m_thread.start();
+    m_thread->start();
 }
 
 QtSpeech::~QtSpeech()
 {
-    m_thread.quit();
-    m_thread.wait();
-    m_speechdThread.quit();
-    m_speechdThread.wait();
+    shutdown();
+}
+
+namespace {
+
+// Ends thread within the bound; one that does not end (an engine that never answers) is
+// left to end by itself, or with the process.
+void endThread(QThread *thread)
+{
+    thread->quit();
+    if (thread->wait(ShutdownWaitMs)) {
+        delete thread;
+        return;
+    }
+    qWarning("The %s thread did not end within %lu ms", qPrintable(thread->objectName()),
+             ShutdownWaitMs);
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+}
+
+} // namespace
+
+void QtSpeech::shutdown()
+{
+    if (m_shutDown)
+        return;
+    m_shutDown = true;
+    // A render in progress ends early, and nothing more is said.
+    *m_stop = true;
+    m_voiceRequests.clear();
+    endThread(m_thread);
+    endThread(m_speechdThread);
 }
 
 void QtSpeech::warmUp()
 {
-    if (!m_started) {
+    if (!m_started && !m_shutDown) {
         m_started = true;
         m_output.warmUp();
         emit startRequested();
@@ -598,18 +659,24 @@ void QtSpeech::warmUp()
 
 void QtSpeech::say(const QString &text)
 {
+    if (m_shutDown)
+        return;
     warmUp();
     emit sayRequested(text, ChosenRate);
 }
 
 void QtSpeech::sayWithRate(const QString &text, double rate)
 {
+    if (m_shutDown)
+        return;
     warmUp();
     emit sayRequested(text, std::clamp(rate, -1.0, 1.0));
 }
 
 void QtSpeech::prepare(const QString &text)
 {
+    if (m_shutDown)
+        return;
     warmUp();
     emit prepareRequested(text);
 }
@@ -619,12 +686,25 @@ void QtSpeech::setLanguage(const QString &language)
     emit languageRequested(language);
 }
 
-QList<VoiceChoice> QtSpeech::voices()
+void QtSpeech::findVoices(QObject *receiver, VoicesFound found)
 {
-    QList<VoiceChoice> choices;
-    QMetaObject::invokeMethod(
-        m_worker, [this, &choices] { choices = m_worker->voices(); }, Qt::BlockingQueuedConnection);
-    return choices;
+    if (m_shutDown)
+        return;
+    const int request = ++m_lastVoiceRequest;
+    m_voiceRequests.insert(request, {receiver, std::move(found)});
+    emit voicesRequested(request);
+}
+
+void QtSpeech::giveVoices(int request, const QList<VoiceChoice> &voices, bool complete)
+{
+    const auto it = m_voiceRequests.find(request);
+    if (it == m_voiceRequests.end())
+        return;
+    const VoiceRequest asked = complete ? m_voiceRequests.take(request) : *it;
+    if (asked.receiver)
+        asked.found(voices, complete);
+    else
+        m_voiceRequests.remove(request);
 }
 
 void QtSpeech::applySettings(const SpeechSettings &settings)

@@ -4,9 +4,12 @@
 #include "core/services.h"
 #include "platform/speechrenderer.h"
 
+#include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QThread>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -42,9 +45,11 @@ public:
     void sayWithRate(const QString &text, double rate) override;
     void prepare(const QString &text) override;
     void setLanguage(const QString &language) override;
-    // Asks the speech thread and waits for its answer.
-    QList<VoiceChoice> voices() override;
+    void findVoices(QObject *receiver, VoicesFound found) override;
     void applySettings(const SpeechSettings &settings) override;
+    // Ends the speech threads, each within a bounded time (a render in progress is asked to
+    // stop); nothing is said afterwards. The destructor does it too.
+    void shutdown();
 
 signals:
     void startRequested();
@@ -53,16 +58,28 @@ signals:
     void prepareRequested(const QString &text);
     void languageRequested(const QString &language);
     void settingsRequested(const SpeechSettings &settings);
+    void voicesRequested(int request);
 
 private:
+    struct VoiceRequest {
+        QPointer<QObject> receiver;
+        VoicesFound found;
+    };
+
     void reportUnavailable(const QString &why);
     void reportFailed(const QString &engine);
+    void giveVoices(int request, const QList<VoiceChoice> &voices, bool complete);
 
     AudioOutput &m_output;
-    QThread m_speechdThread;
-    SpeechdWorker *m_speechdWorker = nullptr;
-    QThread m_thread;
-    SpeechWorker *m_worker = nullptr;
+    const std::shared_ptr<std::atomic<bool>> m_stop;
+    // The threads are not destroyed when they do not end in time.
+    QThread *m_speechdThread;
+    SpeechdWorker *m_speechdWorker;
+    QThread *m_thread;
+    SpeechWorker *m_worker;
+    QHash<int, VoiceRequest> m_voiceRequests;
+    int m_lastVoiceRequest = 0;
+    bool m_shutDown = false;
     bool m_started = false;
     bool m_reported = false;
     bool m_reportedFailure = false;

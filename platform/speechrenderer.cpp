@@ -4,6 +4,16 @@
 #include <algorithm>
 #include <cstdlib>
 
+QString spokenText(const QString &text)
+{
+    if (text.size() <= MaxSpokenLength)
+        return text;
+    QString cut = text.left(MaxSpokenLength);
+    if (cut.back().isHighSurrogate())
+        cut.chop(1);
+    return cut;
+}
+
 bool trimLeadingSilence(RenderedSpeech &speech)
 {
     // Below -54 dBFS: silence to the ear, and to anything measuring the onset.

@@ -39,6 +39,7 @@ MainWindow::MainWindow(Game &game, QWidget *parent)
     showApplause(m_game.applause());
     connect(&m_game, &Game::levelChanged, this, &MainWindow::showLevel);
     connect(&m_game, &Game::applauseChanged, this, &MainWindow::showApplause);
+    connect(&m_game, &Game::reacted, this, &MainWindow::showReaction);
     connect(&m_game, &Game::practisingChanged, this,
             [](bool on) { Menus::setChecked(QStringLiteral("ShortcutsPracticeMissedWords"), on); });
     resetAnswer();
@@ -315,10 +316,14 @@ void MainWindow::newWord()
 
 void MainWindow::enter()
 {
-    const std::optional<Reaction> reaction = m_game.answer(m_answerField->text());
-    if (!reaction)
-        return;
-    switch (*reaction) {
+    // The reaction comes with Game::reacted, once the answer's sound has ended; the field
+    // keeps the answer meanwhile.
+    m_game.answer(m_answerField->text());
+}
+
+void MainWindow::showReaction(Reaction reaction)
+{
+    switch (reaction) {
     case Reaction::Applause:
         resetAnswer();
         break;

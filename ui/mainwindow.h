@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/game/answer.h"
 #include "core/game/level.h"
 #include "ui/menus.h"
 #include "ui/windowing.h"
@@ -64,6 +65,7 @@ private:
 
     void newWord();
     void enter();
+    void showReaction(Reaction reaction);
     void sayAgain();
     void showWord();
     void endShownWord();

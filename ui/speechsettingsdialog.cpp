@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QVBoxLayout>
 
@@ -67,6 +68,9 @@ SpeechSettingsDialog::SpeechSettingsDialog(const SpeechSettings &current, const 
     m_environmentNote->setTextFormat(Qt::PlainText);
     m_environmentNote->setVisible(!m_environmentNote->text().isEmpty());
 
+    m_searchNote = new QLabel(QStringLiteral("Looking for the voices on this computer..."), this);
+    m_searchNote->setAccessibleName(m_searchNote->text());
+
     m_engineBox = new QComboBox(this);
     m_engineBox->setAccessibleName(QStringLiteral("Engine"));
     m_voiceBox = new QComboBox(this);
@@ -105,19 +109,25 @@ SpeechSettingsDialog::SpeechSettingsDialog(const SpeechSettings &current, const 
     form->addRow(QStringLiteral("Volume:"), m_volumeSlider);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_environmentNote);
+    layout->addWidget(m_searchNote);
     layout->addLayout(form);
     layout->addWidget(buttons);
     setMinimumWidth(420);
 
-    m_voices = Services::speech().voices();
+    // Until the voices come, the boxes hold the choice in force, so that OK keeps it.
     m_engineBox->addItem(QStringLiteral("Automatic"), Automatic);
-    for (const VoiceChoice &voice : std::as_const(m_voices)) {
-        if (m_engineBox->findData(voice.engine) < 0)
-            m_engineBox->addItem(voice.engine, voice.engine);
-    }
-    // A saved engine that no longer speaks here reads as automatic.
-    m_engineBox->setCurrentIndex(std::max(0, m_engineBox->findData(current.engine)));
-    showVoicesOf(m_engineBox->currentData().toString(), current.voice);
+    if (!current.engine.isEmpty())
+        m_engineBox->addItem(current.engine, current.engine);
+    m_engineBox->setCurrentIndex(m_engineBox->count() - 1);
+    m_voiceBox->addItem(QStringLiteral("Automatic"), Automatic);
+    if (!current.voice.isEmpty())
+        m_voiceBox->addItem(current.voice, current.voice);
+    m_voiceBox->setCurrentIndex(m_voiceBox->count() - 1);
+    m_voiceBox->setEnabled(!current.engine.isEmpty());
+    // Finding them can take seconds (speech-dispatcher starts), or never end.
+    Services::speech().findVoices(this, [this](const QList<VoiceChoice> &voices, bool complete) {
+        showVoices(voices, complete);
+    });
 
     connect(m_engineBox, &QComboBox::currentIndexChanged, this,
             [this] { showVoicesOf(m_engineBox->currentData().toString(), Automatic); });
@@ -127,6 +137,32 @@ SpeechSettingsDialog::SpeechSettingsDialog(const SpeechSettings &current, const 
             [this] { m_rateSlider->setValue(m_rateSlider->minimum()); });
     connect(buttons, &QDialogButtonBox::accepted, this, &SpeechSettingsDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &SpeechSettingsDialog::reject);
+}
+
+void SpeechSettingsDialog::showVoices(const QList<VoiceChoice> &voices, bool complete)
+{
+    m_voices = voices;
+    m_searchNote->setVisible(!complete);
+    // What the boxes show stays chosen, unless it does not speak here.
+    const QString engine = m_engineBox->currentData().toString();
+    const QString voice = m_voiceBox->currentData().toString();
+    const QSignalBlocker blocker(m_engineBox);
+    m_engineBox->clear();
+    m_engineBox->addItem(QStringLiteral("Automatic"), Automatic);
+    for (const VoiceChoice &choice : std::as_const(m_voices)) {
+        if (m_engineBox->findData(choice.engine) < 0)
+            m_engineBox->addItem(choice.engine, choice.engine);
+    }
+    // One that may be among the voices still to come is kept for now.
+    if (!complete && !engine.isEmpty() && m_engineBox->findData(engine) < 0)
+        m_engineBox->addItem(engine, engine);
+    const int found = m_engineBox->findData(engine);
+    m_engineBox->setCurrentIndex(std::max(0, found));
+    showVoicesOf(m_engineBox->currentData().toString(), found > 0 ? voice : Automatic);
+    if (!complete && found > 0 && m_voiceBox->findData(voice) < 0) {
+        m_voiceBox->addItem(voice, voice);
+        m_voiceBox->setCurrentIndex(m_voiceBox->count() - 1);
+    }
 }
 
 void SpeechSettingsDialog::showVoicesOf(const QString &engine, const QString &selected)

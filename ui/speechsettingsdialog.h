@@ -23,8 +23,8 @@ public:
     // The sliders' steps: tenths of the rate's and the volume's ranges.
     static constexpr int Steps = 10;
 
-    // Asks the speech service for its voices, which may take seconds. current is the choice
-    // in force; OK saves to path.
+    // Asks the speech service for its voices and fills the boxes as they come; meanwhile the
+    // boxes hold the choice in force. current is that choice; OK saves to path.
     SpeechSettingsDialog(const SpeechSettings &current, const QString &path,
                          QWidget *parent = nullptr);
 
@@ -41,6 +41,8 @@ public:
     QPushButton *cancelButton() const { return m_cancelButton; }
     // Says which environment variables override the choice; hidden when none is set.
     QLabel *environmentNote() const { return m_environmentNote; }
+    // Shown while voices are still being looked for.
+    QLabel *searchNote() const { return m_searchNote; }
 
     void accept() override;
     void reject() override;
@@ -50,6 +52,7 @@ signals:
     void settingsChosen(const SpeechSettings &settings);
 
 private:
+    void showVoices(const QList<VoiceChoice> &voices, bool complete);
     void showVoicesOf(const QString &engine, const QString &selected);
     void trySample();
 
@@ -59,6 +62,7 @@ private:
     bool m_tried = false;
 
     QLabel *m_environmentNote = nullptr;
+    QLabel *m_searchNote = nullptr;
     QComboBox *m_engineBox = nullptr;
     QComboBox *m_voiceBox = nullptr;
     QSlider *m_rateSlider = nullptr;

@@ -15,6 +15,7 @@
 #include <QScopedValueRollback>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -258,6 +259,8 @@ void Game::countWords(int letterCount)
 
 void Game::newWord()
 {
+    // A wrong try's sound that still plays says no word again: this one is said now.
+    m_reactionAfterSound.reset();
     leaveWord();
     m_wrongTries = 0;
     if (m_practising && askPracticeWord())
@@ -385,12 +388,22 @@ void Game::speakCurrentWord()
 
 std::optional<Reaction> Game::answer(const QString &typed)
 {
-    if (m_answering)
+    if (m_answering || m_soundPlaying)
         return std::nullopt;
     const QScopedValueRollback<bool> answering(m_answering, true);
 
     const AnswerDecision decision = decideAnswer(typed, m_currentWord, m_wrongTries, m_applause);
     m_wrongTries = decision.wrongAnswers;
+    const bool sound =
+        decision.reaction == Reaction::Applause || decision.reaction == Reaction::TryAgain;
+    // The sound starts before the answer is recorded, which may wait for the disk.
+    if (sound) {
+        // Set first: the sound may end before the signal returns.
+        m_soundPlaying = true;
+        m_reactionAfterSound = decision.reaction;
+        emit playSound(decision.reaction == Reaction::Applause ? SoundId::Applause
+                                                               : SoundId::TryAgain);
+    }
     if (m_asking) {
         if (decision.reaction == Reaction::Applause || decision.reaction == Reaction::ShowCorrect) {
             finishWord(int(m_wrongAttempts.size()) + 1);
@@ -400,11 +413,18 @@ std::optional<Reaction> Game::answer(const QString &typed)
                 finishWord(0);
         }
     }
-    if (decision.reaction == Reaction::Applause)
-        emit playSound(SoundId::Applause);
-    else if (decision.reaction == Reaction::TryAgain)
-        emit playSound(SoundId::TryAgain);
+    if (!sound)
+        emit reacted(decision.reaction);
     return decision.reaction;
+}
+
+void Game::soundEnded()
+{
+    if (!m_soundPlaying)
+        return;
+    m_soundPlaying = false;
+    if (const std::optional<Reaction> reaction = std::exchange(m_reactionAfterSound, {}))
+        emit reacted(*reaction);
 }
 
 void Game::setLanguage(const QString &language)

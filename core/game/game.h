@@ -83,10 +83,14 @@ public:
     // The learner leaves the word (a new word, or the end of the run): after wrong tries it
     // counts as missed.
     void leaveWord();
-    // Decides a typed answer and plays its sound to the end. The view shows the rest of the
-    // reaction. None while an earlier answer's sound still plays: one typed answer is one try,
-    // however often it is sent.
+    // Decides a typed answer and starts its sound; reacted() follows when the sound has
+    // ended, or at once when there is none. None while an earlier answer's sound still
+    // plays: one typed answer is one try, however often it is sent.
     std::optional<Reaction> answer(const QString &typed);
+    // The answer's sound has ended (or will not be heard): answers count again, and the
+    // reaction is shown.
+    void soundEnded();
+    bool soundPlaying() const { return m_soundPlaying; }
 
     QString currentWord() const { return m_currentWord; }
     int currentRow() const { return m_currentRow; }
@@ -164,8 +168,11 @@ signals:
     void speakSlowly(const QString &word);
     // The word the next "New Word" asks, drawn ahead so that it can be made ready to say.
     void nextWordDrawn(const QString &word);
-    // Delivered directly: the sound has ended when the connected slot returns.
+    // An answer's sound is to be played; soundEnded() is to be called when it has ended.
     void playSound(SoundId sound);
+    // The rest of the reaction to an answer is to be shown: when its sound has ended, or
+    // at once when it has none. Not after "New Word" came while the sound played.
+    void reacted(Reaction reaction);
     // A modal message for the user.
     void message(const QString &text);
     // The empty-list check wants the word list in view, to be filled.
@@ -224,6 +231,9 @@ private:
     QPoint m_windowPosition;
     QString m_language = QStringLiteral("en-US");
     bool m_answering = false;
+    // An answer's sound plays: no answer counts until it has ended.
+    bool m_soundPlaying = false;
+    std::optional<Reaction> m_reactionAfterSound;
     // The word being asked, for the record: when it was asked, the wrong answers typed, and
     // whether it is done with.
     bool m_asking = false;

@@ -131,6 +131,8 @@ private:
     ScriptedRandom m_random;
     std::unique_ptr<Game> m_game;
     QStringList m_events;
+    // Whether a sound ends as soon as it starts, or when the test says so.
+    bool m_soundsEndAtOnce = true;
 };
 
 void tst_Game::init()
@@ -141,6 +143,7 @@ void tst_Game::init()
     m_random.calls = 0;
     m_game = std::make_unique<Game>(m_random, m_dir->path());
     m_events.clear();
+    m_soundsEndAtOnce = true;
     record();
 }
 
@@ -156,8 +159,10 @@ void tst_Game::record()
     connect(game, &Game::speak, this, [this](const QString &word) { m_events << speak(word); });
     connect(game, &Game::speakSlowly, this,
             [this](const QString &word) { m_events << speakSlowly(word); });
-    connect(game, &Game::playSound, this, [this](SoundId sound) {
+    connect(game, &Game::playSound, this, [this, game](SoundId sound) {
         m_events << (sound == SoundId::Applause ? ApplauseSound : TryAgainSound);
+        if (m_soundsEndAtOnce)
+            game->soundEnded();
     });
     connect(game, &Game::message, this, [this](const QString &text) { m_events << message(text); });
     connect(game, &Game::wordListWanted, this, [this] { m_events << WordListWanted; });
@@ -385,28 +390,41 @@ void tst_Game::answerWhileItsSoundPlaysIsIgnored()
     m_game->selectLevel(Level::Mixed);
     m_game->setApplause(true);
     m_game->newWord();
+    QList<Reaction> reactions;
+    connect(m_game.get(), &Game::reacted, this, [&reactions](Reaction r) { reactions << r; });
 
-    // A second Return while the sound plays arrives as a nested answer.
-    QList<std::optional<Reaction>> nested;
-    bool answeredAgain = false;
-    const auto answerAgain = connect(m_game.get(), &Game::playSound, this,
-                                     [this, &nested, &typed, &answeredAgain](SoundId) {
-                                         if (std::exchange(answeredAgain, true))
-                                             return;
-                                         nested << m_game->answer(typed);
-                                         nested << m_game->answer("elefant");
-                                     });
+    m_soundsEndAtOnce = false;
     m_events.clear();
-    QVERIFY(m_game->answer(typed).has_value());
-    disconnect(answerAgain);
-
-    QCOMPARE(nested, (QList<std::optional<Reaction>>{std::nullopt, std::nullopt}));
+    const std::optional<Reaction> first = m_game->answer(typed);
+    QVERIFY(first.has_value());
+    QVERIFY(m_game->soundPlaying());
+    // The reaction waits for the sound, and a second Return meanwhile counts no try.
+    QVERIFY(reactions.isEmpty());
+    QCOMPARE(m_game->answer(typed), std::optional<Reaction>());
+    QCOMPARE(m_game->answer("elefant"), std::optional<Reaction>());
     QCOMPARE(m_events, QStringList{sound});
     QCOMPARE(m_game->wrongTries(), tries);
 
+    m_game->soundEnded();
+    QCOMPARE(reactions, QList<Reaction>{*first});
+    QVERIFY(!m_game->soundPlaying());
+    // Ended once is enough: a late second word of the sound's end shows nothing again.
+    m_game->soundEnded();
+    QCOMPARE(reactions.size(), 1);
+
     // Once the sound has ended, answers count again.
+    m_soundsEndAtOnce = true;
     QCOMPARE(m_game->answer("elefant"), Reaction::TryAgain);
     QCOMPARE(m_game->wrongTries(), tries + 1);
+    QCOMPARE(reactions.last(), Reaction::TryAgain);
+
+    // A new word while the wrong try's sound plays: the old reaction is not shown.
+    m_soundsEndAtOnce = false;
+    m_game->newWord();
+    QCOMPARE(m_game->answer("elefant"), Reaction::TryAgain);
+    m_game->newWord();
+    m_game->soundEnded();
+    QCOMPARE(reactions.size(), 2);
 }
 
 void tst_Game::sayAgain_data()
@@ -648,6 +666,7 @@ void tst_Game::wordsAreReportedWhenDone()
     game.words().setWords({"elephant"});
     game.selectLevel(Level::Mixed);
     connect(&game, &Game::speak, this, [&] { asked.append(now); });
+    connect(&game, &Game::playSound, this, [&game] { game.soundEnded(); });
     QStringList seen;
     QList<QDateTime> times;
     connect(&game, &Game::wordFinished, this, [&](const AnswerRecord &answer) {

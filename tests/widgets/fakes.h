@@ -8,12 +8,14 @@
 #include "scriptedrandom.h"
 
 #include <QList>
+#include <QPointer>
 #include <QPrinter>
 #include <QQueue>
 #include <QStringList>
 #include <QUrl>
 
 #include <functional>
+#include <utility>
 
 struct FakeSpeech final : Speech {
     QStringList spoken;
@@ -23,8 +25,15 @@ struct FakeSpeech final : Speech {
         double rate;
     };
     QList<RatedWord> spokenWithRate;
-    QList<VoiceChoice> available; // what voices() answers
+    QList<VoiceChoice> available; // what findVoices() answers
     int voiceQueries = 0;
+    // While set, the voices are not given until giveVoices().
+    bool holdVoices = false;
+    struct VoiceQuery {
+        QPointer<QObject> receiver;
+        VoicesFound found;
+    };
+    QList<VoiceQuery> voiceQueriesWaiting;
     QList<SpeechSettings> applied;
 
     void say(const QString &text) override { spoken.append(text); }
@@ -32,23 +41,55 @@ struct FakeSpeech final : Speech {
     {
         spokenWithRate.append({text, rate});
     }
-    QList<VoiceChoice> voices() override
+    void findVoices(QObject *receiver, VoicesFound found) override
     {
         ++voiceQueries;
-        return available;
+        if (holdVoices)
+            voiceQueriesWaiting.append({receiver, std::move(found)});
+        else
+            found(available, true);
+    }
+    // Answers the queries waiting with the voices available now.
+    void giveVoices(bool complete)
+    {
+        const QList<VoiceQuery> queries =
+            complete ? std::exchange(voiceQueriesWaiting, {}) : voiceQueriesWaiting;
+        for (const VoiceQuery &query : queries) {
+            if (query.receiver)
+                query.found(available, complete);
+        }
     }
     void applySettings(const SpeechSettings &settings) override { applied.append(settings); }
 };
 
 struct FakeSound final : SoundPlayer {
     QList<SoundId> played;
-    // Runs while the sound "plays", as events would.
+    // Runs while the sound "plays", before it ends.
     std::function<void(SoundId)> whilePlaying;
-    void playToEnd(SoundId sound) override
+    // While set, a sound plays until end(); otherwise it ends before play() returns.
+    bool holding = false;
+    QList<std::function<void()>> playing;
+
+    void play(SoundId sound, QObject *receiver, std::function<void()> ended) override
     {
         played.append(sound);
         if (whilePlaying)
             whilePlaying(sound);
+        auto end = [guard = QPointer<QObject>(receiver), ended = std::move(ended)] {
+            if (guard)
+                ended();
+        };
+        if (holding)
+            playing.append(std::move(end));
+        else
+            end();
+    }
+    // Ends every sound that plays.
+    void end()
+    {
+        const QList<std::function<void()>> ending = std::exchange(playing, {});
+        for (const auto &ended : ending)
+            ended();
     }
 };
 

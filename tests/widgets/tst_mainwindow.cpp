@@ -41,6 +41,8 @@ private slots:
     void correctDisplayEndsAfterASecond();
     void thirdWrongTryShowsTheWordForThreeSeconds();
     void returnWhileTheSoundPlaysCountsNoTry();
+    void reactionWaitsForTheSound_data();
+    void reactionWaitsForTheSound();
     void choosingALevelShowsWhereTheCheckEnds();
     void emptyListBringsTheWordListIntoView_data();
     void emptyListBringsTheWordListIntoView();
@@ -223,6 +225,48 @@ void tst_MainWindow::returnWhileTheSoundPlaysCountsNoTry()
     QCOMPARE(m_app->game().wrongTries(), 1);
     QCOMPARE(m_fakes->speech.spoken, (QStringList{"elephant", "elephant"}));
     QCOMPARE(field->text(), QString());
+}
+
+void tst_MainWindow::reactionWaitsForTheSound_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("sound");
+    QTest::addColumn<QStringList>("spokenAfter");
+
+    QTest::newRow("applause") << "elephant" << int(SoundId::Applause) << QStringList{"elephant"};
+    QTest::newRow("try again") << "elefant" << int(SoundId::TryAgain)
+                               << QStringList{"elephant", "elephant"};
+}
+
+void tst_MainWindow::reactionWaitsForTheSound()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, sound);
+    QFETCH(QStringList, spokenAfter);
+    MainWindow *w = start({"elephant"}, {"Mixed", "True", "20", "50"});
+    QVERIFY(w);
+    QLineEdit *field = w->answerField();
+    w->newWordButton()->click();
+    m_fakes->sound.holding = true;
+    QTest::keyClicks(field, typed);
+    QTest::keyClick(field, Qt::Key_Return);
+
+    // The window goes on serving events while the sound plays: nothing more has happened,
+    // and Return again counts no try.
+    QCOMPARE(m_fakes->sound.played, QList<SoundId>{SoundId(sound)});
+    QTest::qWait(50);
+    QCOMPARE(field->text(), typed);
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(m_fakes->sound.played.size(), 1);
+    QCOMPARE(m_app->game().wrongTries(), sound == int(SoundId::TryAgain) ? 1 : 0);
+    QCOMPARE(m_fakes->speech.spoken, QStringList{"elephant"});
+
+    m_fakes->sound.end();
+    QCOMPARE(field->text(), QString());
+    QCOMPARE(m_fakes->speech.spoken, spokenAfter);
+    QTest::keyClicks(field, "elefant");
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(m_fakes->sound.played.size(), 2);
 }
 
 void tst_MainWindow::choosingALevelShowsWhereTheCheckEnds()

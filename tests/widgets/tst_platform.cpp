@@ -5,10 +5,12 @@
 #include "platform/qtsound.h"
 #include "platform/qtspeech.h"
 
-#include <QElapsedTimer>
+#include <QLocalServer>
 #include <QMutex>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextToSpeech>
 
 namespace {
 
@@ -48,10 +50,15 @@ public:
             const QMutexLocker locker(&m_log.lock);
             m_log.rendered.append(m_engine + QLatin1Char(':') + text);
         }
+        // An engine busy for as long as the test wants, deaf to being stopped.
+        if (gate)
+            gate->acquire();
         if (m_broken)
             return {};
         return {QByteArray(3200, '\0'), 16000};
     }
+
+    QSemaphore *gate = nullptr;
 
 private:
     QString m_engine;
@@ -68,8 +75,11 @@ private slots:
     void soundLengthsComeFromTheWavHeaders_data();
     void soundLengthsComeFromTheWavHeaders();
     void soundsDecodeToTheirLength();
-    void soundWaitEndsWithoutASoundServer();
+    void soundEndsWithoutASoundServer();
     void missingSpeechEngineIsReportedOnce();
+    void overLongTextIsCut();
+    void closingDoesNotWaitForABusyEngine();
+    void voicesComeWhileSpeechDispatcherDoesNotAnswer();
     void fliteVoicesByLanguage_data();
     void fliteVoicesByLanguage();
     void fliteRendersAtTheRate();
@@ -142,22 +152,30 @@ void tst_Platform::soundsDecodeToTheirLength()
     QVERIFY(QtSoundPlayer::decode(dir.filePath("missing.wav")).isEmpty());
 }
 
-void tst_Platform::soundWaitEndsWithoutASoundServer()
+void tst_Platform::soundEndsWithoutASoundServer()
 {
-    // Without a sound server a QSoundEffect can report "playing" for ever: each wait must
-    // still end, within the sound's length and the player's margin for loading it (with
-    // room to spare for a busy machine), and each sound can be asked for again.
+    // Without a sound server the output never says a sound was heard: each sound still
+    // ends, once, and play() returns at once; a receiver that is gone hears nothing.
     qputenv("PULSE_SERVER", "unix:/nonexistent");
     AudioOutput output;
     QtSoundPlayer player(output);
+    QObject receiver;
+    QList<SoundId> ended;
     for (SoundId sound : {SoundId::TryAgain, SoundId::Applause, SoundId::TryAgain}) {
+        const qsizetype before = ended.size();
+        player.play(sound, &receiver, [&ended, sound] { ended.append(sound); });
+        // Returned at once: the end comes later, from the event loop.
+        QCOMPARE(ended.size(), before);
         const int bound = QtSoundPlayer::durationMs(QtSoundPlayer::resourcePath(sound)) + 1500;
-        QElapsedTimer waited;
-        waited.start();
-        player.playToEnd(sound);
-        QVERIFY2(waited.elapsed() < bound + 5000,
-                 qPrintable(QStringLiteral("waited %1 ms").arg(waited.elapsed())));
+        QTRY_COMPARE_WITH_TIMEOUT(ended.size(), before + 1, bound + 5000);
     }
+    QCOMPARE(ended, (QList<SoundId>{SoundId::TryAgain, SoundId::Applause, SoundId::TryAgain}));
+    {
+        QObject gone;
+        player.play(SoundId::TryAgain, &gone, [&ended] { ended.append(SoundId::Applause); });
+    }
+    QTest::qWait(QtSoundPlayer::durationMs(QtSoundPlayer::resourcePath(SoundId::TryAgain)) + 2000);
+    QCOMPARE(ended.size(), 3);
 }
 
 void tst_Platform::missingSpeechEngineIsReportedOnce()
@@ -177,6 +195,88 @@ void tst_Platform::missingSpeechEngineIsReportedOnce()
     QCOMPARE(fakes.messages.shown.size(), 1);
     QVERIFY(fakes.messages.shown.first().contains("no-such-engine"));
     QVERIFY(fakes.messages.shown.first().contains("speech-dispatcher"));
+}
+
+void tst_Platform::overLongTextIsCut()
+{
+    // A damaged list's one-line "word" of megabytes: what is rendered is cut, and flite
+    // itself cuts what it is given.
+    Fakes fakes;
+    qputenv("PULSE_SERVER", "unix:/nonexistent");
+    ScriptedRenderer::Log log;
+    const QString huge(1'000'000, QLatin1Char('a'));
+    {
+        AudioOutput output;
+        QtSpeech speech(output, [&log] { return scripted(log, false); });
+        speech.prepare(QString(huge).replace(QLatin1Char('a'), QLatin1Char('b')));
+        speech.say(huge);
+        QTRY_COMPARE(log.taken().size(), 2);
+    }
+    QCOMPARE(log.taken(), (QStringList{"first:" + QString(MaxSpokenLength, QLatin1Char('b')),
+                                       "first:" + QString(MaxSpokenLength, QLatin1Char('a'))}));
+
+    FliteRenderer flite;
+    const RenderedSpeech cut = flite.render(huge, 1);
+    const RenderedSpeech bounded = flite.render(huge.left(MaxSpokenLength), 1);
+    QCOMPARE(cut.samples.size(), bounded.samples.size());
+    // A surrogate pair at the bound is not split.
+    const QString pairs =
+        QString(MaxSpokenLength - 1, QLatin1Char('a')) + QString::fromUcs4(U"\U0001F418");
+    QCOMPARE(spokenText(pairs).size(), MaxSpokenLength - 1);
+}
+
+void tst_Platform::closingDoesNotWaitForABusyEngine()
+{
+    Fakes fakes;
+    qputenv("PULSE_SERVER", "unix:/nonexistent");
+    ScriptedRenderer::Log log;
+    QSemaphore gate;
+    {
+        AudioOutput output;
+        QtSpeech speech(output, [&log, &gate] {
+            QtSpeech::Renderers renderers = scripted(log, false);
+            static_cast<ScriptedRenderer *>(renderers.front().get())->gate = &gate;
+            return renderers;
+        });
+        speech.say("cat");
+        QTRY_COMPARE(log.taken(), QStringList{"first:cat"});
+        // Ends although the render does not: the engine is left to end by itself.
+    }
+    gate.release();
+    // Its word is not played through the output that is gone, nor any other.
+    QTest::qWait(200);
+    QCOMPARE(log.taken(), QStringList{"first:cat"});
+}
+
+void tst_Platform::voicesComeWhileSpeechDispatcherDoesNotAnswer()
+{
+    if (!QTextToSpeech::availableEngines().contains(QStringLiteral("speechd")))
+        QSKIP("Qt's speech-dispatcher plugin is not installed");
+    // A speech-dispatcher whose socket takes connections and never answers.
+    QTemporaryDir dir;
+    QLocalServer deaf;
+    QVERIFY(deaf.listen(dir.filePath("speechd.sock")));
+    qputenv("SPEECHD_ADDRESS", "unix_socket:" + dir.filePath("speechd.sock").toUtf8());
+    Fakes fakes;
+    qputenv("PULSE_SERVER", "unix:/nonexistent");
+    ScriptedRenderer::Log log;
+    QList<QList<VoiceChoice>> answers;
+    QList<bool> complete;
+    {
+        AudioOutput output;
+        QtSpeech speech(output, [&log] { return scripted(log, false); });
+        QObject receiver;
+        speech.findVoices(&receiver, [&](const QList<VoiceChoice> &voices, bool all) {
+            answers.append(voices);
+            complete.append(all);
+        });
+        // The engines here answer; speech-dispatcher never does, and closing ends anyway.
+        QTRY_COMPARE(answers.size(), 1);
+        QTest::qWait(300);
+    }
+    qunsetenv("SPEECHD_ADDRESS");
+    QCOMPARE(complete, QList<bool>{false});
+    QCOMPARE(answers.first(), (QList<VoiceChoice>{{"first", "voice"}, {"second", "voice"}}));
 }
 
 void tst_Platform::fliteVoicesByLanguage_data()

@@ -55,6 +55,8 @@ private slots:
     void cleanup();
 
     void offersOnlyTheVoicesThatSpeak();
+    void voicesThatNeverComeLeaveItUsable();
+    void voicesFillInAsTheyCome();
     void showsTheChoiceInForce_data();
     void showsTheChoiceInForce();
     void trySaysTheSampleWithTheChoice_data();
@@ -122,6 +124,61 @@ void tst_SpeechSettingsDialog::offersOnlyTheVoicesThatSpeak()
     QCOMPARE(itemData(dialog->voiceBox()), (QStringList{"", "English (America)"}));
     QCOMPARE(dialog->voiceBox()->currentIndex(), 0);
     // Choosing applies nothing before "Try" or OK.
+    QVERIFY(m_fakes->speech.applied.isEmpty());
+}
+
+void tst_SpeechSettingsDialog::voicesThatNeverComeLeaveItUsable()
+{
+    // A speech-dispatcher that never answers: the dialog opens at once, says it is looking,
+    // and OK keeps the choice in force with what was changed.
+    m_fakes->speech.holdVoices = true;
+    SpeechSettingsDialog *dialog = open(settings("speechd", "English (America)", 0, 1));
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QCOMPARE(m_fakes->speech.voiceQueries, 1);
+    QVERIFY(dialog->searchNote()->isVisible());
+    QCOMPARE(dialog->engineBox()->currentData().toString(), QStringLiteral("speechd"));
+    QCOMPARE(dialog->voiceBox()->currentData().toString(), QStringLiteral("English (America)"));
+    QTest::keyClick(dialog->rateSlider(), Qt::Key_Home);
+    QCOMPARE(dialog->rateSlider()->value(), -SpeechSettingsDialog::Steps);
+
+    QSignalSpy chosen(dialog, &SpeechSettingsDialog::settingsChosen);
+    dialog->okButton()->click();
+    QCOMPARE(chosen.size(), 1);
+    const SpeechSettings kept = SpeechSettings::load(path());
+    QCOMPARE(kept.engine, QStringLiteral("speechd"));
+    QCOMPARE(kept.voice, QStringLiteral("English (America)"));
+    QCOMPARE(kept.rate, -1.0);
+    // The answer that comes after the dialog is gone reaches nothing.
+    QTRY_VERIFY(!m_dialog);
+    m_fakes->speech.giveVoices(true);
+}
+
+void tst_SpeechSettingsDialog::voicesFillInAsTheyCome()
+{
+    m_fakes->speech.holdVoices = true;
+    const QList<VoiceChoice> all = m_fakes->speech.available;
+    SpeechSettingsDialog *dialog = open(settings("speechd", "English (America)", 0, 1));
+    QCOMPARE(itemData(dialog->engineBox()), (QStringList{"", "speechd"}));
+
+    // The engines here answer first: the saved speech-dispatcher voice stays chosen while
+    // speech-dispatcher has not answered.
+    m_fakes->speech.available = {{"flite", "kal16"}, {"flite", "slt"}};
+    m_fakes->speech.giveVoices(false);
+    QVERIFY(dialog->searchNote()->isVisible());
+    QCOMPARE(itemData(dialog->engineBox()), (QStringList{"", "flite", "speechd"}));
+    QCOMPARE(dialog->engineBox()->currentData().toString(), QStringLiteral("speechd"));
+    QCOMPARE(dialog->voiceBox()->currentData().toString(), QStringLiteral("English (America)"));
+
+    // The learner picks another voice meanwhile; the last answer leaves it chosen.
+    choose(dialog->engineBox(), "flite");
+    choose(dialog->voiceBox(), "slt");
+    m_fakes->speech.available = all;
+    m_fakes->speech.giveVoices(true);
+    QVERIFY(!dialog->searchNote()->isVisible());
+    QCOMPARE(itemData(dialog->engineBox()), (QStringList{"", "speechd", "flite"}));
+    QCOMPARE(dialog->engineBox()->currentData().toString(), QStringLiteral("flite"));
+    QCOMPARE(itemData(dialog->voiceBox()), (QStringList{"", "kal16", "slt"}));
+    QCOMPARE(dialog->voiceBox()->currentData().toString(), QStringLiteral("slt"));
     QVERIFY(m_fakes->speech.applied.isEmpty());
 }
 

@@ -25,7 +25,7 @@ struct WarmUpCounter final : Speech {
         ++warmUps;
         calls.append(QStringLiteral("warm up"));
     }
-    QList<VoiceChoice> voices() override { return {}; }
+    void findVoices(QObject *, VoicesFound found) override { found({}, true); }
     void applySettings(const SpeechSettings &settings) override
     {
         applied.append(settings);
