@@ -9,6 +9,7 @@
 #include "core/words/listindex.h"
 #include "core/words/wordfiles.h"
 #include "core/words/wordlist.h"
+#include "core/words/wordlists.h"
 #include "scriptedrandom.h"
 #include "testfiles.h"
 
@@ -46,11 +47,11 @@ struct Run {
     QStringList names() const
     {
         QStringList names;
-        for (const ListIndex::Entry &list : game.lists())
+        for (const ListIndex::Entry &list : game.wordLists().lists())
             names.append(list.name);
         return names;
     }
-    QString currentName() const { return game.lists().at(game.currentList()).name; }
+    QString currentName() const { return game.wordLists().lists().at(game.wordLists().currentList()).name; }
 };
 
 QStringList wordsIn(const QString &path)
@@ -103,11 +104,11 @@ void tst_GameLists::dictionaryAloneIsOneList()
     writeFile(path("vorblydictionary.txt"), "horse\ncat\n");
     Run run(m_dir->path());
     QCOMPARE(run.names(), QStringList{QStringLiteral("My words")});
-    QCOMPARE(run.game.currentList(), 0);
+    QCOMPARE(run.game.wordLists().currentList(), 0);
     QCOMPARE(run.game.language(), QStringLiteral("en-US"));
     QCOMPARE(run.words(), words({"horse", "cat"}));
     // Reading writes nothing.
-    QVERIFY(!QFileInfo::exists(run.game.indexPath()));
+    QVERIFY(!QFileInfo::exists(run.game.wordLists().indexPath()));
     QVERIFY(run.messages.isEmpty());
 }
 
@@ -116,26 +117,26 @@ void tst_GameLists::addChooseAndRestart()
     writeFile(path("vorblydictionary.txt"), "horse\ncat\n");
     {
         Run run(m_dir->path());
-        QVERIFY(run.game.addWord(QStringLiteral("zebra")));
+        QVERIFY(run.game.wordLists().addWord(QStringLiteral("zebra")));
         // A name is text, never a path.
-        QVERIFY(run.game.addList(QStringLiteral("../French animals"), QStringLiteral("fr")));
+        QVERIFY(run.game.wordLists().addList(QStringLiteral("../French animals"), QStringLiteral("fr")));
         QCOMPARE(run.names(),
                  QStringList({QStringLiteral("My words"), QStringLiteral("../French animals")}));
-        QCOMPARE(run.game.currentList(), 1);
-        QCOMPARE(run.game.currentListPath(), path("vorblylist-2.txt"));
+        QCOMPARE(run.game.wordLists().currentList(), 1);
+        QCOMPARE(run.game.wordLists().currentListPath(), path("vorblylist-2.txt"));
         QVERIFY(run.words().isEmpty());
         QCOMPARE(run.game.language(), QStringLiteral("fr"));
         QCOMPARE(run.languages, QStringList{QStringLiteral("fr")});
-        QVERIFY(run.game.addWord(QString::fromUtf8("éléphant")));
-        QVERIFY(run.game.addWord(QStringLiteral("chat")));
+        QVERIFY(run.game.wordLists().addWord(QString::fromUtf8("éléphant")));
+        QVERIFY(run.game.wordLists().addWord(QStringLiteral("chat")));
         QCOMPARE(wordsIn(path("vorblylist-2.txt")), words({"chat", "éléphant"}));
 
-        QVERIFY(run.game.addList(QStringLiteral("Week 12"), QStringLiteral("en-GB")));
-        QVERIFY(run.game.addWord(QStringLiteral("colour")));
-        run.game.chooseList(1);
+        QVERIFY(run.game.wordLists().addList(QStringLiteral("Week 12"), QStringLiteral("en-GB")));
+        QVERIFY(run.game.wordLists().addWord(QStringLiteral("colour")));
+        run.game.wordLists().chooseList(1);
         QCOMPARE(run.words(), words({"chat", "éléphant"}));
         QCOMPARE(run.game.language(), QStringLiteral("fr"));
-        run.game.setListLanguage(QStringLiteral("nl"));
+        run.game.wordLists().setListLanguage(QStringLiteral("nl"));
         QCOMPARE(run.game.language(), QStringLiteral("nl"));
         QVERIFY(run.messages.isEmpty());
     }
@@ -151,14 +152,14 @@ void tst_GameLists::addChooseAndRestart()
     QCOMPARE(again.names(),
              QStringList({QStringLiteral("My words"), QStringLiteral("../French animals"),
                           QStringLiteral("Week 12")}));
-    QCOMPARE(again.game.currentList(), 1);
+    QCOMPARE(again.game.wordLists().currentList(), 1);
     QCOMPARE(again.words(), words({"chat", "éléphant"}));
     QCOMPARE(again.game.language(), QStringLiteral("nl"));
     QCOMPARE(again.languages, QStringList{QStringLiteral("nl")});
-    again.game.chooseList(2);
+    again.game.wordLists().chooseList(2);
     QCOMPARE(again.game.language(), QStringLiteral("en-GB"));
     QCOMPARE(again.words(), words({"colour"}));
-    again.game.chooseList(0);
+    again.game.wordLists().chooseList(0);
     QCOMPARE(again.words(), words({"cat", "horse", "zebra"}));
     QCOMPARE(again.game.language(), QStringLiteral("en-US"));
 }
@@ -167,11 +168,11 @@ void tst_GameLists::leavingAListAppliesTheRulesOfLeavingTheWordList()
 {
     writeFile(path("vorblydictionary.txt"), "horse\ncat\n");
     Run run(m_dir->path());
-    QVERIFY(run.game.addList(QStringLiteral("Empty"), QStringLiteral("de")));
+    QVERIFY(run.game.wordLists().addList(QStringLiteral("Empty"), QStringLiteral("de")));
     QVERIFY(run.messages.isEmpty());
     // The new list is empty; leaving it fills it with the built-in set of its language, as
     // leaving the word list window does, and saves it before the other list is read.
-    run.game.chooseList(0);
+    run.game.wordLists().chooseList(0);
     QCOMPARE(run.messages, QStringList{UsingDefault});
     QCOMPARE(wordsIn(path("vorblylist-2.txt")), BuiltInSets::words(QStringLiteral("de")));
     QCOMPARE(run.words(), words({"horse", "cat"}));
@@ -186,11 +187,11 @@ void tst_GameLists::theWordAskedStaysAcrossAListChange()
                      [&said](const QString &word) { said.append(word); });
     run.random.draws = {1};
     run.game.newWord();
-    QVERIFY(run.game.addList(QStringLiteral("Other"), QStringLiteral("en-US")));
-    QVERIFY(run.game.addWord(QStringLiteral("owl")));
-    QVERIFY(run.game.addWord(QStringLiteral("zebra")));
+    QVERIFY(run.game.wordLists().addList(QStringLiteral("Other"), QStringLiteral("en-US")));
+    QVERIFY(run.game.wordLists().addWord(QStringLiteral("owl")));
+    QVERIFY(run.game.wordLists().addWord(QStringLiteral("zebra")));
     run.game.sayAgain();
-    run.game.chooseList(0);
+    run.game.wordLists().chooseList(0);
     run.game.sayAgain();
     QCOMPARE(said, QStringList(3, QStringLiteral("cat")));
 }
@@ -198,12 +199,12 @@ void tst_GameLists::theWordAskedStaysAcrossAListChange()
 void tst_GameLists::renameKeepsTheFile()
 {
     Run run(m_dir->path());
-    QVERIFY(run.game.addList(QStringLiteral("Week 12"), QStringLiteral("en-US")));
-    QVERIFY(!run.game.renameList(1, QStringLiteral("  \t")));
-    QVERIFY(run.game.renameList(1, QStringLiteral(" Week\t13 ")));
-    QVERIFY(run.game.renameList(0, QStringLiteral("Mine")));
+    QVERIFY(run.game.wordLists().addList(QStringLiteral("Week 12"), QStringLiteral("en-US")));
+    QVERIFY(!run.game.wordLists().renameList(1, QStringLiteral("  \t")));
+    QVERIFY(run.game.wordLists().renameList(1, QStringLiteral(" Week\t13 ")));
+    QVERIFY(run.game.wordLists().renameList(0, QStringLiteral("Mine")));
     QCOMPARE(run.names(), QStringList({QStringLiteral("Mine"), QStringLiteral("Week 13")}));
-    QCOMPARE(run.game.lists().at(1).fileName, QStringLiteral("vorblylist-2.txt"));
+    QCOMPARE(run.game.wordLists().lists().at(1).fileName, QStringLiteral("vorblylist-2.txt"));
 
     Run again(m_dir->path());
     QCOMPARE(again.names(), QStringList({QStringLiteral("Mine"), QStringLiteral("Week 13")}));
@@ -242,20 +243,20 @@ void tst_GameLists::deleteList()
     writeFile(path("vorblydictionary.txt"), "horse\n");
     {
         Run run(m_dir->path());
-        QVERIFY(run.game.addList(QStringLiteral("B"), QStringLiteral("de")));
-        run.game.addWord(QStringLiteral("beta"));
-        QVERIFY(run.game.addList(QStringLiteral("C"), QStringLiteral("fr")));
-        run.game.addWord(QStringLiteral("gamma"));
-        run.game.chooseList(inUse);
+        QVERIFY(run.game.wordLists().addList(QStringLiteral("B"), QStringLiteral("de")));
+        run.game.wordLists().addWord(QStringLiteral("beta"));
+        QVERIFY(run.game.wordLists().addList(QStringLiteral("C"), QStringLiteral("fr")));
+        run.game.wordLists().addWord(QStringLiteral("gamma"));
+        run.game.wordLists().chooseList(inUse);
     }
-    const QString file = Run(m_dir->path()).game.lists().value(deleted).fileName;
+    const QString file = Run(m_dir->path()).game.wordLists().lists().value(deleted).fileName;
 
     Run run(m_dir->path());
-    QCOMPARE(run.game.deleteList(deleted), removed);
+    QCOMPARE(run.game.wordLists().deleteList(deleted), removed);
     QCOMPARE(run.names(), names);
     QCOMPARE(run.currentName(), nowInUse);
     QCOMPARE(run.words(), words);
-    QCOMPARE(run.game.language(), run.game.lists().at(run.game.currentList()).language);
+    QCOMPARE(run.game.language(), run.game.wordLists().lists().at(run.game.wordLists().currentList()).language);
     if (deleted > 0 && !file.isEmpty())
         QCOMPARE(QFileInfo::exists(m_dir->filePath(file)), !removed);
     QVERIFY(QFileInfo::exists(path("vorblydictionary.txt")));
@@ -273,13 +274,13 @@ void tst_GameLists::importMakesANewList()
     writeFile(file, "Hund\nKatze\nab\nStra\xc3\x9f"
                     "e\n");
     Run run(m_dir->path());
-    run.game.setListLanguage(QStringLiteral("de"));
-    QVERIFY(run.game.importList(file));
+    run.game.wordLists().setListLanguage(QStringLiteral("de"));
+    QVERIFY(run.game.wordLists().importList(file));
     QCOMPARE(run.names(), QStringList({QStringLiteral("My words"), QStringLiteral("Tiere")}));
-    QCOMPARE(run.game.currentList(), 1);
+    QCOMPARE(run.game.wordLists().currentList(), 1);
     QCOMPARE(run.game.language(), QStringLiteral("de"));
     QCOMPARE(run.words(), words({"Hund", "Katze", "Straße"}));
-    QCOMPARE(wordsIn(run.game.currentListPath()), run.words());
+    QCOMPARE(wordsIn(run.game.wordLists().currentListPath()), run.words());
     QCOMPARE(run.messages, QStringList{ShortRemoved});
     QCOMPARE(wordsIn(path("vorblydictionary.txt")), words({"horse"}));
 }
@@ -288,12 +289,12 @@ void tst_GameLists::unreadableImportChangesNothing()
 {
     writeFile(path("vorblydictionary.txt"), "horse\n");
     Run run(m_dir->path());
-    QVERIFY(!run.game.importList(m_dir->filePath(QStringLiteral("missing.txt"))));
-    QVERIFY(!run.game.importList(m_dir->path()));
+    QVERIFY(!run.game.wordLists().importList(m_dir->filePath(QStringLiteral("missing.txt"))));
+    QVERIFY(!run.game.wordLists().importList(m_dir->path()));
     QCOMPARE(run.names(), QStringList{QStringLiteral("My words")});
     QCOMPARE(run.messages.size(), 2);
     QVERIFY(run.messages.at(0).startsWith(QStringLiteral("The file ")));
-    QVERIFY(!QFileInfo::exists(run.game.indexPath()));
+    QVERIFY(!QFileInfo::exists(run.game.wordLists().indexPath()));
     QVERIFY(!QFileInfo::exists(path("vorblylist-2.txt")));
 }
 
@@ -327,14 +328,14 @@ void tst_GameLists::damagedIndexLosesNoList()
     Run run(m_dir->path());
     QCOMPARE(run.names(), QStringList({QStringLiteral("My words"), QStringLiteral("Word list 2"),
                                        QStringLiteral("Word list 5")}));
-    QCOMPARE(run.game.currentList(), 0);
+    QCOMPARE(run.game.wordLists().currentList(), 0);
     QCOMPARE(run.words(), words({"horse"}));
     QCOMPARE(run.messages.size(), 1);
     QVERIFY(run.messages.first().startsWith(
         QStringLiteral("The index of your word lists could not be read from ")));
 
     // Editing words does not touch the index; nor does a list the learner did not change.
-    QVERIFY(run.game.addWord(QStringLiteral("zebra")));
+    QVERIFY(run.game.wordLists().addWord(QStringLiteral("zebra")));
     run.game.finishEditing();
     if (QFileInfo(path("vorblylists.txt")).isFile())
         QCOMPARE(bytesOf(path("vorblylists.txt")), index);
@@ -342,7 +343,7 @@ void tst_GameLists::damagedIndexLosesNoList()
     // A change of the lists makes the index whole again.
     if (QFileInfo(path("vorblylists.txt")).isDir())
         QVERIFY(QDir(path("vorblylists.txt")).removeRecursively());
-    QVERIFY(run.game.renameList(2, QStringLiteral("Chats")));
+    QVERIFY(run.game.wordLists().renameList(2, QStringLiteral("Chats")));
     const auto saved = ListIndex::parse(bytesOf(path("vorblylists.txt")));
     QVERIFY(saved);
     QCOMPARE(saved->entries.size(), 3);
@@ -359,7 +360,7 @@ void tst_GameLists::listFilesTheIndexMissesComeBack()
 {
     {
         Run run(m_dir->path());
-        QVERIFY(run.game.addList(QStringLiteral("Kept"), QStringLiteral("it")));
+        QVERIFY(run.game.wordLists().addList(QStringLiteral("Kept"), QStringLiteral("it")));
     }
     // A list file made when the index could not be saved after it.
     writeFile(path("vorblylist-4.txt"), "ciao\n");
@@ -367,11 +368,11 @@ void tst_GameLists::listFilesTheIndexMissesComeBack()
     QCOMPARE(run.names(), QStringList({QStringLiteral("My words"), QStringLiteral("Kept"),
                                        QStringLiteral("Word list 4")}));
     QVERIFY(run.messages.isEmpty());
-    run.game.chooseList(2);
+    run.game.wordLists().chooseList(2);
     QCOMPARE(run.words(), words({"ciao"}));
     // A new list takes a file no other list has.
-    QVERIFY(run.game.addList(QStringLiteral("New"), QStringLiteral("it")));
-    QCOMPARE(run.game.lists().last().fileName, QStringLiteral("vorblylist-5.txt"));
+    QVERIFY(run.game.wordLists().addList(QStringLiteral("New"), QStringLiteral("it")));
+    QCOMPARE(run.game.wordLists().lists().last().fileName, QStringLiteral("vorblylist-5.txt"));
 }
 
 QTEST_GUILESS_MAIN(tst_GameLists)

@@ -9,6 +9,7 @@
 #include "core/words/defaultwords.h"
 #include "core/words/wordfiles.h"
 #include "core/words/wordlist.h"
+#include "core/words/wordlists.h"
 #include "localeenvironment.h"
 #include "scriptedrandom.h"
 #include "testfiles.h"
@@ -58,7 +59,7 @@ struct Run {
     QStringList words() const { return game.words().words(); }
     QStringList saved() const
     {
-        const WordFiles::Loaded loaded = WordFiles::readDictionary(game.dictionaryPath());
+        const WordFiles::Loaded loaded = WordFiles::readDictionary(game.wordLists().dictionaryPath());
         return loaded.ok() ? loaded.words : QStringList{QStringLiteral("<unreadable>")};
     }
 };
@@ -172,15 +173,15 @@ void tst_GameWordList::edits()
 
     const std::unique_ptr<Run> run = startOn(dictionary);
     if (edit == QLatin1String("add"))
-        QCOMPARE(run->game.addWord(argument), messages.isEmpty());
+        QCOMPARE(run->game.wordLists().addWord(argument), messages.isEmpty());
     else if (edit == QLatin1String("remove"))
-        run->game.removeWord(argument.toInt());
+        run->game.wordLists().removeWord(argument.toInt());
     else if (edit == QLatin1String("built-in"))
-        run->game.useBuiltInWords();
+        run->game.wordLists().useBuiltInWords();
     else if (edit == QLatin1String("clear"))
-        run->game.clearWords();
+        run->game.wordLists().clearWords();
     else
-        run->game.keepLongWords();
+        run->game.wordLists().keepLongWords();
 
     QCOMPARE(run->words(), words);
     QCOMPARE(run->messages, messages);
@@ -243,7 +244,7 @@ void tst_GameWordList::importWords()
         writeFile(path, file);
     else if (kind == QLatin1String("folder"))
         QVERIFY(QDir().mkpath(path));
-    run->game.importWords(kind == QLatin1String("cancel") ? QString() : path);
+    run->game.wordLists().importWords(kind == QLatin1String("cancel") ? QString() : path);
 
     QCOMPARE(run->words(), words);
     if (messages == QStringList{"<not loaded>"}) {
@@ -320,7 +321,7 @@ void tst_GameWordList::finishEditing()
     if (!imported.isEmpty()) {
         const QString path = m_dir->filePath(QStringLiteral("imported.txt"));
         writeFile(path, imported);
-        run->game.importWords(path);
+        run->game.wordLists().importWords(path);
     }
     run->messages.clear();
     run->levels.clear();
@@ -371,13 +372,13 @@ void tst_GameWordList::unreadableDictionaryIsKeptUntilTheListChanges()
     // alone, and the failure is told once.
     run.game.loadWordList();
     run.game.finishEditing();
-    QVERIFY(!run.game.saveWordList());
+    QVERIFY(!run.game.wordLists().save());
     run.game.finishEditing();
     QVERIFY(untouched());
     QCOMPARE(run.messages.size(), 1);
 
     // A word the user adds makes the list theirs: it is saved over the old file.
-    QVERIFY(run.game.addWord(QStringLiteral("zzyzx")));
+    QVERIFY(run.game.wordLists().addWord(QStringLiteral("zzyzx")));
     if (replacedAfterChange) {
         QCOMPARE(run.messages.size(), 1);
         QVERIFY(run.words().contains(QStringLiteral("zzyzx")));
@@ -399,9 +400,9 @@ void tst_GameWordList::failedSaveIsToldOnceAndTheListKept()
     run.game.loadWordList();
     QCOMPARE(run.messages, QStringList());
 
-    run.game.clearWords();
+    run.game.wordLists().clearWords();
     for (const char *word : {"zzyzx", "cat", "zzyzy"})
-        QVERIFY(run.game.addWord(QLatin1String(word)));
+        QVERIFY(run.game.wordLists().addWord(QLatin1String(word)));
     const QStringList words{"cat", "zzyzx", "zzyzy"};
     QCOMPARE(run.words(), words);
     QCOMPARE(run.messages.size(), 1);
@@ -418,8 +419,8 @@ void tst_GameWordList::failedSaveIsToldOnceAndTheListKept()
 
     // A file the user chose is told every time it fails.
     const QString blocked = folder() + QStringLiteral("/export.txt");
-    QVERIFY(!run.game.exportWords(blocked));
-    QVERIFY(!run.game.exportWords(blocked));
+    QVERIFY(!run.game.wordLists().exportWords(blocked));
+    QVERIFY(!run.game.wordLists().exportWords(blocked));
     QCOMPARE(run.messages.size(), 3);
 
     // Once the folder can be made, the next save keeps the words, and nothing is told.
@@ -492,15 +493,15 @@ void tst_GameWordList::builtInAndEasyWordsAreTheListLanguages()
     QFETCH(QStringList, easyWords);
 
     const std::unique_ptr<Run> run = startOn("abcd\nlonger\n");
-    run->game.setLanguage(language);
+    run->game.wordLists().setLanguage(language);
     run->game.finishEditing();
     QCOMPARE(run->messages, QStringList{EasyAdded});
     QCOMPARE(run->saved(), QStringList({"abcd", "longer"}) + easyWords);
 
-    run->game.useBuiltInWords();
+    run->game.wordLists().useBuiltInWords();
     QCOMPARE(run->words(), BuiltInSets::words(language));
 
-    run->game.clearWords();
+    run->game.wordLists().clearWords();
     run->game.finishEditing();
     QCOMPARE(run->saved(), BuiltInSets::words(language));
 }

@@ -11,6 +11,7 @@
 #include "core/words/listindex.h"
 #include "core/words/wordfiles.h"
 #include "core/words/wordlist.h"
+#include "core/words/wordlists.h"
 #include "fakes.h"
 #include "testfiles.h"
 #include "ui/mainwindow.h"
@@ -105,7 +106,7 @@ private:
     QStringList listNames() const
     {
         QStringList names;
-        for (const ListIndex::Entry &entry : m_app->game().lists())
+        for (const ListIndex::Entry &entry : m_app->game().wordLists().lists())
             names.append(entry.name);
         return names;
     }
@@ -689,7 +690,7 @@ void tst_WordListWindow::chooseListAndLanguage()
 
     // Choosing as the user does: the combo box reports the row activated.
     emit window->listChooser()->activated(2);
-    QCOMPARE(m_app->game().currentList(), 2);
+    QCOMPARE(m_app->game().wordLists().currentList(), 2);
     QCOMPARE(list().words(), (QStringList{"Hund", "Kuh"}));
     QCOMPARE(window->countLabel()->text(), QStringLiteral("2"));
     QCOMPARE(m_app->game().language(), QStringLiteral("de"));
@@ -700,7 +701,7 @@ void tst_WordListWindow::chooseListAndLanguage()
     window->languageChooser()->setCurrentIndex(7);
     emit window->languageChooser()->activated(7);
     QCOMPARE(m_app->game().language(), QStringLiteral("nl"));
-    QCOMPARE(m_app->game().lists().at(2).language, QStringLiteral("nl"));
+    QCOMPARE(m_app->game().wordLists().lists().at(2).language, QStringLiteral("nl"));
     QCOMPARE(shown(), QStringList());
 
     // The list in use and its language come back at the next start.
@@ -784,9 +785,9 @@ void tst_WordListWindow::renameList()
     window->renameListButton()->click();
 
     QCOMPARE(m_asked, QStringList{QStringLiteral("Rename Word List:Week 12")});
-    QCOMPARE(m_app->game().lists().at(1).name, name);
+    QCOMPARE(m_app->game().wordLists().lists().at(1).name, name);
     QCOMPARE(window->listChooser()->currentText(), name);
-    QCOMPARE(m_app->game().lists().at(1).fileName, QStringLiteral("vorblylist-2.txt"));
+    QCOMPARE(m_app->game().wordLists().lists().at(1).fileName, QStringLiteral("vorblylist-2.txt"));
 }
 
 void tst_WordListWindow::deleteList_data()
