@@ -59,7 +59,8 @@ struct Run {
     QStringList words() const { return game.words().words(); }
     QStringList saved() const
     {
-        const WordFiles::Loaded loaded = WordFiles::readDictionary(game.wordLists().dictionaryPath());
+        const WordFiles::Loaded loaded =
+            WordFiles::readDictionary(game.wordLists().dictionaryPath());
         return loaded.ok() ? loaded.words : QStringList{QStringLiteral("<unreadable>")};
     }
 };
@@ -80,6 +81,9 @@ private slots:
     void unreadableDictionaryIsKeptUntilTheListChanges_data();
     void unreadableDictionaryIsKeptUntilTheListChanges();
     void failedSaveIsToldOnceAndTheListKept();
+    void theWordAskedStaysAcrossAListChange();
+    void leavingANamedListLeavesItAsItWas_data();
+    void leavingANamedListLeavesItAsItWas();
     void firstStartFollowsTheDesktopLanguage_data();
     void firstStartFollowsTheDesktopLanguage();
     void builtInAndEasyWordsAreTheListLanguages_data();
@@ -377,12 +381,18 @@ void tst_GameWordList::unreadableDictionaryIsKeptUntilTheListChanges()
     QVERIFY(untouched());
     QCOMPARE(run.messages.size(), 1);
 
-    // A word the user adds makes the list theirs: it is saved over the old file.
+    // A word the user adds makes the list theirs: it is saved in the file's place, and the
+    // file is kept beside it.
     QVERIFY(run.game.wordLists().addWord(QStringLiteral("zzyzx")));
     if (replacedAfterChange) {
-        QCOMPARE(run.messages.size(), 1);
+        QCOMPARE(run.messages.size(), 2);
+        QVERIFY(run.messages.constLast().startsWith(
+            QStringLiteral("The file %1 is kept as ").arg(QDir::toNativeSeparators(path))));
         QVERIFY(run.words().contains(QStringLiteral("zzyzx")));
         QCOMPARE(run.saved(), run.words());
+        const QStringList kept = QDir(folder()).entryList({QStringLiteral("*.bak")});
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(bytesOf(QDir(folder()).filePath(kept.first())), binary);
     } else {
         QCOMPARE(run.messages.size(), 2);
         QVERIFY(run.messages.constLast().startsWith(
@@ -428,6 +438,91 @@ void tst_GameWordList::failedSaveIsToldOnceAndTheListKept()
     run.game.finishEditing();
     QCOMPARE(run.saved(), words);
     QCOMPARE(run.messages.size(), 3);
+}
+
+// --- Several lists ---------------------------------------------------------------------------
+
+void tst_GameWordList::theWordAskedStaysAcrossAListChange()
+{
+    writeFile(dictionaryPath(), "horse\ncat\n");
+    Run run(folder());
+    run.game.loadWordList();
+    QStringList said;
+    QObject::connect(&run.game, &Game::speak, &run.game,
+                     [&said](const QString &word) { said.append(word); });
+    run.random.draws = {1};
+    run.game.newWord();
+    WordLists &lists = run.game.wordLists();
+    QVERIFY(lists.addList(QStringLiteral("Other"), QStringLiteral("en-US")));
+    QVERIFY(lists.addWord(QStringLiteral("owl")));
+    QVERIFY(lists.addWord(QStringLiteral("zebra")));
+    run.game.sayAgain();
+    lists.chooseList(0);
+    run.game.sayAgain();
+    QCOMPARE(said, QStringList(3, QStringLiteral("cat")));
+}
+
+void tst_GameWordList::leavingANamedListLeavesItAsItWas_data()
+{
+    QTest::addColumn<Level>("level");
+    QTest::addColumn<bool>("edit"); // the learner adds "cat" and deletes the long words
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<Level>("levelAfter");
+    QTest::addColumn<QByteArray>("saved");
+
+    const QByteArray teachers("elephant\ngiraffe\n");
+    QTest::newRow("Easy, no three-letter word: none added")
+        << Level::Easy << false << QStringList() << Level::Easy << teachers;
+    QTest::newRow("Hard, served") << Level::Hard << false << QStringList() << Level::Hard
+                                  << teachers;
+    QTest::newRow("Hard, long words deleted: lowered, nothing added")
+        << Level::Hard << true << QStringList{LevelLowered, LevelLowered} << Level::Easy
+        << QByteArray("cat\n");
+}
+
+void tst_GameWordList::leavingANamedListLeavesItAsItWas()
+{
+    QFETCH(Level, level);
+    QFETCH(bool, edit);
+    QFETCH(QStringList, messages);
+    QFETCH(Level, levelAfter);
+    QFETCH(QByteArray, saved);
+
+    const QByteArray dictionary("horse\nowl\n");
+    const QString teachersPath = QDir(folder()).filePath(QStringLiteral("vorblylist-2.txt"));
+    writeFile(dictionaryPath(), dictionary);
+    writeFile(teachersPath, "elephant\ngiraffe\n");
+    writeFile(QDir(folder()).filePath(QStringLiteral("vorblylists.txt")),
+              "vorbly word lists 1\ncurrent\tvorblylist-2.txt\n"
+              "list\tvorblydictionary.txt\ten-US\tMy words\n"
+              "list\tvorblylist-2.txt\ten-US\tLong words\n");
+    Run run(folder());
+    run.game.loadWordList();
+    run.game.selectLevel(level);
+    WordLists &lists = run.game.wordLists();
+    if (edit) {
+        QVERIFY(lists.addWord(QStringLiteral("cat")));
+        lists.removeWord(1);
+        lists.removeWord(1);
+    }
+    run.messages.clear();
+
+    // Closing the word list window, then passing through the lists in the chooser.
+    run.game.finishEditing();
+    QCOMPARE(run.messages, messages);
+    QCOMPARE(run.game.level(), levelAfter);
+    lists.chooseList(0);
+    lists.chooseList(1);
+    lists.chooseList(0);
+    // New List twice: the first stays empty.
+    QVERIFY(lists.addList(QStringLiteral("New"), QStringLiteral("en-US")));
+    QVERIFY(lists.addList(QStringLiteral("Newer"), QStringLiteral("en-US")));
+    lists.chooseList(1);
+    run.game.finishEditing();
+    QCOMPARE(run.messages, messages);
+    QCOMPARE(bytesOf(teachersPath), saved);
+    QCOMPARE(bytesOf(QDir(folder()).filePath(QStringLiteral("vorblylist-3.txt"))), QByteArray());
+    QCOMPARE(bytesOf(dictionaryPath()), dictionary);
 }
 
 // --- The list's language -------------------------------------------------------------------
