@@ -32,19 +32,19 @@ Game::Game(Random &random, const QString &folder, Clock clock, QObject *parent)
     , m_clock(clock ? std::move(clock) : Clock([] { return QDateTime::currentDateTime(); }))
     , m_folder(folder)
     , m_lists(new WordLists(folder, this))
+    , m_words(&m_lists->words())
 {
     connect(m_lists, &WordLists::message, this, &Game::message);
     connect(m_lists, &WordLists::languageChanged, this, &Game::languageChanged);
     // The word being asked is no row of the other list: it stays as it is.
     connect(m_lists, &WordLists::listInUseChanging, this, [this] { m_currentRow = -1; });
     // The row drawn ahead may stand for another word once the list has changed.
-    const WordList *words = &m_lists->words();
-    connect(words, &WordList::rowsInserted, this, &Game::dropWordAhead);
-    connect(words, &WordList::rowsRemoved, this, &Game::dropWordAhead);
-    connect(words, &WordList::rowsMoved, this, &Game::dropWordAhead);
-    connect(words, &WordList::modelReset, this, &Game::dropWordAhead);
-    connect(words, &WordList::layoutChanged, this, &Game::dropWordAhead);
-    connect(words, &WordList::dataChanged, this, &Game::dropWordAhead);
+    connect(m_words, &WordList::rowsInserted, this, &Game::dropWordAhead);
+    connect(m_words, &WordList::rowsRemoved, this, &Game::dropWordAhead);
+    connect(m_words, &WordList::rowsMoved, this, &Game::dropWordAhead);
+    connect(m_words, &WordList::modelReset, this, &Game::dropWordAhead);
+    connect(m_words, &WordList::layoutChanged, this, &Game::dropWordAhead);
+    connect(m_words, &WordList::dataChanged, this, &Game::dropWordAhead);
 }
 
 Game::~Game() = default;
@@ -107,7 +107,7 @@ void Game::selectLevel(Level level)
 
 void Game::checkWordList()
 {
-    if (words().count() == 0) {
+    if (m_words->count() == 0) {
         emit message(QStringLiteral(
             "There are no words in your Maintenance Dictionary.  Use the Maintenance window "
             "to load the default word list, add words or load a word file."));
@@ -121,7 +121,7 @@ void Game::checkWordList()
 void Game::countWords(int letterCount)
 {
     for (;;) {
-        if (probeFindsWords(words().words(), letterCount, m_random))
+        if (probeFindsWords(m_words->words(), letterCount, m_random))
             return;
         if (m_level == Level::Easy || m_level == Level::Mixed)
             return;
@@ -143,7 +143,7 @@ void Game::newWord()
     m_wrongTries = 0;
     if (m_practising && askPracticeWord())
         return;
-    if (words().count() == 0) {
+    if (m_words->count() == 0) {
         checkWordList();
         return;
     }
@@ -164,16 +164,16 @@ int Game::takeNextRow()
 {
     // The word drawn ahead is the next draw's word: the words asked are the words drawn, in
     // the order they were drawn.
-    const int row = m_rowAhead >= 0 ? m_rowAhead : pickRow(words(), m_level, m_random);
+    const int row = m_rowAhead >= 0 ? m_rowAhead : pickRow(*m_words, m_level, m_random);
     m_rowAhead = -1;
     return row;
 }
 
 void Game::drawAhead()
 {
-    m_rowAhead = pickRow(words(), m_level, m_random);
+    m_rowAhead = pickRow(*m_words, m_level, m_random);
     if (m_rowAhead >= 0)
-        emit nextWordDrawn(words().word(m_rowAhead));
+        emit nextWordDrawn(m_words->word(m_rowAhead));
 }
 
 bool Game::askPracticeWord()
@@ -251,16 +251,16 @@ void Game::sayAgain()
 
 void Game::sayAgainSlowly()
 {
-    if (m_currentRow >= 0 && m_currentRow < words().count())
-        m_currentWord = words().word(m_currentRow);
+    if (m_currentRow >= 0 && m_currentRow < m_words->count())
+        m_currentWord = m_words->word(m_currentRow);
     emit speakSlowly(m_currentWord);
 }
 
 void Game::speakCurrentWord()
 {
     // After the list was shortened the row may be gone: the current word stays.
-    if (m_currentRow >= 0 && m_currentRow < words().count())
-        m_currentWord = words().word(m_currentRow);
+    if (m_currentRow >= 0 && m_currentRow < m_words->count())
+        m_currentWord = m_words->word(m_currentRow);
     emit speak(m_currentWord);
 }
 
@@ -293,11 +293,6 @@ QString Game::language() const
     return m_lists->language();
 }
 
-WordList &Game::words() const
-{
-    return m_lists->words();
-}
-
 void Game::setApplause(bool on)
 {
     m_applause = on;
@@ -310,7 +305,7 @@ void Game::finishEditing()
 {
     m_lists->fillFirstList(m_level == Level::Easy);
     // An empty list the learner named stays empty; "New Word" tells it.
-    if (words().count() > 0)
+    if (m_words->count() > 0)
         checkWordList();
     m_lists->save();
 }

@@ -102,7 +102,7 @@ public:
 
     WordLists &wordLists() const { return *m_lists; }
     // The words of the list in use.
-    WordList &words() const;
+    WordList &words() const { return *m_words; }
 
     // The rules of leaving the word list: the first list, once the only one, gets the
     // built-in set when it is empty and, at Easy, three-letter words when it has none; a
@@ -146,6 +146,8 @@ private:
     Clock m_clock;
     QString m_folder;
     WordLists *m_lists;
+    // The words of the list in use, owned by m_lists.
+    WordList *m_words;
     Level m_level = Level::Easy;
     int m_currentRow = 0;
     QString m_currentWord;
