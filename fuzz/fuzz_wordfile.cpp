@@ -32,7 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(decoded.lines == words);
     FUZZ_CHECK(decoded.cut == std::any_of(firstEmpty, all.cend(),
                                           [](const QString &line) { return !line.isEmpty(); }));
-    FUZZ_CHECK(decoded.encoding == TextFile::decode(bytes).encoding);
+    // A line read as Latin-1 is one of the whole file's.
+    FUZZ_CHECK(decoded.encoding == TextFile::Encoding::Utf8 ||
+               TextFile::decode(bytes).encoding == TextFile::Encoding::Latin1);
     FUZZ_CHECK(decoded.encoding != TextFile::Encoding::Utf16);
 
     // The import keeps the long words in their order.
