@@ -437,9 +437,8 @@ bool WordLists::acceptName(const QString &name, int except)
 
 void WordLists::chooseList(int index)
 {
-    if (index < 0 || index >= m_lists.size() || index == m_currentList)
+    if (index < 0 || index >= m_lists.size() || index == m_currentList || !leaveList())
         return;
-    save();
     emit listInUseChanging();
     m_currentList = index;
     // The language first: a list that is its language's built-in set shares the set's words.
@@ -448,6 +447,16 @@ void WordLists::chooseList(int index)
     listsChangedByLearner();
     saveIndex();
     emit listsChanged();
+}
+
+bool WordLists::leaveList()
+{
+    if (!m_changed || save())
+        return true;
+    // Its words would be lost with the list in memory.
+    emit message(QStringLiteral("The word list in use could not be saved, so it stays in use.  "
+                                "\"Save File\" keeps its words in a file of your choice."));
+    return false;
 }
 
 int WordLists::newListNumber() const
@@ -479,7 +488,8 @@ bool WordLists::addList(const QString &name, const QString &language)
     const QString fileName = ListIndex::listFileName(newListNumber());
     const QString path = QDir(m_folder).filePath(fileName);
 
-    save();
+    if (!leaveList())
+        return false;
     QString error;
     if (!WordFiles::writeList(path, {}, &error)) {
         emit message(QStringLiteral("Your word list could not be saved to %1.  %2")

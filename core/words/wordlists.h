@@ -77,11 +77,12 @@ public:
     const QList<ListIndex::Entry> &lists() const { return m_lists; }
     int currentList() const { return m_currentList; }
     // Makes that list the one in use: the list in use is saved if it changed, then the
-    // other is read and the language follows it.
+    // other is read and the language follows it. A changed list that cannot be saved stays
+    // in use (told).
     void chooseList(int index);
     // Saves the list in use if it changed and makes a new, empty list with that name and
-    // language the one in use. False when the name is empty or taken (told), or the list
-    // file could not be made (told).
+    // language the one in use. False when the name is empty or taken (told), the list in
+    // use changed and cannot be saved (told), or the list file could not be made (told).
     bool addList(const QString &name, const QString &language);
     // False for an empty name or one another list has (told).
     bool renameList(int index, const QString &name);
@@ -111,6 +112,9 @@ signals:
 
 private:
     void setWordsFromBuiltInSet();
+    // Saves the list in use if it changed, before another takes its place; false (told) when
+    // it could not be saved.
+    bool leaveList();
     void changedByLearner() { m_changed = true; }
     void loadIndex();
     bool saveIndex();

@@ -88,6 +88,7 @@ private slots:
     void linkedIndexIsNotFollowed();
     void numberingStaysWithinNineDigits();
     void namesAreUnique();
+    void changedListThatCannotBeSavedStaysInUse();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -555,6 +556,33 @@ void tst_WordLists::namesAreUnique()
     QCOMPARE(again.names(),
              QStringList({QStringLiteral("My words"), QStringLiteral("My words (2)"),
                           QStringLiteral("my words (3)"), QStringLiteral("Word list 4")}));
+}
+
+void tst_WordLists::changedListThatCannotBeSavedStaysInUse()
+{
+    Run run(m_dir->path());
+    QVERIFY(run.lists.addList(QStringLiteral("Week 12"), QStringLiteral("en-US")));
+    QVERIFY(run.lists.addWord(QStringLiteral("owl")));
+    QVERIFY(run.lists.addWord(QStringLiteral("yak")));
+    run.lists.removeWord(0);
+    // A folder in the list file's place: nothing can be written there, even by root.
+    QVERIFY(QFile::remove(path("vorblylist-2.txt")));
+    QVERIFY(QDir().mkdir(path("vorblylist-2.txt")));
+
+    run.lists.chooseList(0);
+    QVERIFY(!run.lists.addList(QStringLiteral("Week 13"), QStringLiteral("en-US")));
+    QCOMPARE(run.lists.currentList(), 1);
+    QCOMPARE(run.words(), words({"yak"}));
+    QCOMPARE(run.names(), QStringList({QStringLiteral("My words"), QStringLiteral("Week 12")}));
+    // Why, once; that the list stays, each time.
+    QCOMPARE(run.messages.size(), 3);
+    QVERIFY(run.messages.at(0).startsWith(QStringLiteral("Your word list could not be saved")));
+    QCOMPARE(run.messages.at(1), run.messages.at(2));
+
+    QVERIFY(QDir().rmdir(path("vorblylist-2.txt")));
+    run.lists.chooseList(0);
+    QCOMPARE(run.lists.currentList(), 0);
+    QCOMPARE(bytesOf(path("vorblylist-2.txt")), QByteArray("yak\n"));
 }
 
 QTEST_GUILESS_MAIN(tst_WordLists)
