@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/app.h"
+#include "app/singleinstance.h"
+#include "core/io/preferences.h"
 #include "core/version.h"
 #include "platform/qtservices.h"
+#include "ui/windowing.h"
 
 #include <QApplication>
 #include <QIcon>
+
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
@@ -14,8 +19,19 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/vorbly.svg")));
     QApplication::setQuitOnLastWindowClosed(false);
 
+    SingleInstance instance(Preferences::folder());
+    if (instance.claim() == SingleInstance::Claim::AlreadyRunning) {
+        if (!instance.askFirstToShow())
+            std::fputs("Vorbly is already running.\n", stderr);
+        return 0;
+    }
+
     QtServices services;
     App app;
+    QObject::connect(&instance, &SingleInstance::showRequested, &app, [&app] {
+        if (MainWindow *window = app.mainWindow())
+            bringToFront(window);
+    });
     app.start();
     return QApplication::exec();
 }

@@ -9,6 +9,7 @@
 #include "core/progress/progressrecord.h"
 #include "core/words/defaultwords.h"
 #include "core/words/wordlist.h"
+#include "core/words/wordlists.h"
 #include "ui/wordlistwindow.h"
 #include "ui/wordview.h"
 
@@ -213,8 +214,8 @@ QStringList readAndSplit(const QString &path)
 
 void loadOurs(benchmark::State &state, const WordSet &set)
 {
-    QFile::remove(game().dictionaryPath());
-    QFile::copy(set.path, game().dictionaryPath());
+    QFile::remove(game().wordLists().dictionaryPath());
+    QFile::copy(set.path, game().wordLists().dictionaryPath());
     double heap = 0;
     double start = 0;
     timed(

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as the dictionary or a word file: decoding, line splitting, reading up to the
 // first empty line and the import's short-word rule; a list written reads back the same.
+// Whether reading stopped before a word is told truly, and the same for either reading.
 
 #include "core/io/textfile.h"
 #include "core/words/wordfiles.h"
@@ -25,6 +26,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(words == QStringList(all.cbegin(), firstEmpty));
     for (const QString &word : words)
         FUZZ_CHECK(!word.isEmpty() && !word.contains(u'\n') && !word.contains(u'\r'));
+
+    // The reader says when it stopped before a word, and when a line was not UTF-8.
+    const TextFile::Decoded decoded = TextFile::decode(bytes, TextFile::Lines::BeforeFirstEmpty);
+    FUZZ_CHECK(decoded.lines == words);
+    FUZZ_CHECK(decoded.cut == std::any_of(firstEmpty, all.cend(),
+                                          [](const QString &line) { return !line.isEmpty(); }));
+    // A line read as Latin-1 is one of the whole file's.
+    FUZZ_CHECK(decoded.encoding == TextFile::Encoding::Utf8 ||
+               TextFile::decode(bytes).encoding == TextFile::Encoding::Latin1);
+    FUZZ_CHECK(decoded.encoding != TextFile::Encoding::Utf16);
 
     // The import keeps the long words in their order.
     QStringList imported = words;

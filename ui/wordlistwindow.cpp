@@ -6,6 +6,7 @@
 #include "core/words/builtinsets.h"
 #include "core/words/listindex.h"
 #include "core/words/wordlist.h"
+#include "core/words/wordlists.h"
 #include "ui/menus.h"
 #include "ui/wordview.h"
 
@@ -71,7 +72,7 @@ WordListWindow::WordListWindow(Game &game, QWidget *parent)
     connect(&words, &QAbstractItemModel::modelReset, this, &WordListWindow::showCount);
     connect(&words, &QAbstractItemModel::rowsInserted, this, &WordListWindow::showCount);
     connect(&words, &QAbstractItemModel::rowsRemoved, this, &WordListWindow::showCount);
-    connect(&m_game, &Game::listsChanged, this, &WordListWindow::showLists);
+    connect(&m_game.wordLists(), &WordLists::listsChanged, this, &WordListWindow::showLists);
     showCount();
     showLists();
 }
@@ -169,8 +170,10 @@ void WordListWindow::createControls()
     connect(m_newWordField, &QLineEdit::textChanged, this, [this] { m_default.set(m_addButton); });
     connect(m_deleteButton, &QPushButton::clicked, this, &WordListWindow::deleteWord);
     connect(m_addButton, &QPushButton::clicked, this, &WordListWindow::addWord);
-    connect(m_builtInSetButton, &QPushButton::clicked, &m_game, &Game::useBuiltInWords);
-    connect(m_keepLongWordsButton, &QPushButton::clicked, &m_game, &Game::keepLongWords);
+    connect(m_builtInSetButton, &QPushButton::clicked, &m_game.wordLists(),
+            &WordLists::useBuiltInWords);
+    connect(m_keepLongWordsButton, &QPushButton::clicked, &m_game.wordLists(),
+            &WordLists::keepLongWords);
     connect(m_loadButton, &QPushButton::clicked, this, &WordListWindow::loadFile);
     connect(m_saveButton, &QPushButton::clicked, this, &WordListWindow::saveFile);
     connect(m_clearButton, &QPushButton::clicked, this, &WordListWindow::clearList);
@@ -251,24 +254,24 @@ void WordListWindow::showLists()
     const QSignalBlocker blockLists(m_listChooser);
     const QSignalBlocker blockLanguages(m_languageChooser);
     m_listChooser->clear();
-    for (const ListIndex::Entry &list : m_game.lists())
+    for (const ListIndex::Entry &list : m_game.wordLists().lists())
         m_listChooser->addItem(list.name);
-    m_listChooser->setCurrentIndex(m_game.currentList());
+    m_listChooser->setCurrentIndex(m_game.wordLists().currentList());
     m_languageChooser->setCurrentIndex(m_languageChooser->findData(m_game.language()));
     // The first list is the dictionary file, which stays.
-    m_deleteListButton->setEnabled(m_game.currentList() > 0);
+    m_deleteListButton->setEnabled(m_game.wordLists().currentList() > 0);
 }
 
 void WordListWindow::chooseList(int index)
 {
-    m_game.chooseList(index);
+    m_game.wordLists().chooseList(index);
     // A list the game did not take (or that left messages first) is shown as it stands.
     showLists();
 }
 
 void WordListWindow::chooseLanguage(int index)
 {
-    m_game.setListLanguage(m_languageChooser->itemData(index).toString());
+    m_game.wordLists().setListLanguage(m_languageChooser->itemData(index).toString());
     showLists();
 }
 
@@ -277,30 +280,33 @@ void WordListWindow::newList()
     const std::optional<QString> name = askName(QStringLiteral("New Word List"), QString());
     if (!name || ListIndex::tidyName(*name).isEmpty())
         return;
+    // A taken name is told before the language is asked for.
+    if (!m_game.wordLists().acceptName(ListIndex::tidyName(*name)))
+        return;
     const std::optional<QString> language = askLanguage(m_game.language());
     if (!language)
         return;
-    m_game.addList(*name, *language);
+    m_game.wordLists().addList(*name, *language);
 }
 
 void WordListWindow::renameList()
 {
-    const int index = m_game.currentList();
+    const int index = m_game.wordLists().currentList();
     const std::optional<QString> name =
-        askName(QStringLiteral("Rename Word List"), m_game.lists().at(index).name);
+        askName(QStringLiteral("Rename Word List"), m_game.wordLists().lists().at(index).name);
     if (name)
-        m_game.renameList(index, *name);
+        m_game.wordLists().renameList(index, *name);
 }
 
 void WordListWindow::deleteList()
 {
-    const int index = m_game.currentList();
+    const int index = m_game.wordLists().currentList();
     if (index <= 0)
         return;
     const QString text = QStringLiteral("The word list \"%1\" and its words will be deleted.")
-                             .arg(m_game.lists().at(index).name);
+                             .arg(m_game.wordLists().lists().at(index).name);
     if (Services::messages().confirm(text))
-        m_game.deleteList(index);
+        m_game.wordLists().deleteList(index);
 }
 
 void WordListWindow::importList()
@@ -308,7 +314,7 @@ void WordListWindow::importList()
     const QString path =
         Services::files().openFile(QStringLiteral("Select a Text file"), documentsFolder());
     if (!path.isEmpty())
-        m_game.importList(path);
+        m_game.wordLists().importList(path);
 }
 
 QString WordListWindow::formatCount(int count)
@@ -338,7 +344,7 @@ void WordListWindow::keyPressEvent(QKeyEvent *event)
 
 void WordListWindow::addWord()
 {
-    const bool added = m_game.addWord(m_newWordField->text());
+    const bool added = m_game.wordLists().addWord(m_newWordField->text());
     // Emptying the field makes "Add Word" the default again; an added word leaves none.
     m_newWordField->clear();
     if (added)
@@ -350,7 +356,7 @@ void WordListWindow::deleteWord()
     const QModelIndexList selected = m_listView->selectionModel()->selectedRows();
     if (selected.isEmpty())
         return;
-    m_game.removeWord(selected.first().row());
+    m_game.wordLists().removeWord(selected.first().row());
     // The removed row was the selection; no other word becomes selected in its place.
     m_listView->clearSelection();
     m_default.drop(m_deleteButton);
@@ -359,13 +365,13 @@ void WordListWindow::deleteWord()
 void WordListWindow::clearList()
 {
     if (Services::messages().confirm(QStringLiteral("Last chance - I'm going to clear the table!")))
-        m_game.clearWords();
+        m_game.wordLists().clearWords();
     m_newWordField->setFocus();
 }
 
 void WordListWindow::loadFile()
 {
-    m_game.importWords(
+    m_game.wordLists().importWords(
         Services::files().openFile(QStringLiteral("Select a Text file"), documentsFolder()));
     m_listView->viewport()->update();
 }
@@ -374,5 +380,5 @@ void WordListWindow::saveFile()
 {
     const QString path = Services::files().saveFile(documentsFolder());
     if (!path.isEmpty())
-        m_game.exportWords(path);
+        m_game.wordLists().exportWords(path);
 }

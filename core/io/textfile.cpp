@@ -26,46 +26,109 @@ ReadResult failure(Status status, const QString &error)
     return result;
 }
 
-QString decode(QByteArray bytes)
+// Decodes UTF-8; false when the bytes are not valid UTF-8. An initial byte-order mark is
+// dropped unless keepBom.
+bool fromUtf8(QByteArrayView bytes, bool keepBom, QString *text)
 {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(bytes);
-    if (utf8.hasError())
-        return QString::fromLatin1(bytes);
-    return text;
+    QStringDecoder utf8(QStringDecoder::Utf8, keepBom ? QStringDecoder::Flag::Stateless |
+                                                            QStringDecoder::Flag::ConvertInitialBom
+                                                      : QStringDecoder::Flag::Stateless);
+    *text = utf8.decode(bytes);
+    return !utf8.hasError();
 }
 
-QStringList splitLines(const QString &text, Lines keep)
+bool isCr(QChar c)
 {
-    QStringList lines;
+    return c == u'\r';
+}
+
+bool isCr(char c)
+{
+    return c == '\r';
+}
+
+bool isLf(QChar c)
+{
+    return c == u'\n';
+}
+
+bool isLf(char c)
+{
+    return c == '\n';
+}
+
+template<typename Char> bool isLineEnd(Char c)
+{
+    return isCr(c) || isLf(c);
+}
+
+// Calls take(line) for each line of text that keep keeps; true when keep is
+// BeforeFirstEmpty and more than line ends follows the first empty line.
+template<typename View, typename Take> bool forEachLine(View text, Lines keep, Take take)
+{
     qsizetype start = 0;
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
-        const QChar c = text.at(i);
-        if (c != u'\n' && c != u'\r')
+        const auto c = text.at(i);
+        if (!isLineEnd(c))
             continue;
-        if (i == start && keep == Lines::BeforeFirstEmpty)
-            return lines;
-        lines.append(text.mid(start, i - start));
-        if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n')
+        if (i == start && keep == Lines::BeforeFirstEmpty) {
+            for (qsizetype j = i; j < n; ++j) {
+                if (!isLineEnd(text.at(j)))
+                    return true;
+            }
+            return false;
+        }
+        take(text.sliced(start, i - start));
+        if (isCr(c) && i + 1 < n && isLf(text.at(i + 1)))
             ++i;
         start = i + 1;
     }
     if (start < n)
-        lines.append(text.mid(start));
-    return lines;
+        take(text.sliced(start));
+    return false;
 }
 
 } // namespace
 
-QStringList decodeLines(QByteArray bytes, Lines keep)
+Decoded decode(QByteArray bytes, Lines keep)
 {
-    return splitLines(decode(std::move(bytes)), keep);
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    Decoded decoded;
+    QString text;
+    if (fromUtf8(bytes, false, &text)) {
+        decoded.cut = forEachLine(QStringView(text), keep,
+                                  [&](QStringView line) { decoded.lines.append(line.toString()); });
+        return decoded;
+    }
+    // One stray byte must not turn every accented word of the file into two letters: each
+    // line that is valid UTF-8 is read as such, only the others as Latin-1.
+    text.clear();
+    bool first = true;
+    decoded.cut = forEachLine(QByteArrayView(bytes), keep, [&](QByteArrayView bytesOfLine) {
+        QString line;
+        if (!fromUtf8(bytesOfLine, !first, &line)) {
+            line = QString::fromLatin1(bytesOfLine);
+            decoded.encoding = Encoding::Latin1;
+        }
+        first = false;
+        decoded.lines.append(line);
+    });
+    return decoded;
 }
 
-BytesResult readBytes(const QString &path, qint64 maxBytes)
+QStringList decodeLines(QByteArray bytes, Lines keep)
+{
+    return decode(std::move(bytes), keep).lines;
+}
+
+QString linkRefused()
+{
+    return QStringLiteral("It is a link to another file, which Vorbly does not follow.");
+}
+
+BytesResult readBytes(const QString &path, qint64 maxBytes, Links links)
 {
     auto fail = [](Status status, const QString &error) {
         BytesResult result;
@@ -75,8 +138,11 @@ BytesResult readBytes(const QString &path, qint64 maxBytes)
     };
     const QByteArray native = QFile::encodeName(path);
     // O_NONBLOCK: opening a FIFO must not wait for a writer.
-    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC |
+                                                  (links == Links::Refuse ? O_NOFOLLOW : 0));
     if (fd < 0) {
+        if (errno == ELOOP && links == Links::Refuse)
+            return fail(Status::NotAFile, linkRefused());
         if (errno == ENOENT || errno == ENOTDIR)
             return fail(Status::Missing, QStringLiteral("The file does not exist."));
         if (errno == EISDIR)
@@ -121,17 +187,29 @@ BytesResult readBytes(const QString &path, qint64 maxBytes)
         filled += got;
     }
     bytes.truncate(filled);
-    if (bytes.contains('\0'))
-        return fail(Status::NotText, QStringLiteral("It is not a text file."));
 
     BytesResult result;
+    // What Windows editors save as "Unicode": UTF-16 behind a byte-order mark.
+    const bool littleEndian = bytes.startsWith("\xFF\xFE");
+    if (littleEndian || bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder utf16(littleEndian ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+                             QStringDecoder::Flag::Stateless |
+                                 QStringDecoder::Flag::ConvertInitialBom);
+        const QString text = utf16.decode(QByteArrayView(bytes).sliced(2));
+        if (bytes.size() % 2 != 0 || utf16.hasError() || text.contains(QChar(0)))
+            return fail(Status::NotText, QStringLiteral("It is not a text file."));
+        bytes = text.toUtf8();
+        result.encoding = Encoding::Utf16;
+    }
+    if (bytes.contains('\0'))
+        return fail(Status::NotText, QStringLiteral("It is not a text file."));
     result.bytes = std::move(bytes);
     return result;
 }
 
-ReadResult read(const QString &path, qint64 maxBytes, Lines keep)
+ReadResult read(const QString &path, qint64 maxBytes, Lines keep, Links links)
 {
-    BytesResult file = readBytes(path, maxBytes);
+    BytesResult file = readBytes(path, maxBytes, links);
     if (file.status != Status::Ok)
         return failure(file.status, file.error);
     ReadResult result;
@@ -163,7 +241,7 @@ QByteArray encode(const QStringList &lines)
     return bytes;
 }
 
-bool write(const QString &path, const QStringList &lines, QString *error)
+bool write(const QString &path, const QStringList &lines, QString *error, Links links)
 {
     auto fail = [error](const QString &why) {
         if (error)
@@ -177,6 +255,9 @@ bool write(const QString &path, const QStringList &lines, QString *error)
     // QSaveFile follows a symbolic link and renames over whatever it leads to: never put a
     // file in the place of a folder, FIFO or device, here or at the end of a link.
     struct stat existing {};
+    if (links == Links::Refuse && ::lstat(QFile::encodeName(path).constData(), &existing) == 0 &&
+        S_ISLNK(existing.st_mode))
+        return fail(linkRefused());
     if (::stat(QFile::encodeName(path).constData(), &existing) == 0 && !S_ISREG(existing.st_mode))
         return fail(S_ISDIR(existing.st_mode) ? QStringLiteral("It is a folder, not a file.")
                                               : QStringLiteral("It is not an ordinary file."));

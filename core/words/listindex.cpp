@@ -134,4 +134,9 @@ QString tidyName(const QString &name)
     return tidy.trimmed();
 }
 
+bool sameName(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
 } // namespace ListIndex

@@ -54,16 +54,22 @@ QStringList format(const Index &index);
 // The index of a learner who has only the dictionary file.
 Index firstOnly();
 
-// The dictionary file, or a file of the form vorblylist-N.txt, N from 2 without leading
-// zeros: the only names the index may point to.
+// The highest N of a list file: nine digits, all an int holds without overflow.
+inline constexpr int MaxListNumber = 999999999;
+
+// The dictionary file, or a file of the form vorblylist-N.txt, N from 2 to MaxListNumber
+// without leading zeros: the only names the index may point to.
 bool isListFileName(const QString &fileName);
 // The number in a list file's name: 1 for the dictionary file, 0 for any other name.
 int listNumber(const QString &fileName);
+// The file of list number (2 to MaxListNumber; 1 or less is the dictionary file).
 QString listFileName(int number);
 // The name a list found without its index entry gets.
 QString placeholderName(int number);
 
 // A name as a list keeps it: one line, no tabs or control characters, no surrounding spaces.
 QString tidyName(const QString &name);
+// Names are told apart without regard to letter case: "Week 12" and "week 12" are one name.
+bool sameName(const QString &a, const QString &b);
 
 } // namespace ListIndex

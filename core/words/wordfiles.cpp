@@ -11,32 +11,55 @@ bool isShortWord(const QString &word)
     return Spelling::length(word) < MinimumLength;
 }
 
+bool isLongWord(const QString &word)
+{
+    return word.size() > MaximumLength;
+}
+
 int removeShortWords(QStringList &words)
 {
     return int(words.removeIf(isShortWord));
 }
 
-Loaded readDictionary(const QString &path, qint64 maxBytes)
-{
-    return readWordList(path, QLatin1String(BuiltInSets::Fallback), maxBytes);
-}
+namespace {
 
-Loaded readWordList(const QString &path, const QString &language, qint64 maxBytes)
+Loaded read(const QString &path, const QString &language, qint64 maxBytes, TextFile::Links links)
 {
-    TextFile::BytesResult file = TextFile::readBytes(path, maxBytes);
+    TextFile::BytesResult file = TextFile::readBytes(path, maxBytes, links);
     Loaded loaded;
     loaded.status = file.status;
-    loaded.error = file.error;
+    loaded.error = file.status == TextFile::Status::TooLarge
+                       ? QStringLiteral("The file is larger than %1 MB, more than a word list "
+                                        "can hold.")
+                             .arg(maxBytes / (1024 * 1024))
+                       : file.error;
     if (!loaded.ok())
         return loaded;
     // Most lists are a built-in set as it was first saved: those share the set's words
     // rather than make tens of thousands of their own.
-    if (BuiltInSets::isBuiltInSetFile(file.bytes, language))
+    if (BuiltInSets::isBuiltInSetFile(file.bytes, language)) {
         loaded.words = BuiltInSets::words(language);
-    else
-        loaded.words =
-            TextFile::decodeLines(std::move(file.bytes), TextFile::Lines::BeforeFirstEmpty);
+        return loaded;
+    }
+    TextFile::Decoded decoded =
+        TextFile::decode(std::move(file.bytes), TextFile::Lines::BeforeFirstEmpty);
+    loaded.words = std::move(decoded.lines);
+    loaded.cut = decoded.cut;
+    loaded.encoding = file.encoding == TextFile::Encoding::Utf16 ? file.encoding : decoded.encoding;
+    loaded.tooLong = int(loaded.words.removeIf(isLongWord));
     return loaded;
+}
+
+} // namespace
+
+Loaded readDictionary(const QString &path, qint64 maxBytes)
+{
+    return read(path, QLatin1String(BuiltInSets::Fallback), maxBytes, TextFile::Links::Follow);
+}
+
+Loaded readWordList(const QString &path, const QString &language, qint64 maxBytes)
+{
+    return read(path, language, maxBytes, TextFile::Links::Refuse);
 }
 
 Loaded importWordFile(const QString &path, qint64 maxBytes)
@@ -49,6 +72,11 @@ Loaded importWordFile(const QString &path, qint64 maxBytes)
 bool write(const QString &path, const QStringList &words, QString *error)
 {
     return TextFile::write(path, words, error);
+}
+
+bool writeList(const QString &path, const QStringList &words, QString *error)
+{
+    return TextFile::write(path, words, error, TextFile::Links::Refuse);
 }
 
 } // namespace WordFiles

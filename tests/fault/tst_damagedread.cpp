@@ -125,17 +125,22 @@ void tst_DamagedRead::damagedFileReadInBoundedMemory_data()
     };
     const int ok = int(TextFile::Status::Ok);
     // Text is held as UTF-16 beside the bytes it came from: a few bytes per byte.
+    // A line longer than a word can be is left out.
     QTest::newRow("dictionary: one 10 MB line")
-        << "dictionary" << none << QByteArray("a") << tenMB << none << words(ok, 1) << 5;
+        << "dictionary" << none << QByteArray("a") << tenMB << none << words(ok, 0) << 5;
     QTest::newRow("dictionary: BOM, a 10 MB line of accents, CRLF")
         << "dictionary" << QByteArray("\xEF\xBB\xBF") << QByteArray("\xC3\xA9") << tenMB / 2
-        << QByteArray("\r\ncat\r\n") << words(ok, 2) << 5;
+        << QByteArray("\r\ncat\r\n") << words(ok, 1) << 5;
     // The dictionary ends at the first empty line: what follows costs nothing.
     QTest::newRow("dictionary: 10 MB of empty lines")
         << "dictionary" << none << QByteArray("\n") << tenMB << none << words(ok, 0) << 5;
-    QTest::newRow("dictionary: a word, then 60 MB of empty CRLF lines")
-        << "dictionary" << QByteArray("word") << QByteArray("\r\n") << 3 * tenMB << none
+    QTest::newRow("dictionary: a word, then 30 MB of empty CRLF lines")
+        << "dictionary" << QByteArray("word") << QByteArray("\r\n") << 3 * tenMB / 2 << none
         << words(ok, 1) << 5;
+    // Larger than any word list: refused unread.
+    QTest::newRow("dictionary: 40 MB, refused")
+        << "dictionary" << none << QByteArray("word\n") << 4 * tenMB / 5 << none
+        << words(int(TextFile::Status::TooLarge), 0) << 0;
     // Every word is a string of its own in the list: tens of bytes each, however short.
     QTest::newRow("dictionary: 10 MB of one-letter words")
         << "dictionary" << none << QByteArray("a\n") << tenMB / 2 << none << words(ok, tenMB / 2)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/game/game.h"
 #include "core/words/wordlist.h"
+#include "core/words/wordlists.h"
 #include "scriptedrandom.h"
 
 #include <QDir>
@@ -458,7 +459,7 @@ void tst_Game::sayAgain()
         QCOMPARE(m_game->currentRow(), picked);
     }
     for (int row : std::as_const(removed))
-        m_game->removeWord(row);
+        m_game->wordLists().removeWord(row);
     m_events.clear();
 
     // "Say It Slowly" says the same word, as it now stands, only more slowly.

@@ -9,6 +9,7 @@
 #include "core/words/defaultwords.h"
 #include "core/words/wordfiles.h"
 #include "core/words/wordlist.h"
+#include "core/words/wordlists.h"
 #include "localeenvironment.h"
 #include "scriptedrandom.h"
 #include "testfiles.h"
@@ -58,7 +59,8 @@ struct Run {
     QStringList words() const { return game.words().words(); }
     QStringList saved() const
     {
-        const WordFiles::Loaded loaded = WordFiles::readDictionary(game.dictionaryPath());
+        const WordFiles::Loaded loaded =
+            WordFiles::readDictionary(game.wordLists().dictionaryPath());
         return loaded.ok() ? loaded.words : QStringList{QStringLiteral("<unreadable>")};
     }
 };
@@ -79,6 +81,9 @@ private slots:
     void unreadableDictionaryIsKeptUntilTheListChanges_data();
     void unreadableDictionaryIsKeptUntilTheListChanges();
     void failedSaveIsToldOnceAndTheListKept();
+    void theWordAskedStaysAcrossAListChange();
+    void leavingANamedListLeavesItAsItWas_data();
+    void leavingANamedListLeavesItAsItWas();
     void firstStartFollowsTheDesktopLanguage_data();
     void firstStartFollowsTheDesktopLanguage();
     void builtInAndEasyWordsAreTheListLanguages_data();
@@ -172,15 +177,15 @@ void tst_GameWordList::edits()
 
     const std::unique_ptr<Run> run = startOn(dictionary);
     if (edit == QLatin1String("add"))
-        QCOMPARE(run->game.addWord(argument), messages.isEmpty());
+        QCOMPARE(run->game.wordLists().addWord(argument), messages.isEmpty());
     else if (edit == QLatin1String("remove"))
-        run->game.removeWord(argument.toInt());
+        run->game.wordLists().removeWord(argument.toInt());
     else if (edit == QLatin1String("built-in"))
-        run->game.useBuiltInWords();
+        run->game.wordLists().useBuiltInWords();
     else if (edit == QLatin1String("clear"))
-        run->game.clearWords();
+        run->game.wordLists().clearWords();
     else
-        run->game.keepLongWords();
+        run->game.wordLists().keepLongWords();
 
     QCOMPARE(run->words(), words);
     QCOMPARE(run->messages, messages);
@@ -243,7 +248,7 @@ void tst_GameWordList::importWords()
         writeFile(path, file);
     else if (kind == QLatin1String("folder"))
         QVERIFY(QDir().mkpath(path));
-    run->game.importWords(kind == QLatin1String("cancel") ? QString() : path);
+    run->game.wordLists().importWords(kind == QLatin1String("cancel") ? QString() : path);
 
     QCOMPARE(run->words(), words);
     if (messages == QStringList{"<not loaded>"}) {
@@ -320,7 +325,7 @@ void tst_GameWordList::finishEditing()
     if (!imported.isEmpty()) {
         const QString path = m_dir->filePath(QStringLiteral("imported.txt"));
         writeFile(path, imported);
-        run->game.importWords(path);
+        run->game.wordLists().importWords(path);
     }
     run->messages.clear();
     run->levels.clear();
@@ -371,17 +376,23 @@ void tst_GameWordList::unreadableDictionaryIsKeptUntilTheListChanges()
     // alone, and the failure is told once.
     run.game.loadWordList();
     run.game.finishEditing();
-    QVERIFY(!run.game.saveWordList());
+    QVERIFY(!run.game.wordLists().save());
     run.game.finishEditing();
     QVERIFY(untouched());
     QCOMPARE(run.messages.size(), 1);
 
-    // A word the user adds makes the list theirs: it is saved over the old file.
-    QVERIFY(run.game.addWord(QStringLiteral("zzyzx")));
+    // A word the user adds makes the list theirs: it is saved in the file's place, and the
+    // file is kept beside it.
+    QVERIFY(run.game.wordLists().addWord(QStringLiteral("zzyzx")));
     if (replacedAfterChange) {
-        QCOMPARE(run.messages.size(), 1);
+        QCOMPARE(run.messages.size(), 2);
+        QVERIFY(run.messages.constLast().startsWith(
+            QStringLiteral("The file %1 is kept as ").arg(QDir::toNativeSeparators(path))));
         QVERIFY(run.words().contains(QStringLiteral("zzyzx")));
         QCOMPARE(run.saved(), run.words());
+        const QStringList kept = QDir(folder()).entryList({QStringLiteral("*.bak")});
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(bytesOf(QDir(folder()).filePath(kept.first())), binary);
     } else {
         QCOMPARE(run.messages.size(), 2);
         QVERIFY(run.messages.constLast().startsWith(
@@ -399,9 +410,9 @@ void tst_GameWordList::failedSaveIsToldOnceAndTheListKept()
     run.game.loadWordList();
     QCOMPARE(run.messages, QStringList());
 
-    run.game.clearWords();
+    run.game.wordLists().clearWords();
     for (const char *word : {"zzyzx", "cat", "zzyzy"})
-        QVERIFY(run.game.addWord(QLatin1String(word)));
+        QVERIFY(run.game.wordLists().addWord(QLatin1String(word)));
     const QStringList words{"cat", "zzyzx", "zzyzy"};
     QCOMPARE(run.words(), words);
     QCOMPARE(run.messages.size(), 1);
@@ -418,8 +429,8 @@ void tst_GameWordList::failedSaveIsToldOnceAndTheListKept()
 
     // A file the user chose is told every time it fails.
     const QString blocked = folder() + QStringLiteral("/export.txt");
-    QVERIFY(!run.game.exportWords(blocked));
-    QVERIFY(!run.game.exportWords(blocked));
+    QVERIFY(!run.game.wordLists().exportWords(blocked));
+    QVERIFY(!run.game.wordLists().exportWords(blocked));
     QCOMPARE(run.messages.size(), 3);
 
     // Once the folder can be made, the next save keeps the words, and nothing is told.
@@ -427,6 +438,91 @@ void tst_GameWordList::failedSaveIsToldOnceAndTheListKept()
     run.game.finishEditing();
     QCOMPARE(run.saved(), words);
     QCOMPARE(run.messages.size(), 3);
+}
+
+// --- Several lists ---------------------------------------------------------------------------
+
+void tst_GameWordList::theWordAskedStaysAcrossAListChange()
+{
+    writeFile(dictionaryPath(), "horse\ncat\n");
+    Run run(folder());
+    run.game.loadWordList();
+    QStringList said;
+    QObject::connect(&run.game, &Game::speak, &run.game,
+                     [&said](const QString &word) { said.append(word); });
+    run.random.draws = {1};
+    run.game.newWord();
+    WordLists &lists = run.game.wordLists();
+    QVERIFY(lists.addList(QStringLiteral("Other"), QStringLiteral("en-US")));
+    QVERIFY(lists.addWord(QStringLiteral("owl")));
+    QVERIFY(lists.addWord(QStringLiteral("zebra")));
+    run.game.sayAgain();
+    lists.chooseList(0);
+    run.game.sayAgain();
+    QCOMPARE(said, QStringList(3, QStringLiteral("cat")));
+}
+
+void tst_GameWordList::leavingANamedListLeavesItAsItWas_data()
+{
+    QTest::addColumn<Level>("level");
+    QTest::addColumn<bool>("edit"); // the learner adds "cat" and deletes the long words
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<Level>("levelAfter");
+    QTest::addColumn<QByteArray>("saved");
+
+    const QByteArray teachers("elephant\ngiraffe\n");
+    QTest::newRow("Easy, no three-letter word: none added")
+        << Level::Easy << false << QStringList() << Level::Easy << teachers;
+    QTest::newRow("Hard, served") << Level::Hard << false << QStringList() << Level::Hard
+                                  << teachers;
+    QTest::newRow("Hard, long words deleted: lowered, nothing added")
+        << Level::Hard << true << QStringList{LevelLowered, LevelLowered} << Level::Easy
+        << QByteArray("cat\n");
+}
+
+void tst_GameWordList::leavingANamedListLeavesItAsItWas()
+{
+    QFETCH(Level, level);
+    QFETCH(bool, edit);
+    QFETCH(QStringList, messages);
+    QFETCH(Level, levelAfter);
+    QFETCH(QByteArray, saved);
+
+    const QByteArray dictionary("horse\nowl\n");
+    const QString teachersPath = QDir(folder()).filePath(QStringLiteral("vorblylist-2.txt"));
+    writeFile(dictionaryPath(), dictionary);
+    writeFile(teachersPath, "elephant\ngiraffe\n");
+    writeFile(QDir(folder()).filePath(QStringLiteral("vorblylists.txt")),
+              "vorbly word lists 1\ncurrent\tvorblylist-2.txt\n"
+              "list\tvorblydictionary.txt\ten-US\tMy words\n"
+              "list\tvorblylist-2.txt\ten-US\tLong words\n");
+    Run run(folder());
+    run.game.loadWordList();
+    run.game.selectLevel(level);
+    WordLists &lists = run.game.wordLists();
+    if (edit) {
+        QVERIFY(lists.addWord(QStringLiteral("cat")));
+        lists.removeWord(1);
+        lists.removeWord(1);
+    }
+    run.messages.clear();
+
+    // Closing the word list window, then passing through the lists in the chooser.
+    run.game.finishEditing();
+    QCOMPARE(run.messages, messages);
+    QCOMPARE(run.game.level(), levelAfter);
+    lists.chooseList(0);
+    lists.chooseList(1);
+    lists.chooseList(0);
+    // New List twice: the first stays empty.
+    QVERIFY(lists.addList(QStringLiteral("New"), QStringLiteral("en-US")));
+    QVERIFY(lists.addList(QStringLiteral("Newer"), QStringLiteral("en-US")));
+    lists.chooseList(1);
+    run.game.finishEditing();
+    QCOMPARE(run.messages, messages);
+    QCOMPARE(bytesOf(teachersPath), saved);
+    QCOMPARE(bytesOf(QDir(folder()).filePath(QStringLiteral("vorblylist-3.txt"))), QByteArray());
+    QCOMPARE(bytesOf(dictionaryPath()), dictionary);
 }
 
 // --- The list's language -------------------------------------------------------------------
@@ -492,15 +588,15 @@ void tst_GameWordList::builtInAndEasyWordsAreTheListLanguages()
     QFETCH(QStringList, easyWords);
 
     const std::unique_ptr<Run> run = startOn("abcd\nlonger\n");
-    run->game.setLanguage(language);
+    run->game.wordLists().setLanguage(language);
     run->game.finishEditing();
     QCOMPARE(run->messages, QStringList{EasyAdded});
     QCOMPARE(run->saved(), QStringList({"abcd", "longer"}) + easyWords);
 
-    run->game.useBuiltInWords();
+    run->game.wordLists().useBuiltInWords();
     QCOMPARE(run->words(), BuiltInSets::words(language));
 
-    run->game.clearWords();
+    run->game.wordLists().clearWords();
     run->game.finishEditing();
     QCOMPARE(run->saved(), BuiltInSets::words(language));
 }

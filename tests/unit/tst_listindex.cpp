@@ -130,7 +130,10 @@ void tst_ListIndex::fileNames_data()
     QTest::newRow("sign") << "vorblylist-+7.txt" << 0;
     QTest::newRow("no digits") << "vorblylist-.txt" << 0;
     QTest::newRow("other digits") << QString::fromUtf16(u"vorblylist-\u0663.txt") << 0;
+    QTest::newRow("the highest number") << "vorblylist-999999999.txt" << ListIndex::MaxListNumber;
+    QTest::newRow("ten digits") << "vorblylist-1234567890.txt" << 0;
     QTest::newRow("too long") << "vorblylist-12345678901.txt" << 0;
+    QTest::newRow("a file kept aside") << "vorblylist-2.txt.20261213-140000.bak" << 0;
     QTest::newRow("in a folder") << "sub/vorblylist-2.txt" << 0;
     QTest::newRow("other suffix") << "vorblylist-2.txt.bak" << 0;
 }

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -19,6 +20,7 @@ private slots:
     void refusesWhatIsNotATextFile();
     void sizeBoundIsTheCallersToChoose_data();
     void sizeBoundIsTheCallersToChoose();
+    void linksRefusedWhenAsked();
     void writeReplacesTheWholeFile();
     void failedWriteKeepsTheOldFile();
 
@@ -43,6 +45,17 @@ void tst_TextFile::readsEveryLineEnding_data()
     QTest::newRow("Latin-1 when not UTF-8")
         << QByteArray("caf\xE9\nna\xEFve\n")
         << QStringList{QStringLiteral("café"), QStringLiteral("naïve")};
+    QTest::newRow("a stray byte: only its line as Latin-1")
+        << QByteArray("caf\xC3\xA9\nna\xEFve\n")
+        << QStringList{QStringLiteral("café"), QStringLiteral("naïve")};
+    QTest::newRow("UTF-16 LE with byte-order mark")
+        << QByteArray("\xFF\xFE"
+                      "c\0a\0f\0\xE9\0\r\0\n\0\x3D\xD8\x00\xDE",
+                      18)
+        << QStringList{QStringLiteral("café"), QStringLiteral("\U0001F600")};
+    QTest::newRow("UTF-16 BE with byte-order mark")
+        << QByteArray("\xFE\xFF\0c\0a\0f\0\xE9\0\n\0o", 14)
+        << QStringList{QStringLiteral("café"), QStringLiteral("o")};
     QTest::newRow("empty file") << QByteArray() << QStringList();
 }
 
@@ -74,6 +87,8 @@ void tst_TextFile::refusesWhatIsNotATextFile_data()
     QTest::newRow("device") << "device" << TextFile::Status::NotAFile;
     QTest::newRow("symbolic link loop") << "loop" << TextFile::Status::Unreadable;
     QTest::newRow("NUL bytes") << "binary" << TextFile::Status::NotText;
+    QTest::newRow("UTF-16 cut inside a character") << "odd UTF-16" << TextFile::Status::NotText;
+    QTest::newRow("UTF-16 holding NUL") << "UTF-16 NUL" << TextFile::Status::NotText;
     QTest::newRow("over 64 MiB without a line end") << "huge" << TextFile::Status::TooLarge;
 }
 
@@ -96,6 +111,13 @@ void tst_TextFile::refusesWhatIsNotATextFile()
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write(QByteArray("cat\n\0dog\n", 9)), 9);
+    } else if (kind.contains(QLatin1String("UTF-16"))) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QByteArray bytes = kind.startsWith(QLatin1String("odd"))
+                                     ? QByteArray("\xFF\xFEo\0w\0l", 7)
+                                     : QByteArray("\xFF\xFEo\0\0\0l\0", 8);
+        QCOMPARE(file.write(bytes), bytes.size());
     } else if (kind == QLatin1String("huge")) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -164,6 +186,31 @@ void tst_TextFile::failedWriteKeepsTheOldFile()
     QVERIFY(!error.isEmpty());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("old\n"));
+}
+
+void tst_TextFile::linksRefusedWhenAsked()
+{
+    const QString target = m_dir.filePath(QStringLiteral("target.txt"));
+    const QString link = m_dir.filePath(QStringLiteral("link.txt"));
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write("owl\n"), 4);
+    file.close();
+    QCOMPARE(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()),
+             0);
+
+    const TextFile::ReadResult refused = TextFile::read(
+        link, TextFile::DefaultMaxBytes, TextFile::Lines::All, TextFile::Links::Refuse);
+    QCOMPARE(refused.status, TextFile::Status::NotAFile);
+    QCOMPARE(refused.error, TextFile::linkRefused());
+    QVERIFY(refused.lines.isEmpty());
+    QCOMPARE(TextFile::read(link).lines, QStringList{QStringLiteral("owl")});
+
+    QString error;
+    QVERIFY(!TextFile::write(link, {QStringLiteral("yak")}, &error, TextFile::Links::Refuse));
+    QCOMPARE(error, TextFile::linkRefused());
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(TextFile::read(target).lines, QStringList{QStringLiteral("owl")});
 }
 
 QTEST_GUILESS_MAIN(tst_TextFile)

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <unistd.h>
+
 class tst_WordFiles : public QObject {
     Q_OBJECT
 
@@ -13,6 +15,10 @@ private slots:
     void roundTrip();
     void reading_data();
     void reading();
+    void whatAReadLeavesOut_data();
+    void whatAReadLeavesOut();
+    void fileOverTheBoundIsRefused();
+    void ownListIsNeverReadThroughALink();
     void refusedFileGivesNoWords_data();
     void refusedFileGivesNoWords();
 
@@ -124,6 +130,83 @@ void tst_WordFiles::reading()
     QVERIFY(asImport.ok());
     QCOMPARE(asImport.words, imported);
     QCOMPARE(asImport.removed, removed);
+}
+
+void tst_WordFiles::whatAReadLeavesOut_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<int>("tooLong");
+    QTest::addColumn<bool>("cut");
+    QTest::addColumn<TextFile::Encoding>("encoding");
+
+    const QByteArray longest(WordFiles::MaximumLength, 'x');
+    QTest::newRow("all read") << QByteArray("owl\nyak\n") << QStringList{"owl", "yak"} << 0 << false
+                              << TextFile::Encoding::Utf8;
+    QTest::newRow("empty lines at the end only") << QByteArray("owl\n\n\r\n") << QStringList{"owl"}
+                                                 << 0 << false << TextFile::Encoding::Utf8;
+    QTest::newRow("words after an empty line") << QByteArray("owl\n\nyak\n") << QStringList{"owl"}
+                                               << 0 << true << TextFile::Encoding::Utf8;
+    QTest::newRow("the longest word kept, a longer one left out")
+        << QByteArray(longest + "\n" + longest + "y\nowl")
+        << QStringList{QString::fromLatin1(longest), "owl"} << 1 << false
+        << TextFile::Encoding::Utf8;
+    QTest::newRow("one line of a megabyte")
+        << QByteArray(1024 * 1024, 'x') << QStringList() << 1 << false << TextFile::Encoding::Utf8;
+    QTest::newRow("a Latin-1 line")
+        << QByteArray("caf\xE9\n") << QStringList{QStringLiteral("café")} << 0 << false
+        << TextFile::Encoding::Latin1;
+    QTest::newRow("UTF-16") << QByteArray("\xFF\xFEo\0w\0l\0", 8) << QStringList{"owl"} << 0
+                            << false << TextFile::Encoding::Utf16;
+}
+
+void tst_WordFiles::whatAReadLeavesOut()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, words);
+    QFETCH(int, tooLong);
+    QFETCH(bool, cut);
+    QFETCH(TextFile::Encoding, encoding);
+
+    const QString path = writeBytes(QStringLiteral("words.txt"), bytes);
+    for (const WordFiles::Loaded &loaded :
+         {WordFiles::readDictionary(path), WordFiles::readWordList(path, QStringLiteral("en-US")),
+          WordFiles::importWordFile(path)}) {
+        QVERIFY(loaded.ok());
+        QCOMPARE(loaded.words, words);
+        QCOMPARE(loaded.tooLong, tooLong);
+        QCOMPARE(loaded.cut, cut);
+        QCOMPARE(loaded.encoding, encoding);
+        QCOMPARE(loaded.partial(), tooLong > 0 || cut || encoding != TextFile::Encoding::Utf8);
+    }
+}
+
+void tst_WordFiles::fileOverTheBoundIsRefused()
+{
+    const QString path = writeBytes(QStringLiteral("huge.txt"), "owl\n");
+    QFile file(path);
+    QVERIFY(file.resize(WordFiles::MaxFileBytes + 1)); // sparse: costs no disk space
+    const WordFiles::Loaded loaded = WordFiles::importWordFile(path);
+    QCOMPARE(loaded.status, TextFile::Status::TooLarge);
+    QVERIFY(loaded.words.isEmpty());
+    QVERIFY2(loaded.error.contains(QStringLiteral("32 MB")), qPrintable(loaded.error));
+}
+
+void tst_WordFiles::ownListIsNeverReadThroughALink()
+{
+    const QString target = writeBytes(QStringLiteral("target.txt"), "owl\n");
+    const QString link = m_dir.filePath(QStringLiteral("vorblylist-2.txt"));
+    QCOMPARE(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()),
+             0);
+    const WordFiles::Loaded own = WordFiles::readWordList(link, QStringLiteral("en-US"));
+    QCOMPARE(own.status, TextFile::Status::NotAFile);
+    QVERIFY(own.words.isEmpty());
+    QString error;
+    QVERIFY(!WordFiles::writeList(link, {QStringLiteral("yak")}, &error));
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(fileBytes(target), QByteArray("owl\n"));
+    // A file the learner chose is theirs to lead anywhere.
+    QCOMPARE(WordFiles::importWordFile(link).words, QStringList{QStringLiteral("owl")});
 }
 
 // Which files are refused is the file reader's to decide (tst_TextFile); here, that both

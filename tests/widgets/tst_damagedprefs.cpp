@@ -197,28 +197,26 @@ void tst_DamagedPrefs::damagedDictionary_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QStringList>("words"); // empty: the default set, the file kept
-    QTest::addColumn<QByteArray>("written");
+    QTest::addColumn<QStringList>("words"); // empty: the default set
+    QTest::addColumn<bool>("told");         // once, at the start
 
+    // The learner changes nothing: whatever the file holds, it is kept as it is.
     const QString bytes;
     QTest::newRow("CRLF") << bytes << QByteArray("owl\r\ncat\r\n") << QStringList{"owl", "cat"}
-                          << QByteArray("owl\ncat\n");
-    QTest::newRow("byte-order mark") << bytes << QByteArray("\xEF\xBB\xBFowl\ncat\n")
-                                     << QStringList{"owl", "cat"} << QByteArray("owl\ncat\n");
+                          << false;
+    QTest::newRow("byte-order mark")
+        << bytes << QByteArray("\xEF\xBB\xBFowl\ncat\n") << QStringList{"owl", "cat"} << false;
     QTest::newRow("truncated in a line")
-        << bytes << QByteArray("owl\ncat\nzeb") << QStringList{"owl", "cat", "zeb"}
-        << QByteArray("owl\ncat\nzeb\n");
-    // Not UTF-8 any more, so read as Latin-1: every byte is kept as a letter.
+        << bytes << QByteArray("owl\ncat\nzeb") << QStringList{"owl", "cat", "zeb"} << false;
+    // That line is not UTF-8 any more, so it is read as Latin-1: every byte is kept as a
+    // letter.
     QTest::newRow("truncated in a letter")
         << bytes << QByteArray("owl\ncaf\xC3") << QStringList{"owl", QStringLiteral("caf\u00C3")}
-        << QByteArray("owl\ncaf\xC3\x83\n");
+        << true;
     QTest::newRow("one 10 MB line") << bytes << QByteArray(10 * 1000 * 1000, 'a') + "\ncat\n"
-                                    << QStringList{QString(10 * 1000 * 1000, u'a'), "cat"}
-                                    << QByteArray(10 * 1000 * 1000, 'a') + "\ncat\n";
-    QTest::newRow("NUL bytes") << bytes << QByteArray("owl\0cat\n", 8) << QStringList()
-                               << QByteArray("owl\0cat\n", 8);
-    QTest::newRow("link to a device")
-        << Device << QByteArray() << QStringList() << QByteArray("<link to a device>");
+                                    << QStringList{"cat"} << true;
+    QTest::newRow("NUL bytes") << bytes << QByteArray("owl\0cat\n", 8) << QStringList() << true;
+    QTest::newRow("link to a device") << Device << QByteArray() << QStringList() << true;
 }
 
 void tst_DamagedPrefs::damagedDictionary()
@@ -226,7 +224,7 @@ void tst_DamagedPrefs::damagedDictionary()
     QFETCH(QString, kind);
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, words);
-    QFETCH(QByteArray, written);
+    QFETCH(bool, told);
 
     QVERIFY(TextFile::write(prefs("vorbly.txt"), {"Mixed", "True", "20", "50"}));
     const QString path = prefs("vorblydictionary.txt");
@@ -234,27 +232,25 @@ void tst_DamagedPrefs::damagedDictionary()
     if (!made && kind == Device && errno == EPERM)
         QSKIP(DeviceNeedsRoot);
     QVERIFY(made);
+    const QByteArray before = describe(path);
 
     MainWindow *main = start();
     const WordList &list = m_app->game().words();
-    if (words.isEmpty()) {
-        // Told once; the default set stands in and the file is kept for the user.
-        QCOMPARE(m_fakes->messages.shown.size(), 1);
+    QCOMPARE(m_fakes->messages.shown.size(), told ? 1 : 0);
+    if (told) {
         QVERIFY2(m_fakes->messages.shown.constFirst().contains(path),
                  qPrintable(m_fakes->messages.shown.constFirst()));
-        QCOMPARE(list.words(), defaultWordSet());
-    } else {
-        QCOMPARE(m_fakes->messages.shown, QStringList());
-        QCOMPARE(list.words(), words);
     }
+    // The default set stands in for a file that cannot be read.
+    QCOMPARE(list.words(), words.isEmpty() ? defaultWordSet() : words);
 
     main->newWordButton()->click();
     QCOMPARE(m_fakes->speech.spoken.size(), 1);
     QVERIFY(list.words().contains(m_fakes->speech.spoken.constFirst()));
 
     main->close();
-    QCOMPARE(m_fakes->messages.shown.size(), words.isEmpty() ? 1 : 0);
-    QCOMPARE(describe(path), written);
+    QCOMPARE(m_fakes->messages.shown.size(), told ? 1 : 0);
+    QCOMPARE(describe(path), before);
 }
 
 QTEST_MAIN(tst_DamagedPrefs)

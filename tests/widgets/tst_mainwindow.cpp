@@ -4,6 +4,7 @@
 #include "app/app.h"
 #include "core/game/game.h"
 #include "core/words/wordlist.h"
+#include "core/words/wordlists.h"
 #include "fakes.h"
 #include "ui/mainwindow.h"
 #include "ui/wordlistwindow.h"
@@ -308,7 +309,7 @@ void tst_MainWindow::emptyListBringsTheWordListIntoView()
     QVERIFY(w);
     if (!atStartUp) {
         QVERIFY(!m_app->wordListWindow());
-        m_app->game().clearWords();
+        m_app->game().wordLists().clearWords();
         w->newWordButton()->click();
     }
     QCOMPARE(m_fakes->messages.shown, messages);

@@ -11,6 +11,7 @@
 #include "core/words/listindex.h"
 #include "core/words/wordfiles.h"
 #include "core/words/wordlist.h"
+#include "core/words/wordlists.h"
 #include "fakes.h"
 #include "testfiles.h"
 #include "ui/mainwindow.h"
@@ -105,7 +106,7 @@ private:
     QStringList listNames() const
     {
         QStringList names;
-        for (const ListIndex::Entry &entry : m_app->game().lists())
+        for (const ListIndex::Entry &entry : m_app->game().wordLists().lists())
             names.append(entry.name);
         return names;
     }
@@ -689,7 +690,7 @@ void tst_WordListWindow::chooseListAndLanguage()
 
     // Choosing as the user does: the combo box reports the row activated.
     emit window->listChooser()->activated(2);
-    QCOMPARE(m_app->game().currentList(), 2);
+    QCOMPARE(m_app->game().wordLists().currentList(), 2);
     QCOMPARE(list().words(), (QStringList{"Hund", "Kuh"}));
     QCOMPARE(window->countLabel()->text(), QStringLiteral("2"));
     QCOMPARE(m_app->game().language(), QStringLiteral("de"));
@@ -700,7 +701,7 @@ void tst_WordListWindow::chooseListAndLanguage()
     window->languageChooser()->setCurrentIndex(7);
     emit window->languageChooser()->activated(7);
     QCOMPARE(m_app->game().language(), QStringLiteral("nl"));
-    QCOMPARE(m_app->game().lists().at(2).language, QStringLiteral("nl"));
+    QCOMPARE(m_app->game().wordLists().lists().at(2).language, QStringLiteral("nl"));
     QCOMPARE(shown(), QStringList());
 
     // The list in use and its language come back at the next start.
@@ -717,14 +718,20 @@ void tst_WordListWindow::newList_data()
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QStringList>("languages");
     QTest::addColumn<QStringList>("lists");
+    QTest::addColumn<QStringList>("messages");
 
     const QStringList three{"My words", "Week 12", "Tiere"};
     QTest::newRow("added") << QStringList{"French animals"} << QStringList{"fr"}
-                           << three + QStringList{"French animals"};
-    QTest::newRow("cancelled at the name") << QStringList() << QStringList() << three;
+                           << three + QStringList{"French animals"} << QStringList();
+    QTest::newRow("cancelled at the name")
+        << QStringList() << QStringList() << three << QStringList();
     QTest::newRow("cancelled at the language")
-        << QStringList{"French animals"} << QStringList() << three;
-    QTest::newRow("an empty name") << QStringList{"  "} << QStringList{"fr"} << three;
+        << QStringList{"French animals"} << QStringList() << three << QStringList();
+    QTest::newRow("an empty name")
+        << QStringList{"  "} << QStringList{"fr"} << three << QStringList();
+    QTest::newRow("a name taken, in another letter case")
+        << QStringList{" WEEK 12"} << QStringList{"fr"} << three
+        << QStringList{"There is already a word list named \"WEEK 12\".  Choose another name."};
 }
 
 void tst_WordListWindow::newList()
@@ -732,6 +739,7 @@ void tst_WordListWindow::newList()
     QFETCH(QStringList, names);
     QFETCH(QStringList, languages);
     QFETCH(QStringList, lists);
+    QFETCH(QStringList, messages);
 
     WordListWindow *window = openWithThreeLists();
     m_names.append(names);
@@ -748,18 +756,18 @@ void tst_WordListWindow::newList()
     // A new list starts empty.
     QCOMPARE(window->countLabel()->text(), added ? QStringLiteral("0") : QStringLiteral("2"));
     QCOMPARE(m_asked.value(0), QStringLiteral("New Word List:"));
-    if (!names.isEmpty() && !names.first().trimmed().isEmpty())
-        QCOMPARE(m_asked.value(1), QStringLiteral("language:en-US"));
-    QCOMPARE(shown(), QStringList());
+    // The language is asked for a name that may be given.
+    const bool nameGiven = !names.isEmpty() && !names.first().trimmed().isEmpty();
+    QCOMPARE(m_asked.value(1),
+             nameGiven && messages.isEmpty() ? QStringLiteral("language:en-US") : QString());
+    QCOMPARE(shown(), messages);
 
-    // Leaving the empty list fills it with the built-in set of its language.
+    // A list the learner named is left as it is: empty, not filled with a built-in set.
     if (added) {
         closeAndCollect(window);
-        QCOMPARE(shown(), QStringList{UsingDefault});
-        QCOMPARE(
-            WordFiles::readDictionary(QDir(folder()).filePath(QStringLiteral("vorblylist-4.txt")))
-                .words,
-            BuiltInSets::words(QStringLiteral("fr")));
+        QCOMPARE(shown(), QStringList());
+        QCOMPARE(bytesOf(QDir(folder()).filePath(QStringLiteral("vorblylist-4.txt"))),
+                 QByteArray());
     }
 }
 
@@ -784,9 +792,9 @@ void tst_WordListWindow::renameList()
     window->renameListButton()->click();
 
     QCOMPARE(m_asked, QStringList{QStringLiteral("Rename Word List:Week 12")});
-    QCOMPARE(m_app->game().lists().at(1).name, name);
+    QCOMPARE(m_app->game().wordLists().lists().at(1).name, name);
     QCOMPARE(window->listChooser()->currentText(), name);
-    QCOMPARE(m_app->game().lists().at(1).fileName, QStringLiteral("vorblylist-2.txt"));
+    QCOMPARE(m_app->game().wordLists().lists().at(1).fileName, QStringLiteral("vorblylist-2.txt"));
 }
 
 void tst_WordListWindow::deleteList_data()
