@@ -5,6 +5,14 @@
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace {
+
+constexpr int SqliteCorrupt = 11;
+
+} // namespace
 
 ProgressReader::ProgressReader(const QString &path, std::shared_ptr<std::atomic<bool>> stop)
     : m_path(path)
@@ -79,4 +87,21 @@ void ProgressReader::exportCsv(quint64 request, qint64 learner, const QString &p
         error = QStringLiteral("The progress record cannot be opened.");
     close();
     emit exportDone(request, ok, error);
+}
+
+void ProgressReader::checkIntegrity(quint64 request)
+{
+    QString error;
+    bool ok = true;
+    if (ensureOpen(&error)) {
+        QSqlQuery query(QSqlDatabase::database(m_connectionName, false));
+        query.setForwardOnly(true);
+        if (query.exec(QStringLiteral("PRAGMA integrity_check")) && query.next())
+            ok = query.value(0).toString() == QLatin1String("ok");
+        else
+            ok = (query.lastError().nativeErrorCode().toInt() & 0xff) != SqliteCorrupt;
+        query = QSqlQuery();
+    }
+    close();
+    emit integrityChecked(request, ok);
 }

@@ -24,12 +24,16 @@ public:
 public slots:
     void readFigures(quint64 request, qint64 learner, QDate today, int chartDays, int missedLimit);
     void exportCsv(quint64 request, qint64 learner, const QString &path);
+    // The full check of every page and index, too slow for the window's thread.
+    void checkIntegrity(quint64 request);
     // Closes the connection; on the worker's thread, before it ends.
     void close();
 
 signals:
     void figuresRead(quint64 request, const ProgressQueries::Figures &figures);
     void exportDone(quint64 request, bool ok, const QString &error);
+    // ok is false only for damage found, not for a record that could not be read now.
+    void integrityChecked(quint64 request, bool ok);
 
 private:
     bool ensureOpen(QString *error);

@@ -225,14 +225,15 @@ ProgressRecord::ProgressRecord(const QString &path, Clock clock, QObject *parent
 
 ProgressRecord::~ProgressRecord()
 {
+    m_closing = true;
+    keepWaitingAnswers();
+    close();
     if (m_thread) {
         m_stopping->store(true);
         m_thread->quit();
         m_thread->wait();
         delete m_thread;
     }
-    keepWaitingAnswers();
-    close();
 }
 
 bool ProgressRecord::isOpen() const
@@ -255,6 +256,14 @@ bool ProgressRecord::ensureOpen()
         return true;
     QString error;
     if (openConnection(&error)) {
+        if (!m_closing) {
+            const quint64 request = ++m_lastRequest;
+            m_integrityRequest = request;
+            ProgressReader *worker = reader();
+            QMetaObject::invokeMethod(
+                worker, [worker, request] { worker->checkIntegrity(request); },
+                Qt::QueuedConnection);
+        }
         loadPending();
         if (!m_waiting.isEmpty())
             m_retry.start();
@@ -416,8 +425,9 @@ ProgressRecord::Check ProgressRecord::checkOpen(Connection &c, QString *error)
     if (version < 1)
         return Check::NotOurs;
 
-    // The one full check of an open.
-    const QVariant integrity = c.value(QStringLiteral("PRAGMA integrity_check"), &sqlError);
+    // The pages and their b-trees, in one pass: the window waits for this. Whether each index
+    // holds what its table does is checked by the worker once the record is open.
+    const QVariant integrity = c.value(QStringLiteral("PRAGMA quick_check"), &sqlError);
     if (!integrity.isValid())
         return faultOr(sqlError, Check::Damaged);
     if (integrity.toString() != QLatin1String("ok"))
@@ -473,25 +483,37 @@ bool ProgressRecord::makeSchema(QString *error)
 
 bool ProgressRecord::repair(QString *error)
 {
+    // The file as it is now, with its log, is kept byte for byte until the repair is known
+    // to have kept every row.
+    const QString aside = asideName();
+    for (const char *suffix : {"", "-wal"}) {
+        const QString from = m_path + QLatin1String(suffix);
+        if (QFileInfo::exists(from) && !QFile::copy(from, aside + QLatin1String(suffix))) {
+            QFile::remove(aside);
+            return setError(error, QStringLiteral("no copy of the damaged record can be kept"));
+        }
+    }
     {
         // Ours, and damaged: the indexes hold nothing the tables do not, and rebuilding them
         // mends the most common damage with every row kept.
         Connection c(m_path, false);
         if (c.db.open() && c.run(QStringLiteral("REINDEX"), nullptr) &&
-            c.value(QStringLiteral("PRAGMA integrity_check")).toString() == QLatin1String("ok"))
+            c.value(QStringLiteral("PRAGMA integrity_check")).toString() == QLatin1String("ok")) {
+            QFile::remove(aside);
+            QFile::remove(aside + QStringLiteral("-wal"));
             return true;
+        }
     }
-    // The rows that can still be read go into a new record; the damaged file is kept aside.
+    // The rows that can still be read go into a new record; the copy is what is kept.
     const QString fresh = m_path + QStringLiteral(".recovered");
     for (const char *suffix : {"", "-wal", "-shm", "-journal"})
         QFile::remove(fresh + QLatin1String(suffix));
     int kept = 0;
     if (!recoverRows(fresh, &kept, error))
         return false;
-    QString aside;
-    if (!moveAside(error, &aside))
-        return false;
-    if (!QFile::rename(fresh, m_path))
+    for (const char *suffix : {"-wal", "-shm"})
+        QFile::remove(m_path + QLatin1String(suffix));
+    if (!QFile::remove(m_path) || !QFile::rename(fresh, m_path))
         return setError(error, QStringLiteral("the recovered record cannot be put in place"));
     emit notice(QStringLiteral("Your progress record was damaged.  It was kept as %1, and the %2 "
                                "answers that could be read were kept in a new record.")
@@ -562,7 +584,7 @@ bool ProgressRecord::ownWithoutLog()
     return scratch.isValid() && QFile::copy(m_path, copy) && inspect(copy, &error) == Check::Ours;
 }
 
-bool ProgressRecord::moveAside(QString *error, QString *asidePath, bool logOnly)
+QString ProgressRecord::asideName() const
 {
     const QString stamp = m_clock().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString aside = m_path + QStringLiteral(".damaged-") + stamp;
@@ -575,6 +597,12 @@ bool ProgressRecord::moveAside(QString *error, QString *asidePath, bool logOnly)
     };
     for (int n = 2; taken(aside); ++n)
         aside = m_path + QStringLiteral(".damaged-") + stamp + u'-' + QString::number(n);
+    return aside;
+}
+
+bool ProgressRecord::moveAside(QString *error, QString *asidePath, bool logOnly)
+{
+    const QString aside = asideName();
     QDir dir;
     const bool there = !logOnly && (QFileInfo::exists(m_path) || QFileInfo(m_path).isSymLink());
     if (there && !dir.rename(m_path, aside))
@@ -1105,6 +1133,23 @@ bool ProgressRecord::exportCsv(qint64 learner, const QString &path, QString *err
 
 // --- The worker ---------------------------------------------------------------------------
 
+void ProgressRecord::integrityChecked(quint64 request, bool ok)
+{
+    if (request != m_integrityRequest || ok || !m_connection)
+        return;
+    // An index out of step with its table (or damage the quick check at the open let pass):
+    // repaired now, before more is written.
+    close();
+    QString error;
+    if (!repair(&error) || !ensureOpen()) {
+        fail(error);
+        return;
+    }
+    emit repaired();
+    if (!m_waiting.isEmpty())
+        flush();
+}
+
 ProgressReader *ProgressRecord::reader()
 {
     if (!m_thread) {
@@ -1117,6 +1162,8 @@ ProgressReader *ProgressRecord::reader()
         connect(m_thread, &QThread::finished, m_reader, &QObject::deleteLater);
         connect(m_reader, &ProgressReader::figuresRead, this, &ProgressRecord::figuresReady);
         connect(m_reader, &ProgressReader::exportDone, this, &ProgressRecord::exportFinished);
+        connect(m_reader, &ProgressReader::integrityChecked, this,
+                &ProgressRecord::integrityChecked);
         m_thread->start();
     }
     return m_reader;

@@ -151,6 +151,9 @@ signals:
     void notice(const QString &message);
     // The learner's answers go to another id now (the record was made anew).
     void learnerRenumbered(qint64 from, qint64 to);
+    // The worker's full check found damage, and the record was repaired in place or its
+    // readable rows moved into a new one (told by notice()).
+    void repaired();
     void figuresReady(quint64 request, const ProgressRecord::Figures &figures);
     void exportFinished(quint64 request, bool ok, const QString &error);
 
@@ -178,6 +181,8 @@ private:
     // Renames the file in the database's place aside with its -wal and -shm (only those when
     // logOnly); told by movedAside() unless asidePath takes the new name.
     bool moveAside(QString *error, QString *asidePath = nullptr, bool logOnly = false);
+    // A free name beside the record for a file kept aside.
+    QString asideName() const;
     bool stillInPlace() const;
     void close();
     bool flush();
@@ -192,6 +197,7 @@ private:
     void fail(const QString &message);
     void writeSucceeded();
     ProgressReader *reader();
+    void integrityChecked(quint64 request, bool ok);
 
     QString m_path;
     QString m_fallbackFolder;
@@ -217,4 +223,6 @@ private:
     ProgressReader *m_reader = nullptr;
     std::shared_ptr<std::atomic<bool>> m_stopping;
     quint64 m_lastRequest = 0;
+    quint64 m_integrityRequest = 0;
+    bool m_closing = false;
 };

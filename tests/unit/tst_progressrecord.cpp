@@ -639,7 +639,11 @@ void tst_ProgressRecord::damagedRecordKeepsWhatCanBeRead()
     QSignalSpy aside(&record, &ProgressRecord::movedAside);
     QSignalSpy notice(&record, &ProgressRecord::notice);
     QSignalSpy failed(&record, &ProgressRecord::failed);
+    QSignalSpy repaired(&record, &ProgressRecord::repaired);
     QVERIFY(record.open());
+    // An index out of step is found by the worker's full check, after the open.
+    if (indexOnly)
+        QVERIFY(repaired.wait());
     QCOMPARE(failed.count(), 0);
     QCOMPARE(aside.count(), 0);
     const QString asidePath = m_path + QStringLiteral(".damaged-20240305-142233");
