@@ -154,7 +154,11 @@ ProgressRecord &App::progress()
 {
     if (!m_progress) {
         m_progress = std::make_unique<ProgressRecord>(m_progressPath);
+        // Answers that cannot be kept beside the record go beside the settings.
+        m_progress->setFallbackFolder(m_folder);
         connect(m_progress.get(), &ProgressRecord::failed, this,
+                [](const QString &text) { Services::messages().message(text); });
+        connect(m_progress.get(), &ProgressRecord::notice, this,
                 [](const QString &text) { Services::messages().message(text); });
         connect(m_progress.get(), &ProgressRecord::movedAside, this, [](const QString &aside) {
             Services::messages().message(
@@ -162,9 +166,24 @@ ProgressRecord &App::progress()
                                "a new record was started.")
                     .arg(QDir::toNativeSeparators(aside)));
         });
+        connect(m_progress.get(), &ProgressRecord::learnerRenumbered, this,
+                [this](qint64 from, qint64 to) {
+                    if (m_learner == from)
+                        setLearner(to);
+                });
         m_progress->open();
     }
     return *m_progress;
+}
+
+QString App::loginLearnerName()
+{
+    QString name = qEnvironmentVariable("USER");
+    if (name.isEmpty() || !ProgressRecord::nameProblem(name).isEmpty())
+        name = QDir::home().dirName();
+    if (name.isEmpty() || !ProgressRecord::nameProblem(name).isEmpty())
+        name = QStringLiteral("Learner");
+    return name;
 }
 
 QString App::learnerFilePath() const
@@ -188,13 +207,9 @@ qint64 App::learner()
     if (!learners.isEmpty())
         return m_learner = learners.constFirst().id;
 
-    // The first start: the learner is named after the login, and can be renamed.
-    QString name = qEnvironmentVariable("USER");
-    if (name.isEmpty() || !ProgressRecord::nameProblem(name).isEmpty())
-        name = QDir::home().dirName();
-    if (name.isEmpty() || !ProgressRecord::nameProblem(name).isEmpty())
-        name = QStringLiteral("Learner");
-    if (const std::optional<qint64> id = progress().addLearner(name))
+    // The first start: the learner is named after the login, and can be renamed. Two first
+    // starts at once get the same learner.
+    if (const std::optional<qint64> id = progress().learnerNamed(loginLearnerName()))
         setLearner(*id);
     return m_learner;
 }
@@ -248,14 +263,46 @@ void App::showLearners()
     dialog.exec();
 }
 
-void App::recordAnswer(const AnswerRecord &answer)
+void App::recordAnswer(const AnswerRecord &finished)
 {
+    AnswerRecord answer = finished;
+    const int list = m_game->currentList();
+    if (list >= 0 && list < m_game->lists().size())
+        answer.listName = m_game->lists().at(list).name;
     const qint64 id = learner();
+    // No learner can be read now: the answer waits for the learner a first start makes.
     if (id == 0)
-        return;
-    progress().recordAnswer(id, answer);
+        progress().recordAnswerFor(loginLearnerName(), answer);
+    else
+        progress().recordAnswer(id, answer);
     if (ProgressWindow *window = progressWindow())
         window->refresh();
+}
+
+void App::keepWaitingAnswers()
+{
+    if (!m_progress)
+        return;
+    QString where;
+    const int waiting = m_progress->waitingAnswers();
+    const int kept = m_progress->keepWaitingAnswers(&where);
+    if (kept == 1)
+        Services::messages().message(
+            QStringLiteral("1 answer could not be added to your progress record.  It is kept in "
+                           "%1 and will be added at the next start.")
+                .arg(QDir::toNativeSeparators(where)));
+    else if (kept > 1)
+        Services::messages().message(
+            QStringLiteral("%1 answers could not be added to your progress record.  They are kept "
+                           "in %2 and will be added at the next start.")
+                .arg(kept)
+                .arg(QDir::toNativeSeparators(where)));
+    else if (kept < 0)
+        Services::messages().message(
+            QStringLiteral("%1 answers could not be added to your progress record, nor kept "
+                           "aside (%2).")
+                .arg(waiting)
+                .arg(where));
 }
 
 QStringList App::practiceWords()
@@ -323,6 +370,7 @@ void App::bringWordListIntoView()
 void App::endRun()
 {
     m_game->leaveWord();
+    keepWaitingAnswers();
     m_game->saveSettings();
     // Closing the word list applies its rules and saves it; a list whose window is not open
     // is left in the same way.

@@ -107,7 +107,11 @@ private:
     void endRun();
 
     QString learnerFilePath() const;
-    void recordAnswer(const AnswerRecord &answer);
+    void recordAnswer(const AnswerRecord &finished);
+    // At the end of the run: answers the record could not take are kept aside, and the
+    // learner is told where.
+    void keepWaitingAnswers();
+    static QString loginLearnerName();
     QStringList practiceWords();
 
     std::unique_ptr<Random> m_random;

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes one of the program's readers for a while:
 #
-#     tools/fuzz.sh TARGET SECONDS      (TARGET: feed, settings, wordfile, pagination or listindex)
+#     tools/fuzz.sh TARGET SECONDS      (TARGET: feed, settings, wordfile, pagination, listindex or record)
 #
 # Builds the libFuzzer targets with clang++ under AddressSanitizer and
 # UndefinedBehaviorSanitizer (in build/fuzz, or $VORBLY_FUZZ_BUILD), then runs TARGET from
@@ -17,11 +17,11 @@ cd "$(dirname "$0")/.."
 target=${1:-}
 seconds=${2:-}
 case "$target" in
-feed | settings | wordfile | pagination | listindex) ;;
+feed | settings | wordfile | pagination | listindex | record) ;;
 *) target="" ;;
 esac
 if [[ -z "$target" || ! "$seconds" =~ ^[0-9]+$ ]]; then
-    echo "usage: tools/fuzz.sh {feed|settings|wordfile|pagination|listindex} SECONDS" >&2
+    echo "usage: tools/fuzz.sh {feed|settings|wordfile|pagination|listindex|record} SECONDS" >&2
     exit 2
 fi
 build=${VORBLY_FUZZ_BUILD:-build/fuzz}

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/progresswindow.h"
 
-#include "core/progress/progressrecord.h"
 #include "core/services.h"
 #include "ui/accuracychart.h"
 #include "ui/menus.h"
 #include "ui/windowing.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -49,6 +49,8 @@ ProgressWindow::ProgressWindow(ProgressRecord &record, qint64 learner, const QSt
     setPlainWindowFlags(this, WindowButton::Close);
     Menus::addApplicationShortcuts(this);
     createControls(learnerName);
+    connect(&m_record, &ProgressRecord::figuresReady, this, &ProgressWindow::showFigures);
+    connect(&m_record, &ProgressRecord::exportFinished, this, &ProgressWindow::exportFinished);
 }
 
 ProgressWindow::~ProgressWindow() = default;
@@ -110,6 +112,7 @@ void ProgressWindow::createControls(const QString &learnerName)
 
 void ProgressWindow::setLearnerName(const QString &name)
 {
+    m_learnerName = name;
     m_heading->setText(QStringLiteral("Progress of %1").arg(name));
 }
 
@@ -125,28 +128,45 @@ QString ProgressWindow::summaryText(int words, int rightAtFirstTry)
     return QStringLiteral("%1, %2% right at the first try").arg(count, QString::number(percent));
 }
 
-void ProgressWindow::refresh()
+QString ProgressWindow::exportFileName(const QString &folder, const QString &learnerName, QDate day)
 {
-    const QDate today = m_today();
-    showSummary(m_todayLabel, today, today);
-    // The week starts on Monday.
-    showSummary(m_weekLabel, today.addDays(1 - today.dayOfWeek()), today);
-    m_chart->setDays(m_record.dailyAccuracy(m_learner, ChartDays, today));
-    showMissedWords();
+    // Only what every file system takes: a name of slashes or dots names no other folder.
+    QString name;
+    for (const QChar c : learnerName)
+        name.append(c.isLetterOrNumber() ? c : u'-');
+    if (name.isEmpty())
+        name = QStringLiteral("learner");
+    return QDir(folder).filePath(
+        QStringLiteral("vorbly-%1-%2.csv").arg(name, day.toString(QStringLiteral("yyyy-MM-dd"))));
 }
 
-void ProgressWindow::showSummary(QLabel *label, QDate from, QDate to)
+void ProgressWindow::refresh()
 {
-    const ProgressRecord::Summary summary = m_record.summary(m_learner, from, to);
+    m_figuresRequest = m_record.requestFigures(m_learner, m_today(), ChartDays, MissedWordsShown);
+}
+
+void ProgressWindow::showFigures(quint64 request, const ProgressRecord::Figures &figures)
+{
+    // Only the answer to the latest request: an older one may have been read before the
+    // last answer was written.
+    if (request != m_figuresRequest)
+        return;
+    showSummary(m_todayLabel, figures.today);
+    showSummary(m_weekLabel, figures.week);
+    m_chart->setDays(figures.days);
+    showMissedWords(figures.missed);
+    emit figuresShown();
+}
+
+void ProgressWindow::showSummary(QLabel *label, const ProgressRecord::Summary &summary)
+{
     const QString text = summaryText(summary.words, summary.rightAtFirstTry);
     label->setText(text);
     label->setAccessibleDescription(text);
 }
 
-void ProgressWindow::showMissedWords()
+void ProgressWindow::showMissedWords(const QVector<ProgressRecord::MissedWord> &words)
 {
-    const QVector<ProgressRecord::MissedWord> words =
-        m_record.mostMissed(m_learner, MissedWordsShown);
     m_missedTable->clearContents();
     m_missedTable->setRowCount(int(words.size()));
     for (int row = 0; row < int(words.size()); ++row) {
@@ -163,15 +183,29 @@ void ProgressWindow::showMissedWords()
 
 void ProgressWindow::exportAnswers()
 {
-    const QString path = Services::files().saveFile(
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    QString path = Services::files().saveFile(
+        exportFileName(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                       m_learnerName, m_today()));
     if (path.isEmpty())
         return;
-    QString error;
-    if (!m_record.exportCsv(m_learner, path, &error))
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".csv");
+    m_exportPath = path;
+    // One export at a time; the window stays in use meanwhile.
+    m_exportButton->setEnabled(false);
+    m_exportRequest = m_record.requestExport(m_learner, path);
+}
+
+void ProgressWindow::exportFinished(quint64 request, bool ok, const QString &error)
+{
+    if (request != m_exportRequest)
+        return;
+    m_exportButton->setEnabled(true);
+    if (!ok)
         Services::messages().message(
             QStringLiteral("Your progress could not be exported to %1.  %2")
-                .arg(QDir::toNativeSeparators(path), error));
+                .arg(QDir::toNativeSeparators(m_exportPath), error));
+    emit exportEnded(ok);
 }
 
 void ProgressWindow::showEvent(QShowEvent *event)

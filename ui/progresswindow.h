@@ -6,15 +6,17 @@
 
 #include <functional>
 
+#include "core/progress/progressrecord.h"
+
 class AccuracyChart;
-class ProgressRecord;
 class QLabel;
 class QPushButton;
 class QTableWidget;
 
 // One learner's progress: words asked today and this week with the share right at the first
 // try, that share per day over the last four weeks, and the words most often missed with
-// what was typed for them. Read from the record when shown and on refresh().
+// what was typed for them. Asked of the record's worker when shown and on refresh(), and
+// filled in when the figures come.
 class ProgressWindow final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ProgressWindow)
@@ -37,6 +39,8 @@ public:
     // How a number of words and their first-try share read in the summary: "12 words, 75%
     // right at the first try", "No words yet" for none.
     static QString summaryText(int words, int rightAtFirstTry);
+    // The file name the export suggests: vorbly-<learner>-<date>.csv in folder.
+    static QString exportFileName(const QString &folder, const QString &learnerName, QDate day);
 
     QLabel *headingLabel() const { return m_heading; }
     QLabel *todayLabel() const { return m_todayLabel; }
@@ -46,21 +50,32 @@ public:
     QPushButton *exportButton() const { return m_exportButton; }
 
 public slots:
-    // Reads everything shown anew from the record.
+    // Asks the record for everything shown anew; figuresShown() follows.
     void refresh();
+
+signals:
+    void figuresShown();
+    // An export has ended, written or not (the user was told why).
+    void exportEnded(bool written);
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
     void createControls(const QString &learnerName);
-    void showSummary(QLabel *label, QDate from, QDate to);
-    void showMissedWords();
+    void showFigures(quint64 request, const ProgressRecord::Figures &figures);
+    void showSummary(QLabel *label, const ProgressRecord::Summary &summary);
+    void showMissedWords(const QVector<ProgressRecord::MissedWord> &words);
     void exportAnswers();
+    void exportFinished(quint64 request, bool ok, const QString &error);
 
     ProgressRecord &m_record;
     const qint64 m_learner;
     std::function<QDate()> m_today;
+    QString m_learnerName;
+    quint64 m_figuresRequest = 0;
+    quint64 m_exportRequest = 0;
+    QString m_exportPath;
     QLabel *m_heading = nullptr;
     QLabel *m_todayLabel = nullptr;
     QLabel *m_weekLabel = nullptr;

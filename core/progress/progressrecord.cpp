@@ -2,25 +2,32 @@
 #include "core/progress/progressrecord.h"
 
 #include "core/io/textfile.h"
+#include "core/progress/progressreader.h"
 
 #include <QAtomicInteger>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
 #include <QVariant>
+
+#include <sys/stat.h>
 
 namespace {
 
 // "Vrb1" in the database header: a file of another program is told apart from ours.
 constexpr qint64 ApplicationId = 0x56726231;
-constexpr int SchemaVersion = 1;
+// 1: learners and answers. 2: the practice table and the indexes its queries need.
+constexpr int SchemaVersion = 2;
 
 // SQLite's own codes for a file that is not a (whole) database, as against a fault of the
 // disk or the folder, and for a row refused by the schema.
@@ -36,25 +43,71 @@ int sqliteCode(const QSqlError &error)
 
 const QByteArray SqliteHeader("SQLite format 3\0", 16);
 
-const QString DayFormat = QStringLiteral("yyyy-MM-dd");
+const QString PendingFileName = QStringLiteral("progress-pending.jsonl");
+
+// Rewrites the practice rows of the answers matching `where`: for each missed word, its
+// misses, its last miss and the number of different days it was spelled right at the first
+// try since (Practice::wordsInPractice's rule). The bare utc_offset and id come from the row
+// of max(asked_at), as SQLite takes them for a lone max().
+QString practiceRows(const QString &where)
+{
+    return QStringLiteral(
+               "INSERT OR REPLACE INTO practice (learner_id, word, misses, last_missed_at,"
+               " last_missed_offset, clean_days)"
+               " SELECT g.learner_id, g.word, g.misses, g.last_at, g.last_offset,"
+               " (SELECT count(DISTINCT c.day) FROM answers c WHERE c.learner_id = g.learner_id"
+               " AND c.word = g.word AND c.right_on_try = 1 AND (c.asked_at > g.last_at"
+               " OR (c.asked_at = g.last_at AND c.id > g.last_id)))"
+               " FROM (SELECT learner_id, word, count(*) AS misses, max(asked_at) AS last_at,"
+               " utc_offset AS last_offset, id AS last_id FROM answers"
+               " WHERE right_on_try <> 1 AND %1 GROUP BY learner_id, word) AS g")
+        .arg(where);
+}
 
 // The attempts live in the answer's own row as a JSON array of strings: one INSERT per
 // answer writes the whole answer, and nothing asks the database about single attempts.
-const char *const Schema[] = {
-    "CREATE TABLE learners (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE)",
-    "CREATE TABLE answers ("
-    " id INTEGER PRIMARY KEY,"
-    " learner_id INTEGER NOT NULL REFERENCES learners(id) ON DELETE CASCADE,"
-    " asked_at INTEGER NOT NULL,"   // milliseconds since 1970 UTC
-    " utc_offset INTEGER NOT NULL," // seconds: the learner's local time then
-    " day TEXT NOT NULL,"           // the learner's date then, yyyy-MM-dd
-    " word TEXT NOT NULL,"
-    " list TEXT NOT NULL,"
-    " level TEXT NOT NULL,"
-    " wrong_attempts TEXT NOT NULL,"
-    " right_on_try INTEGER NOT NULL)", // 0: revealed
-    "CREATE INDEX answers_by_learner_day ON answers(learner_id, day)",
-};
+// Every statement may run on a record that has some of it already.
+QStringList schemaStatements()
+{
+    return {
+        QStringLiteral("CREATE TABLE IF NOT EXISTS learners"
+                       " (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE)"),
+        QStringLiteral("CREATE TABLE IF NOT EXISTS answers ("
+                       " id INTEGER PRIMARY KEY,"
+                       " learner_id INTEGER NOT NULL REFERENCES learners(id) ON DELETE CASCADE,"
+                       " asked_at INTEGER NOT NULL,"   // milliseconds since 1970 UTC
+                       " utc_offset INTEGER NOT NULL," // seconds: the learner's local time then
+                       " day TEXT NOT NULL,"           // the learner's date then, yyyy-MM-dd
+                       " word TEXT NOT NULL,"
+                       " list TEXT NOT NULL,"
+                       " level TEXT NOT NULL,"
+                       " wrong_attempts TEXT NOT NULL,"
+                       " right_on_try INTEGER NOT NULL)"), // 0: revealed
+        QStringLiteral(
+            "CREATE INDEX IF NOT EXISTS answers_by_learner_day ON answers(learner_id, day)"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS answers_by_learner_word"
+                       " ON answers(learner_id, word, asked_at)"),
+        // One row for each word a learner ever missed, kept by the trigger below: "New
+        // Word" in practice and the most-missed words read a few rows, not the history.
+        QStringLiteral(
+            "CREATE TABLE IF NOT EXISTS practice ("
+            " learner_id INTEGER NOT NULL REFERENCES learners(id) ON DELETE CASCADE,"
+            " word TEXT NOT NULL,"
+            " misses INTEGER NOT NULL,"
+            " last_missed_at INTEGER NOT NULL,"
+            " last_missed_offset INTEGER NOT NULL,"
+            " clean_days INTEGER NOT NULL," // days right at the first try since the last miss
+            " PRIMARY KEY (learner_id, word))"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS practice_by_last_miss"
+                       " ON practice(learner_id, last_missed_at)"),
+        QStringLiteral(
+            "CREATE INDEX IF NOT EXISTS practice_by_misses ON practice(learner_id, misses)"),
+        // Any writer's answers count, also those put in by other tools.
+        QStringLiteral("CREATE TRIGGER IF NOT EXISTS answers_keep_practice AFTER INSERT ON "
+                       "answers BEGIN %1; END")
+            .arg(practiceRows(QStringLiteral("learner_id = NEW.learner_id AND word = NEW.word"))),
+    };
+}
 
 const QStringList LearnerColumns = {QStringLiteral("id"), QStringLiteral("name")};
 const QStringList AnswerColumns = {
@@ -76,48 +129,48 @@ bool setError(QString *error, const QString &why)
     return false;
 }
 
-QString encodeAttempts(const QStringList &attempts)
+// The device and inode of a file; none when it is not there.
+std::optional<std::pair<quint64, quint64>> fileIdentity(const QString &path)
 {
-    if (attempts.isEmpty())
-        return QStringLiteral("[]");
-    return QString::fromUtf8(
-        QJsonDocument(QJsonArray::fromStringList(attempts)).toJson(QJsonDocument::Compact));
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    return std::make_pair(quint64(status.st_dev), quint64(status.st_ino));
 }
 
-QStringList decodeAttempts(const QString &text)
+QJsonObject pendingEntry(const QString &learnerName, qint64 learner, const AnswerRecord &answer)
 {
-    QStringList attempts;
-    const QJsonArray array = QJsonDocument::fromJson(text.toUtf8()).array();
-    for (const QJsonValue &value : array)
-        attempts.append(value.toString());
-    return attempts;
-}
-
-// A field as CSV writes it: quoted when it holds a separator, a quote or a line break.
-QString csvField(const QString &field)
-{
-    if (!field.contains(u',') && !field.contains(u'"') && !field.contains(u'\n') &&
-        !field.contains(u'\r'))
-        return field;
-    QString quoted = field;
-    quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-    return u'"' + quoted + u'"';
+    return QJsonObject{
+        {QStringLiteral("learner"), learnerName},
+        {QStringLiteral("learner_id"), learner},
+        {QStringLiteral("asked_at"), answer.when.toMSecsSinceEpoch()},
+        {QStringLiteral("utc_offset"), answer.when.offsetFromUtc()},
+        {QStringLiteral("word"), answer.word},
+        {QStringLiteral("list"), answer.listName},
+        {QStringLiteral("level"), Levels::name(answer.level)},
+        {QStringLiteral("wrong_attempts"), QJsonArray::fromStringList(answer.wrongAttempts)},
+        {QStringLiteral("right_on_try"), answer.rightOnTry},
+    };
 }
 
 } // namespace
 
-// The open database and the statements prepared on it, which live no longer than it.
+// An open database and the statements prepared on it, which live no longer than it.
 struct ProgressRecord::Connection {
     QString name;
     QSqlDatabase db;
     std::unique_ptr<QSqlQuery> insertAnswer;
 
-    explicit Connection(const QString &path)
+    // readOnly: the connection never writes the database or its log, nor checkpoints the
+    // log when it closes.
+    Connection(const QString &path, bool readOnly)
     {
         static QAtomicInteger<quint64> counter;
         name = QStringLiteral("vorbly-progress-%1").arg(++counter);
         db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(path);
+        if (readOnly)
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     }
     ~Connection()
     {
@@ -155,13 +208,33 @@ QString ProgressRecord::defaultPath()
            QStringLiteral("/vorbly/progress.sqlite");
 }
 
+QString ProgressRecord::pendingPath(const QString &recordPath)
+{
+    return QFileInfo(recordPath).dir().filePath(PendingFileName);
+}
+
 ProgressRecord::ProgressRecord(const QString &path, Clock clock, QObject *parent)
     : QObject(parent)
     , m_path(path)
     , m_clock(clock ? std::move(clock) : Clock([] { return QDateTime::currentDateTime(); }))
-{}
+    , m_stopping(std::make_shared<std::atomic<bool>>(false))
+{
+    m_retry.setInterval(RetryMs);
+    connect(&m_retry, &QTimer::timeout, this, [this] { flush(); });
+}
 
-ProgressRecord::~ProgressRecord() = default;
+ProgressRecord::~ProgressRecord()
+{
+    m_closing = true;
+    keepWaitingAnswers();
+    close();
+    if (m_thread) {
+        m_stopping->store(true);
+        m_thread->quit();
+        m_thread->wait();
+        delete m_thread;
+    }
+}
 
 bool ProgressRecord::isOpen() const
 {
@@ -170,7 +243,11 @@ bool ProgressRecord::isOpen() const
 
 bool ProgressRecord::open()
 {
-    return ensureOpen();
+    if (!ensureOpen())
+        return false;
+    if (!m_waiting.isEmpty())
+        flush();
+    return true;
 }
 
 bool ProgressRecord::ensureOpen()
@@ -178,8 +255,20 @@ bool ProgressRecord::ensureOpen()
     if (m_connection)
         return true;
     QString error;
-    if (openConnection(&error))
+    if (openConnection(&error)) {
+        if (!m_closing) {
+            const quint64 request = ++m_lastRequest;
+            m_integrityRequest = request;
+            ProgressReader *worker = reader();
+            QMetaObject::invokeMethod(
+                worker, [worker, request] { worker->checkIntegrity(request); },
+                Qt::QueuedConnection);
+        }
+        loadPending();
+        if (!m_waiting.isEmpty())
+            m_retry.start();
         return true;
+    }
     close();
     fail(error);
     return false;
@@ -188,6 +277,12 @@ bool ProgressRecord::ensureOpen()
 void ProgressRecord::close()
 {
     m_connection.reset();
+}
+
+bool ProgressRecord::stillInPlace() const
+{
+    const auto identity = fileIdentity(m_path);
+    return identity && identity->first == m_device && identity->second == m_inode;
 }
 
 bool ProgressRecord::openConnection(QString *error)
@@ -199,61 +294,80 @@ bool ProgressRecord::openConnection(QString *error)
 
     // What stands in the database's place: nothing, an empty file (a first start cut off
     // before anything was written), or what must look like SQLite before SQLite reads it.
-    bool foreign = false;
+    Check check = Check::Empty;
     if (info.exists() || info.isSymLink()) {
         if (!info.isFile()) {
-            foreign = true;
+            check = Check::NotOurs;
         } else if (info.size() > 0) {
             QFile file(m_path);
             if (!file.open(QIODevice::ReadOnly))
                 return setError(error, file.errorString());
-            foreign = file.read(SqliteHeader.size()) != SqliteHeader;
+            check = file.read(SqliteHeader.size()) == SqliteHeader ? inspect(m_path, error)
+                                                                   : Check::NotOurs;
+        } else if (QFileInfo::exists(m_path + QStringLiteral("-wal"))) {
+            check = inspect(m_path, error);
         }
-    }
-    if (!foreign) {
-        m_connection = std::make_unique<Connection>(m_path);
-        if (!m_connection->db.open())
-            return setError(error, sqlReason(m_connection->db.lastError()));
-        switch (checkDatabase(error)) {
-        case Check::Fault:
-            return false;
-        case Check::NotOurs:
-            foreign = true;
-            break;
-        case Check::Empty:
-        case Check::Ours:
-            break;
+        if (check == Check::NotOurs && info.isFile() &&
+            QFileInfo::exists(m_path + QStringLiteral("-wal")) && ownWithoutLog()) {
+            // SQLite replays any log with the same page size: a log of another database
+            // beside our record is kept aside, and the record stays.
+            QString aside;
+            if (!moveAside(error, &aside, true))
+                return false;
+            emit notice(QStringLiteral("A file beside your progress record belonged to another "
+                                       "database.  It was kept as %1.")
+                            .arg(QDir::toNativeSeparators(aside + QStringLiteral("-wal"))));
+            check = Check::Ours;
         }
+    } else if (QFileInfo::exists(m_path + QStringLiteral("-wal"))) {
+        // A log without its database belongs to nothing of ours: SQLite would replay it
+        // into the new record.
+        check = Check::NotOurs;
     }
-    bool empty = false;
-    if (foreign) {
-        close();
+    switch (check) {
+    case Check::Fault:
+        return false;
+    case Check::NotOurs:
         if (!moveAside(error))
             return false;
-        m_connection = std::make_unique<Connection>(m_path);
-        if (!m_connection->db.open())
-            return setError(error, sqlReason(m_connection->db.lastError()));
-        empty = true;
+        break;
+    case Check::Damaged:
+        if (!repair(error))
+            return false;
+        break;
+    case Check::Empty:
+    case Check::Ours:
+        break;
     }
 
+    m_connection = std::make_unique<Connection>(m_path, false);
     Connection &c = *m_connection;
+    if (!c.db.open())
+        return setError(error, sqlReason(c.db.lastError()));
     // WAL: a commit appends to the log, and a process killed at any moment leaves the last
     // committed answer readable. synchronous=NORMAL syncs the log at checkpoints only: a
     // killed process loses nothing committed, since the data is already with the system,
     // and an answer costs no disk flush. Only a power cut may take the last few answers
     // back (never damaging the file); FULL would make every answer wait for the disk.
+    // Another copy of the program holds the lock for a moment only: a longer wait would be
+    // the window's, and an answer that finds the record locked waits in memory instead.
+    if (!c.run(QStringLiteral("PRAGMA busy_timeout=100"), error))
+        return false;
     if (c.value(QStringLiteral("PRAGMA journal_mode=WAL")).toString() != QLatin1String("wal"))
         return setError(error, QStringLiteral("the database cannot be put in WAL mode"));
     if (!c.run(QStringLiteral("PRAGMA synchronous=NORMAL"), error) ||
         !c.run(QStringLiteral("PRAGMA foreign_keys=ON"), error) ||
         // A deleted learner's answers are overwritten, not only unlinked.
-        !c.run(QStringLiteral("PRAGMA secure_delete=ON"), error) ||
-        !c.run(QStringLiteral("PRAGMA busy_timeout=250"), error))
+        !c.run(QStringLiteral("PRAGMA secure_delete=ON"), error))
         return false;
-    if (empty || checkDatabase(error) == Check::Empty) {
-        if (!makeSchema(error))
-            return false;
-    }
+    if (!makeSchema(error))
+        return false;
+
+    const auto identity = fileIdentity(m_path);
+    if (!identity)
+        return setError(error, QStringLiteral("the record vanished while it was opened"));
+    m_device = identity->first;
+    m_inode = identity->second;
 
     c.insertAnswer = std::make_unique<QSqlQuery>(c.db);
     if (!c.insertAnswer->prepare(QStringLiteral(
@@ -263,31 +377,37 @@ bool ProgressRecord::openConnection(QString *error)
     return true;
 }
 
-ProgressRecord::Check ProgressRecord::checkDatabase(QString *error)
+ProgressRecord::Check ProgressRecord::inspect(const QString &path, QString *error)
 {
-    Connection &c = *m_connection;
-    auto faultOrDamage = [error](const QSqlError &sqlError) {
+    // Read-only: a log beside the file is read, never checkpointed into it, and a file
+    // found not to be ours is moved aside as it was.
+    Connection c(path, true);
+    if (!c.db.open()) {
+        setError(error, sqlReason(c.db.lastError()));
+        return Check::Fault;
+    }
+    return checkOpen(c, error);
+}
+
+ProgressRecord::Check ProgressRecord::checkOpen(Connection &c, QString *error)
+{
+    auto faultOr = [error](const QSqlError &sqlError, Check damage) {
         const int code = sqliteCode(sqlError);
         if (code == SqliteCorrupt || code == SqliteNotADatabase)
-            return Check::NotOurs;
+            return damage;
         setError(error, sqlReason(sqlError));
         return Check::Fault;
     };
 
     QSqlError sqlError;
-    const QVariant integrity = c.value(QStringLiteral("PRAGMA integrity_check"), &sqlError);
-    if (!integrity.isValid())
-        return faultOrDamage(sqlError);
-    if (integrity.toString() != QLatin1String("ok"))
-        return Check::NotOurs;
-
+    const QVariant application = c.value(QStringLiteral("PRAGMA application_id"), &sqlError);
+    if (!application.isValid())
+        return faultOr(sqlError, Check::NotOurs);
     const QVariant objects =
         c.value(QStringLiteral("SELECT count(*) FROM sqlite_master"), &sqlError);
     if (!objects.isValid())
-        return faultOrDamage(sqlError);
-    const QVariant application = c.value(QStringLiteral("PRAGMA application_id"), &sqlError);
-    if (!application.isValid())
-        return faultOrDamage(sqlError);
+        return faultOr(sqlError,
+                       application.toLongLong() == ApplicationId ? Check::Damaged : Check::NotOurs);
     // A first start cut off before its schema was committed leaves a database without
     // tables: nothing to keep, and nobody else's.
     if (objects.toInt() == 0 && application.toLongLong() == 0)
@@ -297,13 +417,21 @@ ProgressRecord::Check ProgressRecord::checkDatabase(QString *error)
 
     const int version = c.value(QStringLiteral("PRAGMA user_version"), &sqlError).toInt();
     if (sqlError.isValid())
-        return faultOrDamage(sqlError);
+        return faultOr(sqlError, Check::Damaged);
     if (version > SchemaVersion) {
         setError(error, QStringLiteral("the record was made by a newer version of Vorbly"));
         return Check::Fault;
     }
-    if (version != SchemaVersion)
+    if (version < 1)
         return Check::NotOurs;
+
+    // The pages and their b-trees, in one pass: the window waits for this. Whether each index
+    // holds what its table does is checked by the worker once the record is open.
+    const QVariant integrity = c.value(QStringLiteral("PRAGMA quick_check"), &sqlError);
+    if (!integrity.isValid())
+        return faultOr(sqlError, Check::Damaged);
+    if (integrity.toString() != QLatin1String("ok"))
+        return Check::Damaged;
 
     auto columnsOf = [&c](const QString &table) {
         QStringList columns;
@@ -313,8 +441,9 @@ ProgressRecord::Check ProgressRecord::checkDatabase(QString *error)
                 columns.append(query.value(1).toString());
         return columns;
     };
+    const QStringList learnerColumns = columnsOf(QStringLiteral("learners"));
     for (const QString &column : LearnerColumns)
-        if (!columnsOf(QStringLiteral("learners")).contains(column))
+        if (!learnerColumns.contains(column))
             return Check::NotOurs;
     const QStringList answerColumns = columnsOf(QStringLiteral("answers"));
     for (const QString &column : AnswerColumns)
@@ -326,13 +455,24 @@ ProgressRecord::Check ProgressRecord::checkDatabase(QString *error)
 bool ProgressRecord::makeSchema(QString *error)
 {
     Connection &c = *m_connection;
-    if (!c.db.transaction())
-        return setError(error, sqlReason(c.db.lastError()));
-    bool ok = true;
-    for (const char *statement : Schema)
-        ok = ok && c.run(QLatin1String(statement), error);
-    ok = ok && c.run(QStringLiteral("PRAGMA application_id=%1").arg(ApplicationId), error) &&
-         c.run(QStringLiteral("PRAGMA user_version=%1").arg(SchemaVersion), error);
+    // IMMEDIATE: two first starts at once make the schema one after the other, the second
+    // finding it made.
+    if (!c.run(QStringLiteral("BEGIN IMMEDIATE"), error))
+        return false;
+    QSqlError sqlError;
+    const int version = c.value(QStringLiteral("PRAGMA user_version"), &sqlError).toInt();
+    bool ok = !sqlError.isValid() || setError(error, sqlReason(sqlError));
+    if (ok && version > SchemaVersion)
+        ok = setError(error, QStringLiteral("the record was made by a newer version of Vorbly"));
+    if (ok && version < SchemaVersion) {
+        for (const QString &statement : schemaStatements())
+            ok = ok && c.run(statement, error);
+        // A record of version 1 gets the practice rows of the answers it has.
+        if (version == 1)
+            ok = ok && c.run(practiceRows(QStringLiteral("1")), error);
+        ok = ok && c.run(QStringLiteral("PRAGMA application_id=%1").arg(ApplicationId), error) &&
+             c.run(QStringLiteral("PRAGMA user_version=%1").arg(SchemaVersion), error);
+    }
     if (ok && c.db.commit())
         return true;
     if (ok)
@@ -341,29 +481,152 @@ bool ProgressRecord::makeSchema(QString *error)
     return false;
 }
 
-bool ProgressRecord::moveAside(QString *error)
+bool ProgressRecord::repair(QString *error)
+{
+    // The file as it is now, with its log, is kept byte for byte until the repair is known
+    // to have kept every row.
+    const QString aside = asideName();
+    for (const char *suffix : {"", "-wal"}) {
+        const QString from = m_path + QLatin1String(suffix);
+        if (QFileInfo::exists(from) && !QFile::copy(from, aside + QLatin1String(suffix))) {
+            QFile::remove(aside);
+            return setError(error, QStringLiteral("no copy of the damaged record can be kept"));
+        }
+    }
+    {
+        // Ours, and damaged: the indexes hold nothing the tables do not, and rebuilding them
+        // mends the most common damage with every row kept.
+        Connection c(m_path, false);
+        if (c.db.open() && c.run(QStringLiteral("REINDEX"), nullptr) &&
+            c.value(QStringLiteral("PRAGMA integrity_check")).toString() == QLatin1String("ok")) {
+            QFile::remove(aside);
+            QFile::remove(aside + QStringLiteral("-wal"));
+            return true;
+        }
+    }
+    // The rows that can still be read go into a new record; the copy is what is kept.
+    const QString fresh = m_path + QStringLiteral(".recovered");
+    for (const char *suffix : {"", "-wal", "-shm", "-journal"})
+        QFile::remove(fresh + QLatin1String(suffix));
+    int kept = 0;
+    if (!recoverRows(fresh, &kept, error))
+        return false;
+    for (const char *suffix : {"-wal", "-shm"})
+        QFile::remove(m_path + QLatin1String(suffix));
+    if (!QFile::remove(m_path) || !QFile::rename(fresh, m_path))
+        return setError(error, QStringLiteral("the recovered record cannot be put in place"));
+    emit notice(QStringLiteral("Your progress record was damaged.  It was kept as %1, and the %2 "
+                               "answers that could be read were kept in a new record.")
+                    .arg(QDir::toNativeSeparators(aside))
+                    .arg(kept));
+    return true;
+}
+
+bool ProgressRecord::recoverRows(const QString &into, int *kept, QString *error)
+{
+    Connection from(m_path, true);
+    if (!from.db.open())
+        return setError(error, sqlReason(from.db.lastError()));
+    auto target = std::make_unique<Connection>(into, false);
+    if (!target->db.open())
+        return setError(error, sqlReason(target->db.lastError()));
+    std::swap(m_connection, target);
+    const bool made = makeSchema(error);
+    std::swap(m_connection, target);
+    if (!made)
+        return false;
+    Connection &to = *target;
+    if (!to.db.transaction())
+        return setError(error, sqlReason(to.db.lastError()));
+
+    QSet<qint64> learners;
+    {
+        // Row by row until the damage stops the reading.
+        QSqlQuery read(QStringLiteral("SELECT id, name FROM learners ORDER BY id"), from.db);
+        QSqlQuery write(to.db);
+        write.prepare(QStringLiteral("INSERT OR IGNORE INTO learners (id, name) VALUES (?, ?)"));
+        while (read.next()) {
+            write.bindValue(0, read.value(0));
+            write.bindValue(1, read.value(1));
+            if (write.exec() && write.numRowsAffected() == 1)
+                learners.insert(read.value(0).toLongLong());
+        }
+    }
+    {
+        QSqlQuery read(QStringLiteral("SELECT learner_id, asked_at, utc_offset, day, word, list,"
+                                      " level, wrong_attempts, right_on_try FROM answers"
+                                      " ORDER BY id"),
+                       from.db);
+        QSqlQuery write(to.db);
+        write.prepare(QStringLiteral(
+            "INSERT INTO answers (learner_id, asked_at, utc_offset, day, word, list, level,"
+            " wrong_attempts, right_on_try) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        while (read.next()) {
+            if (!learners.contains(read.value(0).toLongLong()))
+                continue;
+            for (int i = 0; i < 9; ++i)
+                write.bindValue(i, read.value(i));
+            if (write.exec())
+                ++*kept;
+        }
+    }
+    if (!to.db.commit())
+        return setError(error, sqlReason(to.db.lastError()));
+    return true;
+}
+
+bool ProgressRecord::ownWithoutLog()
+{
+    // A copy of the database alone, looked at where no log stands beside it.
+    QTemporaryDir scratch;
+    const QString copy = scratch.filePath(QStringLiteral("progress.sqlite"));
+    QString error;
+    return scratch.isValid() && QFile::copy(m_path, copy) && inspect(copy, &error) == Check::Ours;
+}
+
+QString ProgressRecord::asideName() const
 {
     const QString stamp = m_clock().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString aside = m_path + QStringLiteral(".damaged-") + stamp;
-    for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
+    auto taken = [](const QString &name) {
+        for (const char *suffix : {"", "-wal", "-shm"})
+            if (QFileInfo::exists(name + QLatin1String(suffix)) ||
+                QFileInfo(name + QLatin1String(suffix)).isSymLink())
+                return true;
+        return false;
+    };
+    for (int n = 2; taken(aside); ++n)
         aside = m_path + QStringLiteral(".damaged-") + stamp + u'-' + QString::number(n);
+    return aside;
+}
+
+bool ProgressRecord::moveAside(QString *error, QString *asidePath, bool logOnly)
+{
+    const QString aside = asideName();
     QDir dir;
-    if (!dir.rename(m_path, aside))
+    const bool there = !logOnly && (QFileInfo::exists(m_path) || QFileInfo(m_path).isSymLink());
+    if (there && !dir.rename(m_path, aside))
         return setError(error, QStringLiteral("%1 is not a progress record and cannot be moved "
                                               "aside")
                                    .arg(QDir::toNativeSeparators(m_path)));
     // A log left beside the old file belongs to it: SQLite would replay it into the new one.
     for (const char *suffix : {"-wal", "-shm"}) {
         const QString companion = m_path + QLatin1String(suffix);
-        if (QFileInfo::exists(companion))
-            dir.rename(companion, aside + QLatin1String(suffix));
+        if (QFileInfo::exists(companion) && !dir.rename(companion, aside + QLatin1String(suffix)))
+            return setError(error, QStringLiteral("%1 cannot be moved aside")
+                                       .arg(QDir::toNativeSeparators(companion)));
     }
-    emit movedAside(aside);
+    if (asidePath)
+        *asidePath = aside;
+    else
+        emit movedAside(aside);
     return true;
 }
 
 void ProgressRecord::fail(const QString &message)
 {
+    if (!m_waiting.isEmpty())
+        m_retry.start();
     if (m_failing)
         return;
     m_failing = true;
@@ -389,8 +652,10 @@ QVector<ProgressRecord::Learner> ProgressRecord::learners()
         fail(sqlReason(query.lastError()));
         return learners;
     }
-    while (query.next())
+    while (query.next()) {
         learners.append({query.value(0).toLongLong(), query.value(1).toString()});
+        m_names.insert(learners.constLast().id, learners.constLast().name);
+    }
     return learners;
 }
 
@@ -415,6 +680,23 @@ bool ProgressRecord::learnerNameTaken(const QString &name, qint64 except)
     return false;
 }
 
+QString ProgressRecord::learnerNameOf(qint64 learner)
+{
+    const auto known = m_names.constFind(learner);
+    if (known != m_names.cend())
+        return *known;
+    if (m_connection) {
+        QSqlQuery query(m_connection->db);
+        query.prepare(QStringLiteral("SELECT name FROM learners WHERE id = ?"));
+        query.addBindValue(learner);
+        if (query.exec() && query.next()) {
+            m_names.insert(learner, query.value(0).toString());
+            return query.value(0).toString();
+        }
+    }
+    return {};
+}
+
 std::optional<qint64> ProgressRecord::addLearner(const QString &name, QString *error)
 {
     const QString problem = nameProblem(name);
@@ -434,13 +716,46 @@ std::optional<qint64> ProgressRecord::addLearner(const QString &name, QString *e
     query.prepare(QStringLiteral("INSERT INTO learners (name) VALUES (?)"));
     query.addBindValue(name);
     if (!query.exec()) {
+        // Another copy of the program added the name just now.
+        if (sqliteCode(query.lastError()) == SqliteConstraint) {
+            setError(error, QStringLiteral("There is already a learner called \"%1\".").arg(name));
+            return std::nullopt;
+        }
         const QString why = sqlReason(query.lastError());
         fail(why);
         setError(error, why);
         return std::nullopt;
     }
     writeSucceeded();
-    return query.lastInsertId().toLongLong();
+    const qint64 id = query.lastInsertId().toLongLong();
+    m_names.insert(id, name);
+    return id;
+}
+
+std::optional<qint64> ProgressRecord::learnerNamed(const QString &name)
+{
+    if (!nameProblem(name).isEmpty() || !ensureOpen())
+        return std::nullopt;
+    return resolveLearner(name);
+}
+
+std::optional<qint64> ProgressRecord::resolveLearner(const QString &name)
+{
+    // INSERT OR IGNORE, then SELECT: whichever copy of the program adds the name, both get
+    // the same learner.
+    QSqlQuery insert(m_connection->db);
+    insert.prepare(QStringLiteral("INSERT OR IGNORE INTO learners (name) VALUES (?)"));
+    insert.addBindValue(name);
+    QSqlQuery select(m_connection->db);
+    select.prepare(QStringLiteral("SELECT id FROM learners WHERE name = ?"));
+    select.addBindValue(name);
+    if (!insert.exec() || !select.exec() || !select.next()) {
+        fail(sqlReason(insert.lastError().isValid() ? insert.lastError() : select.lastError()));
+        return std::nullopt;
+    }
+    const qint64 id = select.value(0).toLongLong();
+    m_names.insert(id, name);
+    return id;
 }
 
 bool ProgressRecord::renameLearner(qint64 learner, const QString &name, QString *error)
@@ -465,6 +780,10 @@ bool ProgressRecord::renameLearner(qint64 learner, const QString &name, QString 
     if (query.numRowsAffected() != 1)
         return setError(error, QStringLiteral("There is no such learner."));
     writeSucceeded();
+    m_names.insert(learner, name);
+    for (Waiting &waiting : m_waiting)
+        if (waiting.learner == learner)
+            waiting.name = name;
     return true;
 }
 
@@ -473,6 +792,7 @@ bool ProgressRecord::deleteLearner(qint64 learner, QString *error)
     m_waiting.erase(std::remove_if(m_waiting.begin(), m_waiting.end(),
                                    [learner](const Waiting &w) { return w.learner == learner; }),
                     m_waiting.end());
+    m_names.remove(learner);
     if (!ensureOpen())
         return setError(error, QStringLiteral("The progress record cannot be opened."));
     Connection &c = *m_connection;
@@ -482,6 +802,7 @@ bool ProgressRecord::deleteLearner(qint64 learner, QString *error)
         why = sqlReason(c.db.lastError());
     int deleted = 0;
     for (const QString &sql : {QStringLiteral("DELETE FROM answers WHERE learner_id = ?"),
+                               QStringLiteral("DELETE FROM practice WHERE learner_id = ?"),
                                QStringLiteral("DELETE FROM learners WHERE id = ?")}) {
         if (!ok)
             break;
@@ -519,11 +840,11 @@ bool ProgressRecord::writeAnswer(qint64 learner, const AnswerRecord &answer, QSt
     insert.bindValue(0, learner);
     insert.bindValue(1, answer.when.toMSecsSinceEpoch());
     insert.bindValue(2, answer.when.offsetFromUtc());
-    insert.bindValue(3, answer.when.date().toString(DayFormat));
+    insert.bindValue(3, ProgressQueries::dayText(answer.when.date()));
     insert.bindValue(4, answer.word);
     insert.bindValue(5, answer.listName);
     insert.bindValue(6, Levels::name(answer.level));
-    insert.bindValue(7, encodeAttempts(answer.wrongAttempts));
+    insert.bindValue(7, ProgressQueries::encodeAttempts(answer.wrongAttempts));
     insert.bindValue(8, answer.rightOnTry);
     // One statement outside any transaction is one transaction of its own.
     const bool ok = insert.exec();
@@ -535,195 +856,337 @@ bool ProgressRecord::writeAnswer(qint64 learner, const AnswerRecord &answer, QSt
     return ok;
 }
 
-bool ProgressRecord::recordAnswer(qint64 learner, const AnswerRecord &answer)
+bool ProgressRecord::recordAnswer(qint64 given, const AnswerRecord &answer)
 {
-    if (m_waiting.size() >= MaxWaitingAnswers)
-        m_waiting.removeFirst();
-    m_waiting.append({learner, answer});
+    const qint64 learner = m_renumbered.value(given, given);
+    const quint64 serial = ++m_serial;
+    m_waiting.append({serial, learner, learnerNameOf(learner), answer, false});
+    flush();
+    return m_lastWritten == serial;
+}
+
+bool ProgressRecord::recordAnswerFor(const QString &learnerName, const AnswerRecord &answer)
+{
+    const quint64 serial = ++m_serial;
+    m_waiting.append({serial, 0, learnerName, answer, false});
+    flush();
+    return m_lastWritten == serial;
+}
+
+bool ProgressRecord::flush()
+{
+    if (m_connection && !stillInPlace()) {
+        // The file was removed (its folder with it) or replaced while in use: what is
+        // written now must not go into a file nobody will ever read.
+        m_removed = m_removed || !QFileInfo::exists(m_path);
+        close();
+    }
     if (!ensureOpen())
         return false;
-    bool written = false;
+    if (m_removed && !m_toldRemoved) {
+        m_toldRemoved = true;
+        emit notice(QStringLiteral("Your progress record %1 was removed while Vorbly was running.  "
+                                   "A new record was started with the answers from now on.")
+                        .arg(QDir::toNativeSeparators(m_path)));
+    }
     while (!m_waiting.isEmpty()) {
+        Waiting &next = m_waiting.first();
+        if (next.learner == 0) {
+            const std::optional<qint64> id = resolveLearner(next.name);
+            if (!id) {
+                close();
+                return false;
+            }
+            next.learner = *id;
+        }
         QString error;
         bool refused = false;
-        if (!writeAnswer(m_waiting.constFirst().learner, m_waiting.constFirst().answer, &error,
-                         &refused)) {
+        bool written = false;
+        if (next.fromFile) {
+            written = writeOnce(next.learner, next.answer, &error, &refused);
+        } else {
+            written = writeAnswer(next.learner, next.answer, &error, &refused);
+        }
+        if (!written && refused && !next.byName && !next.name.isEmpty() &&
+            m_names.contains(next.learner)) {
+            // The learner is gone from a record made anew, not deleted here: the answers
+            // go to the learner of the same name.
+            const std::optional<qint64> id = resolveLearner(next.name);
+            if (id) {
+                next.byName = true;
+                const qint64 from = next.learner;
+                if (*id != from) {
+                    m_names.remove(from);
+                    m_renumbered.insert(from, *id);
+                    for (Waiting &waiting : m_waiting)
+                        if (waiting.learner == from)
+                            waiting.learner = *id;
+                    emit learnerRenumbered(from, *id);
+                }
+                continue;
+            }
+        }
+        if (!written) {
             // A learner deleted meanwhile: the answer has nowhere to go.
             if (refused) {
                 m_waiting.removeFirst();
                 continue;
             }
             fail(error);
-            // The next answer opens the database anew: the fault may have been the file's.
+            // The next try opens the database anew: the fault may have been the file's.
             close();
             return false;
         }
-        written = m_waiting.size() == 1;
+        m_lastWritten = next.serial;
         m_waiting.removeFirst();
     }
+    m_retry.stop();
     writeSucceeded();
-    return written;
+    // Every answer kept aside earlier is in the record now.
+    for (const QString &file : std::as_const(m_pendingFilesLoaded))
+        QFile::remove(file);
+    m_pendingFilesLoaded.clear();
+    return true;
+}
+
+bool ProgressRecord::writeOnce(qint64 learner, const AnswerRecord &answer, QString *error,
+                               bool *refused)
+{
+    // An answer kept aside may be in the record already (a run cut off after writing it,
+    // another copy of the program): the same learner, moment and word is the same answer.
+    Connection &c = *m_connection;
+    if (!c.run(QStringLiteral("BEGIN IMMEDIATE"), error))
+        return false;
+    QSqlQuery there(c.db);
+    there.prepare(
+        QStringLiteral("SELECT 1 FROM answers WHERE learner_id = ? AND word = ? AND asked_at = ?"));
+    there.addBindValue(learner);
+    there.addBindValue(answer.word);
+    there.addBindValue(answer.when.toMSecsSinceEpoch());
+    bool ok = there.exec();
+    if (!ok)
+        setError(error, sqlReason(there.lastError()));
+    const bool found = ok && there.next();
+    there.finish();
+    if (ok && !found)
+        ok = writeAnswer(learner, answer, error, refused);
+    if (ok && c.db.commit())
+        return true;
+    if (ok)
+        setError(error, sqlReason(c.db.lastError()));
+    c.db.rollback();
+    return false;
+}
+
+QString ProgressRecord::pendingFallbackPath() const
+{
+    if (m_fallbackFolder.isEmpty())
+        return {};
+    const QString path = QDir(m_fallbackFolder).filePath(PendingFileName);
+    return path == pendingPath(m_path) ? QString() : path;
+}
+
+int ProgressRecord::keepWaitingAnswers(QString *where)
+{
+    if (m_waiting.isEmpty())
+        return 0;
+    // A last try first.
+    flush();
+    if (m_waiting.isEmpty())
+        return 0;
+    QStringList lines;
+    for (const Waiting &waiting : std::as_const(m_waiting)) {
+        const QString name = waiting.name.isEmpty() ? learnerNameOf(waiting.learner) : waiting.name;
+        lines.append(
+            QString::fromUtf8(QJsonDocument(pendingEntry(name, waiting.learner, waiting.answer))
+                                  .toJson(QJsonDocument::Compact)));
+    }
+    const int count = int(lines.size());
+    QString why;
+    for (const QString &path : {pendingPath(m_path), pendingFallbackPath()}) {
+        if (path.isEmpty())
+            continue;
+        // What an earlier run kept there stays, each answer once.
+        QStringList all;
+        const TextFile::ReadResult earlier = TextFile::read(path);
+        if (earlier.status == TextFile::Status::Ok)
+            all = earlier.lines;
+        else if (earlier.status != TextFile::Status::Missing)
+            continue;
+        for (const QString &line : std::as_const(lines))
+            if (!all.contains(line))
+                all.append(line);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        if (TextFile::write(path, all, &why)) {
+            m_waiting.clear();
+            m_retry.stop();
+            setError(where, path);
+            return count;
+        }
+    }
+    setError(where, why.isEmpty() ? QStringLiteral("no folder can be written") : why);
+    m_waiting.clear();
+    m_retry.stop();
+    return -1;
+}
+
+void ProgressRecord::loadPending()
+{
+    for (const QString &path : {pendingPath(m_path), pendingFallbackPath()}) {
+        if (path.isEmpty() || m_pendingFilesLoaded.contains(path) || !QFileInfo::exists(path))
+            continue;
+        const TextFile::ReadResult read = TextFile::read(path);
+        if (read.status != TextFile::Status::Ok)
+            continue;
+        QVector<Waiting> kept;
+        for (const QString &line : read.lines) {
+            const QJsonObject entry = QJsonDocument::fromJson(line.toUtf8()).object();
+            AnswerRecord answer;
+            answer.word = entry.value(QStringLiteral("word")).toString();
+            const QString name = entry.value(QStringLiteral("learner")).toString();
+            const qint64 learner =
+                entry.value(QStringLiteral("learner_id")).toVariant().toLongLong();
+            if (answer.word.isEmpty() || (name.isEmpty() && learner <= 0))
+                continue;
+            answer.when = QDateTime::fromMSecsSinceEpoch(
+                entry.value(QStringLiteral("asked_at")).toVariant().toLongLong(), Qt::OffsetFromUTC,
+                entry.value(QStringLiteral("utc_offset")).toInt());
+            answer.listName = entry.value(QStringLiteral("list")).toString();
+            answer.level = Levels::fromName(entry.value(QStringLiteral("level")).toString())
+                               .value_or(Level::Easy);
+            for (const QJsonValue &typed : entry.value(QStringLiteral("wrong_attempts")).toArray())
+                answer.wrongAttempts.append(typed.toString());
+            answer.rightOnTry = entry.value(QStringLiteral("right_on_try")).toInt();
+            // By name: the ids of the record it was meant for may be another's here.
+            kept.append({++m_serial, name.isEmpty() ? learner : 0, name, answer, true});
+        }
+        m_waiting = kept + m_waiting;
+        m_pendingFilesLoaded.append(path);
+    }
 }
 
 QVector<AnswerRecord> ProgressRecord::answers(qint64 learner)
 {
-    return readAnswers(learner).value_or(QVector<AnswerRecord>());
-}
-
-std::optional<QVector<AnswerRecord>> ProgressRecord::readAnswers(qint64 learner)
-{
-    QVector<AnswerRecord> answers;
     if (!ensureOpen())
-        return std::nullopt;
-    QSqlQuery query(m_connection->db);
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT asked_at, utc_offset, word, list, level, wrong_attempts,"
-                                 " right_on_try FROM answers WHERE learner_id = ? ORDER BY id"));
-    query.addBindValue(learner);
-    if (!query.exec()) {
-        fail(sqlReason(query.lastError()));
-        return std::nullopt;
-    }
-    while (query.next()) {
-        AnswerRecord answer;
-        answer.when = QDateTime::fromMSecsSinceEpoch(query.value(0).toLongLong(), Qt::OffsetFromUTC,
-                                                     query.value(1).toInt());
-        answer.word = query.value(2).toString();
-        answer.listName = query.value(3).toString();
-        answer.level = Levels::fromName(query.value(4).toString()).value_or(Level::Easy);
-        answer.wrongAttempts = decodeAttempts(query.value(5).toString());
-        answer.rightOnTry = query.value(6).toInt();
-        answers.append(answer);
-    }
-    return answers;
+        return {};
+    QString error;
+    const auto answers = ProgressQueries::answers(m_connection->db, learner, &error);
+    if (!answers)
+        fail(error);
+    return answers.value_or(QVector<AnswerRecord>());
 }
 
 ProgressRecord::Summary ProgressRecord::summary(qint64 learner, QDate from, QDate to)
 {
-    Summary summary;
     if (!ensureOpen())
-        return summary;
-    QSqlQuery query(m_connection->db);
-    query.prepare(QStringLiteral("SELECT count(*), total(right_on_try = 1) FROM answers"
-                                 " WHERE learner_id = ? AND day BETWEEN ? AND ?"));
-    query.addBindValue(learner);
-    query.addBindValue(from.toString(DayFormat));
-    query.addBindValue(to.toString(DayFormat));
-    if (!query.exec() || !query.next()) {
-        fail(sqlReason(query.lastError()));
-        return summary;
-    }
-    summary.words = query.value(0).toInt();
-    summary.rightAtFirstTry = query.value(1).toInt();
-    return summary;
+        return {};
+    QString error;
+    const auto summary = ProgressQueries::summary(m_connection->db, learner, from, to, &error);
+    if (!summary)
+        fail(error);
+    return summary.value_or(Summary());
 }
 
 QVector<ProgressRecord::Day> ProgressRecord::dailyAccuracy(qint64 learner, int days, QDate today)
 {
-    QVector<Day> result;
-    if (days <= 0)
-        return result;
-    const QDate first = today.addDays(1 - days);
-    for (QDate day = first; day <= today; day = day.addDays(1))
-        result.append({day, {}});
+    QVector<Day> empty;
+    for (QDate day = today.addDays(1 - days); day <= today; day = day.addDays(1))
+        empty.append({day, {}});
     if (!ensureOpen())
-        return result;
-    QSqlQuery query(m_connection->db);
-    query.prepare(QStringLiteral("SELECT day, count(*), total(right_on_try = 1) FROM answers"
-                                 " WHERE learner_id = ? AND day BETWEEN ? AND ? GROUP BY day"));
-    query.addBindValue(learner);
-    query.addBindValue(first.toString(DayFormat));
-    query.addBindValue(today.toString(DayFormat));
-    if (!query.exec()) {
-        fail(sqlReason(query.lastError()));
-        return result;
-    }
-    while (query.next()) {
-        const qint64 index = first.daysTo(QDate::fromString(query.value(0).toString(), DayFormat));
-        if (index >= 0 && index < result.size()) {
-            result[index].summary.words = query.value(1).toInt();
-            result[index].summary.rightAtFirstTry = query.value(2).toInt();
-        }
-    }
-    return result;
+        return empty;
+    QString error;
+    const auto result =
+        ProgressQueries::dailyAccuracy(m_connection->db, learner, days, today, &error);
+    if (!result)
+        fail(error);
+    return result.value_or(empty);
 }
 
 QVector<ProgressRecord::MissedWord> ProgressRecord::mostMissed(qint64 learner, int limit)
 {
-    QVector<MissedWord> words;
-    if (limit <= 0 || !ensureOpen())
-        return words;
-    QSqlQuery query(m_connection->db);
-    query.prepare(QStringLiteral(
-        "SELECT word, count(*), max(asked_at) FROM answers WHERE learner_id = ?"
-        " AND right_on_try <> 1 GROUP BY word ORDER BY count(*) DESC, max(asked_at) DESC, word"
-        " LIMIT ?"));
-    query.addBindValue(learner);
-    query.addBindValue(limit);
-    if (!query.exec()) {
-        fail(sqlReason(query.lastError()));
-        return words;
-    }
-    while (query.next())
-        words.append({query.value(0).toString(),
-                      query.value(1).toInt(),
-                      QDateTime::fromMSecsSinceEpoch(query.value(2).toLongLong()),
-                      {}});
-
-    QSqlQuery attempts(m_connection->db);
-    attempts.prepare(QStringLiteral("SELECT wrong_attempts FROM answers WHERE learner_id = ?"
-                                    " AND word = ? AND wrong_attempts <> '[]'"
-                                    " ORDER BY asked_at DESC, id DESC"));
-    for (MissedWord &word : words) {
-        attempts.bindValue(0, learner);
-        attempts.bindValue(1, word.word);
-        if (!attempts.exec()) {
-            fail(sqlReason(attempts.lastError()));
-            break;
-        }
-        while (attempts.next()) {
-            const QStringList typed = decodeAttempts(attempts.value(0).toString());
-            // Within one answer the last attempt is the most recent.
-            for (auto it = typed.crbegin(); it != typed.crend(); ++it)
-                if (!word.wrongAttempts.contains(*it))
-                    word.wrongAttempts.append(*it);
-        }
-    }
-    return words;
+    if (!ensureOpen())
+        return {};
+    QString error;
+    const auto words = ProgressQueries::mostMissed(m_connection->db, learner, limit, &error);
+    if (!words)
+        fail(error);
+    return words.value_or(QVector<MissedWord>());
 }
 
 QVector<Practice::Word> ProgressRecord::practiceWords(qint64 learner)
 {
-    return Practice::wordsInPractice(answers(learner));
+    if (!ensureOpen())
+        return {};
+    QString error;
+    const auto words = ProgressQueries::practiceWords(m_connection->db, learner, &error);
+    if (!words)
+        fail(error);
+    return words.value_or(QVector<Practice::Word>());
 }
 
 bool ProgressRecord::exportCsv(qint64 learner, const QString &path, QString *error)
 {
     if (!ensureOpen())
         return setError(error, QStringLiteral("The progress record cannot be opened."));
-    bool known = false;
-    for (const Learner &l : learners())
-        known = known || l.id == learner;
-    if (!known)
-        return setError(error, QStringLiteral("There is no such learner."));
+    return ProgressQueries::exportCsv(m_connection->db, learner, path, error);
+}
 
-    const std::optional<QVector<AnswerRecord>> answers = readAnswers(learner);
-    if (!answers)
-        return setError(error, QStringLiteral("The progress record cannot be read."));
-    QStringList rows{QStringLiteral("time,day,word,list,level,wrong attempts,outcome,try")};
-    for (const AnswerRecord &answer : *answers) {
-        const QStringList fields{
-            answer.when.toUTC().toString(Qt::ISODateWithMs), answer.when.date().toString(DayFormat),
-            answer.word, answer.listName, Levels::name(answer.level),
-            // One attempt a line: a typed answer never holds a line break.
-            answer.wrongAttempts.join(u'\n'),
-            answer.revealed() ? QStringLiteral("revealed") : QStringLiteral("right"),
-            answer.revealed() ? QString() : QString::number(answer.rightOnTry)};
-        QStringList quoted;
-        for (const QString &field : fields)
-            quoted.append(csvField(field));
-        rows.append(quoted.join(u','));
+// --- The worker ---------------------------------------------------------------------------
+
+void ProgressRecord::integrityChecked(quint64 request, bool ok)
+{
+    if (request != m_integrityRequest || ok || !m_connection)
+        return;
+    // An index out of step with its table (or damage the quick check at the open let pass):
+    // repaired now, before more is written.
+    close();
+    QString error;
+    if (!repair(&error) || !ensureOpen()) {
+        fail(error);
+        return;
     }
-    // TextFile::write replaces the file through QSaveFile and checks every byte written.
-    return TextFile::write(path, rows, error);
+    emit repaired();
+    if (!m_waiting.isEmpty())
+        flush();
+}
+
+ProgressReader *ProgressRecord::reader()
+{
+    if (!m_thread) {
+        m_thread = new QThread;
+        m_thread->setObjectName(QStringLiteral("progress reader"));
+        m_reader = new ProgressReader(m_path, m_stopping);
+        m_reader->moveToThread(m_thread);
+        connect(m_thread, &QThread::finished, m_reader, &ProgressReader::close,
+                Qt::DirectConnection);
+        connect(m_thread, &QThread::finished, m_reader, &QObject::deleteLater);
+        connect(m_reader, &ProgressReader::figuresRead, this, &ProgressRecord::figuresReady);
+        connect(m_reader, &ProgressReader::exportDone, this, &ProgressRecord::exportFinished);
+        connect(m_reader, &ProgressReader::integrityChecked, this,
+                &ProgressRecord::integrityChecked);
+        m_thread->start();
+    }
+    return m_reader;
+}
+
+quint64 ProgressRecord::requestFigures(qint64 learner, QDate today, int chartDays, int missedLimit)
+{
+    // The worker reads only a record this connection has checked (and made, if need be).
+    ensureOpen();
+    const quint64 request = ++m_lastRequest;
+    ProgressReader *worker = reader();
+    QMetaObject::invokeMethod(
+        worker, [=] { worker->readFigures(request, learner, today, chartDays, missedLimit); },
+        Qt::QueuedConnection);
+    return request;
+}
+
+quint64 ProgressRecord::requestExport(qint64 learner, const QString &path)
+{
+    ensureOpen();
+    const quint64 request = ++m_lastRequest;
+    ProgressReader *worker = reader();
+    QMetaObject::invokeMethod(
+        worker, [=] { worker->exportCsv(request, learner, path); }, Qt::QueuedConnection);
+    return request;
 }

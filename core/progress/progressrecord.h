@@ -3,26 +3,42 @@
 
 #include "core/progress/answerrecord.h"
 #include "core/progress/practice.h"
+#include "core/progress/progressqueries.h"
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QVector>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
 
+class QThread;
+class ProgressReader;
+
 // The learners and every word each of them was asked, in an SQLite database of its own
-// (WAL, one transaction per answer). A fault (full disk, read-only folder) never stops the
-// game: it is told once through failed(), the answers meanwhile wait in memory, and the
-// next answer tries again, opening the database anew if need be. A file in the database's
-// place that is not one of ours is renamed aside, never deleted, and a new one is made.
+// (WAL, one transaction per answer). A fault (full disk, read-only folder, a record locked by
+// another copy, the folder removed) never stops the game: it is told once through failed(),
+// every answer waits in memory and is tried again with the next answer and every few
+// seconds, opening the database anew if need be; what still waits at the end is kept in a
+// pending-answers file beside the record (keepWaitingAnswers()) and added at the next open,
+// each answer once.
 //
-// Use it from one thread: the one that calls open(), or the first call that needs the
-// database. Times come from the caller (the answers' times) or from the clock given to the
+// What stands in the database's place is looked at through a read-only connection first, so
+// that nothing there (database, -wal, -shm) is changed before it is known to be ours. A file
+// that is not ours is renamed aside whole, never deleted; a damaged record of ours is repaired
+// (its indexes rebuilt) or, failing that, its readable rows go into a new record and the
+// damaged file is renamed aside.
+//
+// Use it from one thread. The Progress window's figures and the export are read by a worker
+// thread with a connection of its own (requestFigures(), requestExport()), which answers with
+// signals. Times come from the caller (the answers' times) or from the clock given to the
 // constructor (the name of a file moved aside); nothing here reads the time of day.
 class ProgressRecord final : public QObject {
     Q_OBJECT
@@ -35,41 +51,35 @@ public:
         qint64 id = 0;
         QString name;
     };
-    struct Summary {
-        int words = 0; // words asked
-        int rightAtFirstTry = 0;
-        // Share of the words spelled right at the first try, 0 to 1; 0 when none was asked.
-        double accuracy() const { return words == 0 ? 0.0 : double(rightAtFirstTry) / words; }
-    };
-    struct Day {
-        QDate date;
-        Summary summary;
-    };
-    struct MissedWord {
-        QString word;
-        int misses = 0;
-        QDateTime lastMissed;
-        // The different wrong answers typed for it, the most recent first.
-        QStringList wrongAttempts;
-    };
+    using Summary = ProgressQueries::Summary;
+    using Day = ProgressQueries::Day;
+    using MissedWord = ProgressQueries::MissedWord;
+    using Figures = ProgressQueries::Figures;
 
     // The longest learner name taken.
     static constexpr int MaxNameLength = 200;
-    // Answers kept in memory while the database cannot be written; older ones are dropped.
-    static constexpr int MaxWaitingAnswers = 10000;
+    // How often answers waiting after a fault are tried again without a new answer.
+    static constexpr int RetryMs = 5000;
 
     // The database of the program: progress.sqlite in $XDG_DATA_HOME/vorbly.
     static QString defaultPath();
+    // The file beside the record where answers that could not be written are kept.
+    static QString pendingPath(const QString &recordPath);
 
     // Nothing is opened here; the clock names a file moved aside (the current time when
     // none is given).
     explicit ProgressRecord(const QString &path, Clock clock = {}, QObject *parent = nullptr);
+    // Ends the worker (an export under way stops) and keeps any waiting answers aside.
     ~ProgressRecord() override;
 
     QString path() const { return m_path; }
+    // A second folder for the pending-answers file, for when the record's own folder cannot
+    // be written.
+    void setFallbackFolder(const QString &folder) { m_fallbackFolder = folder; }
 
     // Opens the database, making it when there is none or when the file in its place had
-    // to be moved aside. False when it cannot be opened now (told through failed()).
+    // to be moved aside, and adds any answers kept aside earlier. False when it cannot be
+    // opened now (told through failed()).
     bool open();
     bool isOpen() const;
     // True from a failure until a write succeeds again.
@@ -84,6 +94,9 @@ public:
     // The new learner's id; none when the name was refused or the database failed, with the
     // reason in error.
     std::optional<qint64> addLearner(const QString &name, QString *error = nullptr);
+    // The learner of exactly that name, added when there is none: safe when another copy of
+    // the program does the same at the same moment. None when the database failed.
+    std::optional<qint64> learnerNamed(const QString &name);
     bool renameLearner(qint64 learner, const QString &name, QString *error = nullptr);
     // Deletes the learner and all of their answers.
     bool deleteLearner(qint64 learner, QString *error = nullptr);
@@ -91,9 +104,16 @@ public:
     // --- Answers -------------------------------------------------------------------------
 
     // Writes the answer in one transaction, after any answers still waiting from a fault.
-    // False when it could not be written now: it then waits in memory for the next try.
+    // False when it could not be written now: it then waits for the next try.
     bool recordAnswer(qint64 learner, const AnswerRecord &answer);
+    // The same for a learner known by name only (none could be read or made yet): the
+    // learner of that name, made if need be, gets the answer once the record can be written.
+    bool recordAnswerFor(const QString &learnerName, const AnswerRecord &answer);
     int waitingAnswers() const { return int(m_waiting.size()); }
+    // Writes what still waits, else keeps it in the pending-answers file (the record's folder,
+    // else the fallback folder) and forgets it: the number of answers kept aside, 0 when none
+    // waited, -1 when they could not be kept either; where tells the file or the reason.
+    int keepWaitingAnswers(QString *where = nullptr);
 
     // All of the learner's answers, oldest first.
     QVector<AnswerRecord> answers(qint64 learner);
@@ -104,12 +124,21 @@ public:
     QVector<Day> dailyAccuracy(qint64 learner, int days, QDate today);
     // The words missed most often (then most recently), at most limit of them.
     QVector<MissedWord> mostMissed(qint64 learner, int limit);
-    // The learner's words in practice now (see Practice::wordsInPractice).
+    // The learner's words in practice now (the rule of Practice::wordsInPractice), read
+    // from a table the database keeps up to date with each answer.
     QVector<Practice::Word> practiceWords(qint64 learner);
 
     // Writes the learner's answers as CSV (UTF-8, a header row) to path, replacing it
     // atomically. False with the reason in error when it failed; the old file is then kept.
     bool exportCsv(qint64 learner, const QString &path, QString *error = nullptr);
+
+    // --- On the worker thread --------------------------------------------------------------
+
+    // What the Progress window shows, read on the worker; answered by figuresReady() with the
+    // number returned here.
+    quint64 requestFigures(qint64 learner, QDate today, int chartDays, int missedLimit);
+    // exportCsv() on the worker; answered by exportFinished() with the number returned here.
+    quint64 requestExport(qint64 learner, const QString &path);
 
 signals:
     // The first failure since the last successful write, for the user.
@@ -117,31 +146,83 @@ signals:
     // A file that was not a database of ours stood in the database's place and was renamed
     // to asidePath; a new database was made.
     void movedAside(const QString &asidePath);
+    // Something the user is to be told once: the record removed while in use and made anew,
+    // a damaged record whose readable rows were moved into a new one.
+    void notice(const QString &message);
+    // The learner's answers go to another id now (the record was made anew).
+    void learnerRenumbered(qint64 from, qint64 to);
+    // The worker's full check found damage, and the record was repaired in place or its
+    // readable rows moved into a new one (told by notice()).
+    void repaired();
+    void figuresReady(quint64 request, const ProgressRecord::Figures &figures);
+    void exportFinished(quint64 request, bool ok, const QString &error);
 
 private:
     struct Connection;
-    enum class Check { Ours, Empty, NotOurs, Fault };
+    struct Waiting {
+        quint64 serial = 0;
+        qint64 learner = 0; // 0: by name
+        QString name;
+        AnswerRecord answer;
+        bool fromFile = false; // kept aside by an earlier run: maybe written already
+        bool byName = false;   // its learner was looked up by name once already
+    };
+    enum class Check { Ours, Empty, NotOurs, Damaged, Fault };
 
     bool ensureOpen();
     bool openConnection(QString *error);
-    Check checkDatabase(QString *error);
+    Check inspect(const QString &path, QString *error);
+    // True when the database without the log beside it is a record of ours.
+    bool ownWithoutLog();
+    Check checkOpen(Connection &c, QString *error);
     bool makeSchema(QString *error);
-    bool moveAside(QString *error);
+    bool repair(QString *error);
+    bool recoverRows(const QString &into, int *kept, QString *error);
+    // Renames the file in the database's place aside with its -wal and -shm (only those when
+    // logOnly); told by movedAside() unless asidePath takes the new name.
+    bool moveAside(QString *error, QString *asidePath = nullptr, bool logOnly = false);
+    // A free name beside the record for a file kept aside.
+    QString asideName() const;
+    bool stillInPlace() const;
     void close();
-    std::optional<QVector<AnswerRecord>> readAnswers(qint64 learner);
+    bool flush();
+    bool writeOnce(qint64 learner, const AnswerRecord &answer, QString *error, bool *refused);
+    QString pendingFallbackPath() const;
+    std::optional<qint64> resolveLearner(const QString &name);
     // refused: the schema refused the row (its learner is gone), no fault.
     bool writeAnswer(qint64 learner, const AnswerRecord &answer, QString *error, bool *refused);
     bool learnerNameTaken(const QString &name, qint64 except);
+    QString learnerNameOf(qint64 learner);
+    void loadPending();
     void fail(const QString &message);
     void writeSucceeded();
+    ProgressReader *reader();
+    void integrityChecked(quint64 request, bool ok);
 
     QString m_path;
+    QString m_fallbackFolder;
     Clock m_clock;
     std::unique_ptr<Connection> m_connection;
     bool m_failing = false;
-    struct Waiting {
-        qint64 learner;
-        AnswerRecord answer;
-    };
+    // The file opened, to tell when it is removed or replaced while in use.
+    quint64 m_device = 0;
+    quint64 m_inode = 0;
     QVector<Waiting> m_waiting;
+    quint64 m_serial = 0;
+    quint64 m_lastWritten = 0;
+    bool m_removed = false;
+    bool m_toldRemoved = false;
+    // Names of the learners seen, by id: an answer whose learner is gone from a record made
+    // anew goes to the learner of the same name.
+    QHash<qint64, QString> m_names;
+    // Learners of a record made anew under another id, by their old one.
+    QHash<qint64, qint64> m_renumbered;
+    QStringList m_pendingFilesLoaded;
+    QTimer m_retry;
+    QThread *m_thread = nullptr;
+    ProgressReader *m_reader = nullptr;
+    std::shared_ptr<std::atomic<bool>> m_stopping;
+    quint64 m_lastRequest = 0;
+    quint64 m_integrityRequest = 0;
+    bool m_closing = false;
 };

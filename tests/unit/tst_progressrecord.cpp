@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -61,6 +62,40 @@ QStringList wordsInFile(const QString &path)
     return words;
 }
 
+// Another program's SQLite database at path, in WAL mode, with its log beside it as a crash
+// would leave it; the log's bytes.
+QByteArray foreignDatabaseWithLog(const QString &path)
+{
+    QByteArray log;
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("foreign"));
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery query(db);
+            query.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+            query.exec(QStringLiteral("PRAGMA wal_autocheckpoint=0"));
+            query.exec(QStringLiteral("CREATE TABLE notes (x)"));
+            for (int i = 0; i < 50; ++i)
+                query.exec(QStringLiteral("INSERT INTO notes VALUES ('theirs %1')").arg(i));
+            log = bytesOf(path + QStringLiteral("-wal"));
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("foreign"));
+    QFile file(path + QStringLiteral("-wal"));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(log);
+    return log;
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(bytes);
+}
+
 // The mount's own read-only flag, which a user namespace's root may change too (unlike the
 // tmpfs's).
 bool remount(const QString &folder, const char *mode)
@@ -89,6 +124,20 @@ private slots:
     void notOurFileMovedAside_data();
     void notOurFileMovedAside();
     void secondBadFileKeepsTheFirst();
+    void foreignLogIsNeverReplayedIntoAKeptFile_data();
+    void foreignLogIsNeverReplayedIntoAKeptFile();
+    void damagedRecordKeepsWhatCanBeRead_data();
+    void damagedRecordKeepsWhatCanBeRead();
+    void newerRecordRefusedNotMoved();
+    void versionOneRecordUpgraded();
+    void practiceWordsFollowTheRule();
+    void exportCsvCellsAreNeverFormulas_data();
+    void exportCsvCellsAreNeverFormulas();
+    void waitingAnswersKeptAsideAndAddedOnce();
+    void answersForALearnerNotYetMade();
+    void learnerNamedIsSharedByTwoCopies();
+    void folderRemovedWhilePlaying();
+    void workerReadsFiguresAndExports();
     void fullDiskToldOnceAndResumes();
     void readOnlyFolderToldOnceAndResumes();
 
@@ -341,7 +390,6 @@ void tst_ProgressRecord::notOurFileMovedAside_data()
     QTest::addColumn<bool>("movedAside");
 
     QTest::newRow("text") << QStringLiteral("text") << true;
-    QTest::newRow("damaged pages") << QStringLiteral("damaged") << true;
     QTest::newRow("cut short") << QStringLiteral("truncated") << true;
     QTest::newRow("another program's database") << QStringLiteral("foreign") << true;
     QTest::newRow("folder") << QStringLiteral("folder") << true;
@@ -387,9 +435,7 @@ void tst_ProgressRecord::notOurFileMovedAside()
         }
         QByteArray bytes = bytesOf(m_path);
         QVERIFY(bytes.size() > 8 * 4096);
-        if (kind == QLatin1String("damaged"))
-            bytes.replace(4096 + 10, 3 * 4096, QByteArray(3 * 4096, '\x5a'));
-        else if (kind == QLatin1String("truncated"))
+        if (kind == QLatin1String("truncated"))
             bytes.truncate(bytes.size() / 2);
         writeFile(bytes);
     }
@@ -516,6 +562,409 @@ void tst_ProgressRecord::readOnlyFolderToldOnceAndResumes()
     // A file that could not be opened for a while is still ours.
     QCOMPARE(aside.count(), 0);
     QCOMPARE(wordsInFile(m_path), (QStringList{"one", "two", "three", "four"}));
+}
+
+void tst_ProgressRecord::foreignLogIsNeverReplayedIntoAKeptFile_data()
+{
+    QTest::addColumn<bool>("ourRecord");
+    QTest::newRow("our record") << true;
+    QTest::newRow("another program's database") << false;
+}
+
+void tst_ProgressRecord::foreignLogIsNeverReplayedIntoAKeptFile()
+{
+    QFETCH(bool, ourRecord);
+    QVERIFY(QDir().mkpath(QFileInfo(m_path).path()));
+    const QString other = QFileInfo(m_path).dir().filePath(QStringLiteral("other.db"));
+    const QByteArray log = foreignDatabaseWithLog(other);
+    QVERIFY(log.size() > 4096);
+    if (ourRecord) {
+        ProgressRecord record(m_path);
+        const qint64 ana = *record.addLearner(QStringLiteral("Ana"));
+        for (int i = 0; i < 40; ++i)
+            QVERIFY(record.recordAnswer(ana, answer(QStringLiteral("w%1").arg(i), 1, onDay(1))));
+    } else {
+        QVERIFY(QFile::rename(other, m_path));
+    }
+    QVERIFY(!QFileInfo::exists(m_path + QStringLiteral("-wal")));
+    writeBytes(m_path + QStringLiteral("-wal"), log);
+    const QByteArray before = bytesOf(m_path);
+
+    ProgressRecord record(m_path, fixedClock());
+    QSignalSpy aside(&record, &ProgressRecord::movedAside);
+    QSignalSpy notice(&record, &ProgressRecord::notice);
+    QVERIFY(record.open());
+    const QString asidePath = m_path + QStringLiteral(".damaged-20240305-142233");
+    // The log is kept as it was, and so is the file it stood beside, wherever it is now.
+    QCOMPARE(bytesOf(asidePath + QStringLiteral("-wal")), log);
+    if (ourRecord) {
+        QCOMPARE(aside.count(), 0);
+        QCOMPARE(notice.count(), 1);
+        QVERIFY(!QFileInfo::exists(asidePath));
+        QCOMPARE(record.learners().size(), 1);
+        QCOMPARE(record.answers(record.learners().constFirst().id).size(), 40);
+    } else {
+        QCOMPARE(aside.count(), 1);
+        QCOMPARE(bytesOf(asidePath), before);
+        QVERIFY(record.learners().isEmpty());
+    }
+}
+
+void tst_ProgressRecord::damagedRecordKeepsWhatCanBeRead_data()
+{
+    QTest::addColumn<bool>("indexOnly");
+    QTest::newRow("an index out of step") << true;
+    QTest::newRow("pages overwritten") << false;
+}
+
+void tst_ProgressRecord::damagedRecordKeepsWhatCanBeRead()
+{
+    QFETCH(bool, indexOnly);
+    {
+        ProgressRecord record(m_path);
+        const qint64 ana = *record.addLearner(QStringLiteral("Ana"));
+        for (int i = 0; i < 300; ++i)
+            QVERIFY(record.recordAnswer(ana, answer(QStringLiteral("word%1").arg(i), 1, onDay(1))));
+        QVERIFY(record.recordAnswer(ana, answer(QStringLiteral("uniqueword"), 1, onDay(9))));
+    }
+    QByteArray bytes = bytesOf(m_path);
+    if (indexOnly) {
+        // The row's day changes where the table keeps it, not in the index by day.
+        const qsizetype at = bytes.indexOf("2024-03-09uniqueword");
+        QVERIFY(at > 0);
+        bytes.replace(at, 10, "2024-03-08");
+    } else {
+        bytes.replace(4096 + 10, 3 * 4096, QByteArray(3 * 4096, '\x5a'));
+    }
+    writeBytes(m_path, bytes);
+
+    ProgressRecord record(m_path, fixedClock());
+    QSignalSpy aside(&record, &ProgressRecord::movedAside);
+    QSignalSpy notice(&record, &ProgressRecord::notice);
+    QSignalSpy failed(&record, &ProgressRecord::failed);
+    QSignalSpy repaired(&record, &ProgressRecord::repaired);
+    QVERIFY(record.open());
+    // An index out of step is found by the worker's full check, after the open.
+    if (indexOnly)
+        QVERIFY(repaired.wait());
+    QCOMPARE(failed.count(), 0);
+    QCOMPARE(aside.count(), 0);
+    const QString asidePath = m_path + QStringLiteral(".damaged-20240305-142233");
+    const QVector<ProgressRecord::Learner> learners = record.learners();
+    if (indexOnly) {
+        QCOMPARE(notice.count(), 0);
+        QVERIFY(!QFileInfo::exists(asidePath));
+        QCOMPARE(learners.size(), 1);
+        QCOMPARE(record.answers(learners.constFirst().id).size(), 301);
+        QCOMPARE(
+            record.summary(learners.constFirst().id, QDate(2024, 3, 8), QDate(2024, 3, 8)).words,
+            1);
+    } else {
+        QCOMPARE(notice.count(), 1);
+        QVERIFY2(notice.at(0).at(0).toString().contains(asidePath),
+                 qPrintable(notice.at(0).at(0).toString()));
+        QCOMPARE(bytesOf(asidePath), bytes);
+        // What could be read is kept; the record works.
+        const qint64 ana = record.learnerNamed(QStringLiteral("Ana")).value_or(0);
+        QVERIFY(ana > 0);
+        QVERIFY(record.answers(ana).size() < 301);
+        QVERIFY(record.recordAnswer(ana, answer(QStringLiteral("after"), 1, onDay(10))));
+    }
+}
+
+void tst_ProgressRecord::newerRecordRefusedNotMoved()
+{
+    {
+        ProgressRecord record(m_path);
+        QVERIFY(record.addLearner(QStringLiteral("Ana")));
+    }
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("newer"));
+        db.setDatabaseName(m_path);
+        QVERIFY(db.open());
+        QSqlQuery(QStringLiteral("PRAGMA user_version=99"), db);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("newer"));
+    const QByteArray before = bytesOf(m_path);
+
+    ProgressRecord record(m_path, fixedClock());
+    QSignalSpy aside(&record, &ProgressRecord::movedAside);
+    QSignalSpy failed(&record, &ProgressRecord::failed);
+    QVERIFY(!record.open());
+    QCOMPARE(failed.count(), 1);
+    QVERIFY(failed.at(0).at(0).toString().contains(QStringLiteral("newer version")));
+    QCOMPARE(aside.count(), 0);
+    QCOMPARE(bytesOf(m_path), before);
+}
+
+void tst_ProgressRecord::versionOneRecordUpgraded()
+{
+    // A record as the first version made it: no practice table, version 1.
+    QVERIFY(QDir().mkpath(QFileInfo(m_path).path()));
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("v1"));
+        db.setDatabaseName(m_path);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        for (const char *sql :
+             {"CREATE TABLE learners (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE)",
+              "CREATE TABLE answers (id INTEGER PRIMARY KEY, learner_id INTEGER NOT NULL"
+              " REFERENCES learners(id) ON DELETE CASCADE, asked_at INTEGER NOT NULL,"
+              " utc_offset INTEGER NOT NULL, day TEXT NOT NULL, word TEXT NOT NULL,"
+              " list TEXT NOT NULL, level TEXT NOT NULL, wrong_attempts TEXT NOT NULL,"
+              " right_on_try INTEGER NOT NULL)",
+              "CREATE INDEX answers_by_learner_day ON answers(learner_id, day)",
+              "PRAGMA application_id=1450336817", "PRAGMA user_version=1",
+              "INSERT INTO learners VALUES (1, 'Ana')",
+              "INSERT INTO answers (learner_id, asked_at, utc_offset, day, word, list, level,"
+              " wrong_attempts, right_on_try) VALUES"
+              " (1, 1709283600000, 0, '2024-03-01', 'owl', 'My words', 'Easy', '[\"oul\"]', 2),"
+              " (1, 1709370000000, 0, '2024-03-02', 'owl', 'My words', 'Easy', '[]', 1),"
+              " (1, 1709370000000, 0, '2024-03-02', 'cat', 'My words', 'Easy', '[]', 0)"})
+            QVERIFY2(query.exec(QLatin1String(sql)), sql);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("v1"));
+
+    ProgressRecord record(m_path);
+    QSignalSpy aside(&record, &ProgressRecord::movedAside);
+    QVERIFY(record.open());
+    QCOMPARE(aside.count(), 0);
+    QStringList practice;
+    for (const Practice::Word &word : record.practiceWords(1))
+        practice.append(QStringLiteral("%1 %2").arg(word.word).arg(word.misses));
+    QCOMPARE(practice, (QStringList{"cat 1", "owl 1"}));
+    QCOMPARE(record.mostMissed(1, 5).constLast().wrongAttempts, QStringList{"oul"});
+    QCOMPARE(record.answers(1).size(), 3);
+}
+
+void tst_ProgressRecord::practiceWordsFollowTheRule()
+{
+    // The table the database keeps answers as the rule over the whole history does, for
+    // histories in any order of writing.
+    const quint32 seed = QRandomGenerator::global()->generate();
+    QRandomGenerator random(seed);
+    ProgressRecord record(m_path);
+    const qint64 ana = *record.addLearner(QStringLiteral("Ana"));
+    const qint64 ben = *record.addLearner(QStringLiteral("Ben"));
+    const QStringList words{"cat", "dog", "owl", "bee", "ant", "elk"};
+    QVector<AnswerRecord> anas;
+    for (int i = 0; i < 400; ++i) {
+        AnswerRecord a = answer(words.at(int(random.bounded(words.size()))), int(random.bounded(4)),
+                                onDay(1 + int(random.bounded(20)), int(random.bounded(24))));
+        a.when = a.when.addSecs(i); // distinct moments
+        const qint64 learner = random.bounded(5) == 0 ? ben : ana;
+        QVERIFY(record.recordAnswer(learner, a));
+        if (learner == ana)
+            anas.append(a);
+    }
+    auto shown = [](const QVector<Practice::Word> &list) {
+        QStringList texts;
+        for (const Practice::Word &word : list)
+            texts.append(QStringLiteral("%1 %2 %3")
+                             .arg(word.word)
+                             .arg(word.misses)
+                             .arg(word.lastMissed.toMSecsSinceEpoch()));
+        return texts;
+    };
+    QCOMPARE(shown(record.practiceWords(ana)), shown(Practice::wordsInPractice(anas)));
+    qInfo("random seed %u", seed);
+}
+
+void tst_ProgressRecord::exportCsvCellsAreNeverFormulas_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("cell");
+
+    QTest::newRow("=") << QStringLiteral("=HYPERLINK(\"http://x\")")
+                       << QStringLiteral("\"'=HYPERLINK(\"\"http://x\"\")\"");
+    QTest::newRow("+") << QStringLiteral("+cmd") << QStringLiteral("'+cmd");
+    QTest::newRow("-") << QStringLiteral("-2+3") << QStringLiteral("'-2+3");
+    QTest::newRow("@") << QStringLiteral("@SUM(A1)") << QStringLiteral("'@SUM(A1)");
+    QTest::newRow("tab first") << QStringLiteral("\t=1") << QStringLiteral("\"'\t=1\"");
+    QTest::newRow("tab inside") << QStringLiteral("a\tb") << QStringLiteral("\"a\tb\"");
+    QTest::newRow("plain") << QStringLiteral("kat=") << QStringLiteral("kat=");
+}
+
+void tst_ProgressRecord::exportCsvCellsAreNeverFormulas()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, cell);
+    ProgressRecord record(m_path);
+    const qint64 ana = *record.addLearner(QStringLiteral("Ana"));
+    const QDateTime when(QDate(2024, 3, 4), QTime(9, 5), Qt::UTC);
+    QVERIFY(record.recordAnswer(ana, answer(QStringLiteral("cat"), 2, when, {typed})));
+    const QString csv = QFileInfo(m_path).dir().filePath(QStringLiteral("ana.csv"));
+    QVERIFY(record.exportCsv(ana, csv));
+    QCOMPARE(QString::fromUtf8(bytesOf(csv)).split(u'\n').at(1),
+             QStringLiteral("2024-03-04T09:05:00.000Z,2024-03-04,cat,My words,Easy,%1,right,2")
+                 .arg(cell));
+}
+
+void tst_ProgressRecord::waitingAnswersKeptAsideAndAddedOnce()
+{
+    qint64 ana = 0;
+    QByteArray pending;
+    {
+        ProgressRecord record(m_path);
+        ana = *record.addLearner(QStringLiteral("Ana"));
+        QVERIFY(record.recordAnswer(ana, answer(QStringLiteral("one"), 1, onDay(1))));
+        // Another copy of the program holds the record's write lock.
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("locker"));
+        db.setDatabaseName(m_path);
+        QVERIFY(db.open());
+        QSqlQuery lock(db);
+        QVERIFY(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        QSignalSpy failed(&record, &ProgressRecord::failed);
+        QVERIFY(!record.recordAnswer(ana, answer(QStringLiteral("two"), 0, onDay(2), {"tow"})));
+        QVERIFY(!record.recordAnswer(ana, answer(QStringLiteral("three"), 1, onDay(2))));
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(record.waitingAnswers(), 2);
+        // The end of the run, with the record still locked.
+        QString where;
+        QCOMPARE(record.keepWaitingAnswers(&where), 2);
+        QCOMPARE(where, ProgressRecord::pendingPath(m_path));
+        QCOMPARE(record.waitingAnswers(), 0);
+        pending = bytesOf(where);
+        QVERIFY(pending.contains("tow"));
+        lock.exec(QStringLiteral("ROLLBACK"));
+        lock = QSqlQuery();
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("locker"));
+    }
+    QCOMPARE(wordsInFile(m_path), QStringList{"one"});
+    {
+        ProgressRecord record(m_path);
+        QVERIFY(record.open());
+        QCOMPARE(wordsInFile(m_path), (QStringList{"one", "two", "three"}));
+        QCOMPARE(record.answers(ana).at(1).wrongAttempts, QStringList{"tow"});
+        QVERIFY(!QFileInfo::exists(ProgressRecord::pendingPath(m_path)));
+    }
+    // A run cut off after adding them and before removing the file adds nothing twice.
+    writeBytes(ProgressRecord::pendingPath(m_path), pending);
+    {
+        ProgressRecord record(m_path);
+        QVERIFY(record.open());
+        QVERIFY(record.recordAnswer(ana, answer(QStringLiteral("four"), 1, onDay(3))));
+    }
+    QCOMPARE(wordsInFile(m_path), (QStringList{"one", "two", "three", "four"}));
+    QVERIFY(!QFileInfo::exists(ProgressRecord::pendingPath(m_path)));
+
+    // Answers still waiting when the record object goes are not lost either.
+    {
+        ProgressRecord record(m_path);
+        QVERIFY(record.open());
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("locker"));
+        db.setDatabaseName(m_path);
+        QVERIFY(db.open());
+        QSqlQuery lock(db);
+        QVERIFY(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        QVERIFY(!record.recordAnswer(ana, answer(QStringLiteral("five"), 1, onDay(4))));
+        lock.exec(QStringLiteral("ROLLBACK"));
+        lock = QSqlQuery();
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("locker"));
+    }
+    ProgressRecord record(m_path);
+    QVERIFY(record.open());
+    QCOMPARE(wordsInFile(m_path), (QStringList{"one", "two", "three", "four", "five"}));
+}
+
+void tst_ProgressRecord::answersForALearnerNotYetMade()
+{
+    VORBLY_ON_TINY_DISK("1m");
+    const QString folder = TinyDisk::folder();
+    QVERIFY(remount(folder, "ro"));
+    ProgressRecord record(m_path);
+    QSignalSpy failed(&record, &ProgressRecord::failed);
+    // The first start cannot make the record nor its learner: the answers wait by name.
+    QVERIFY(!record.learnerNamed(QStringLiteral("ana")));
+    QVERIFY(
+        !record.recordAnswerFor(QStringLiteral("ana"), answer(QStringLiteral("one"), 1, onDay(1))));
+    QVERIFY(
+        !record.recordAnswerFor(QStringLiteral("ana"), answer(QStringLiteral("two"), 1, onDay(1))));
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(record.waitingAnswers(), 2);
+
+    QVERIFY(remount(folder, "rw"));
+    QVERIFY(record.recordAnswerFor(QStringLiteral("ana"),
+                                   answer(QStringLiteral("three"), 1, onDay(1))));
+    const std::optional<qint64> ana = record.learnerNamed(QStringLiteral("ana"));
+    QVERIFY(ana);
+    QCOMPARE(record.learners().size(), 1);
+    QCOMPARE(record.answers(*ana).size(), 3);
+}
+
+void tst_ProgressRecord::learnerNamedIsSharedByTwoCopies()
+{
+    ProgressRecord first(m_path);
+    ProgressRecord second(m_path);
+    QSignalSpy failed(&second, &ProgressRecord::failed);
+    QVERIFY(first.open());
+    QVERIFY(second.open());
+    // Both found no learner, and both make the learner named after the login.
+    const std::optional<qint64> a = first.learnerNamed(QStringLiteral("ana"));
+    const std::optional<qint64> b = second.learnerNamed(QStringLiteral("ana"));
+    QVERIFY(a && b);
+    QCOMPARE(*a, *b);
+    QVERIFY(second.recordAnswer(*b, answer(QStringLiteral("cat"), 1, onDay(1))));
+    QCOMPARE(failed.count(), 0);
+    QCOMPARE(first.learners().size(), 1);
+}
+
+void tst_ProgressRecord::folderRemovedWhilePlaying()
+{
+    ProgressRecord record(m_path);
+    QSignalSpy notice(&record, &ProgressRecord::notice);
+    QSignalSpy renumbered(&record, &ProgressRecord::learnerRenumbered);
+    QVERIFY(record.addLearner(QStringLiteral("Ben")));
+    const qint64 ana = *record.addLearner(QStringLiteral("Ana"));
+    QVERIFY(record.recordAnswer(ana, answer(QStringLiteral("one"), 1, onDay(1))));
+
+    QVERIFY(QDir(QFileInfo(m_path).path()).removeRecursively());
+    QVERIFY(record.recordAnswer(ana, answer(QStringLiteral("two"), 1, onDay(2))));
+    QVERIFY(record.recordAnswer(ana, answer(QStringLiteral("three"), 1, onDay(2))));
+    QCOMPARE(notice.count(), 1);
+    QVERIFY(notice.at(0).at(0).toString().contains(QDir::toNativeSeparators(m_path)));
+    // The record is made anew, and the learner in it gets the answers.
+    QCOMPARE(wordsInFile(m_path), (QStringList{"two", "three"}));
+    const QVector<ProgressRecord::Learner> learners = record.learners();
+    QCOMPARE(learners.size(), 1);
+    QCOMPARE(learners.constFirst().name, QStringLiteral("Ana"));
+    QCOMPARE(renumbered.count(), 1);
+    QCOMPARE(renumbered.at(0).at(1).toLongLong(), learners.constFirst().id);
+}
+
+void tst_ProgressRecord::workerReadsFiguresAndExports()
+{
+    ProgressRecord record(m_path);
+    const qint64 ana = *record.addLearner(QStringLiteral("Ana"));
+    QVERIFY(record.recordAnswer(ana, answer(QStringLiteral("owl"), 0, onDay(4), {"oul"})));
+    QVERIFY(record.recordAnswer(ana, answer(QStringLiteral("cat"), 1, onDay(5))));
+    QSignalSpy figures(&record, &ProgressRecord::figuresReady);
+    QSignalSpy exported(&record, &ProgressRecord::exportFinished);
+    const quint64 request = record.requestFigures(ana, QDate(2024, 3, 5), 7, 10);
+    QVERIFY(figures.wait());
+    QCOMPARE(figures.at(0).at(0).toULongLong(), request);
+    const auto read = figures.at(0).at(1).value<ProgressRecord::Figures>();
+    QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+    QCOMPARE(read.today.words, 1);
+    QCOMPARE(read.week.words, 2);
+    QCOMPARE(read.days.size(), 7);
+    QCOMPARE(read.missed.size(), 1);
+    QCOMPARE(read.missed.constFirst().wrongAttempts, QStringList{"oul"});
+
+    const QString csv = QFileInfo(m_path).dir().filePath(QStringLiteral("ana.csv"));
+    const quint64 exporting = record.requestExport(ana, csv);
+    QVERIFY(exported.wait());
+    QCOMPARE(exported.at(0).at(0).toULongLong(), exporting);
+    QVERIFY(exported.at(0).at(1).toBool());
+    QCOMPARE(QString::fromUtf8(bytesOf(csv)).count(u'\n'), 3);
 }
 
 QTEST_GUILESS_MAIN(tst_ProgressRecord)

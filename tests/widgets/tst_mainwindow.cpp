@@ -51,6 +51,7 @@ private slots:
     void settingsAreShownAndSavedOnClose();
     void applauseMenuIsSavedOnClose();
     void cmdASaysTheWordAgainInTheAnswerField();
+    void answerIsRecordedWithTheListPlayed();
 
 private:
     // Starts the game on a word list and a settings file of the test's choosing.
@@ -389,6 +390,21 @@ void tst_MainWindow::cmdASaysTheWordAgainInTheAnswerField()
     // Return presses the default button, "Enter" once the user has typed.
     QTest::keyClick(field, Qt::Key_Return);
     QCOMPARE(m_fakes->sound.played, QList<SoundId>{SoundId::TryAgain});
+}
+
+void tst_MainWindow::answerIsRecordedWithTheListPlayed()
+{
+    MainWindow *w = start({"elephant"}, {"Mixed", "True", "20", "50"});
+    QVERIFY(w);
+    QVERIFY(m_app->game().renameList(0, QStringLiteral("Week 12")));
+    w->newWordButton()->click();
+    QTest::keyClicks(w->answerField(), "elephant");
+    w->enterButton()->click();
+
+    const QVector<AnswerRecord> answers = m_app->progress().answers(m_app->learner());
+    QCOMPARE(answers.size(), 1);
+    QCOMPARE(answers.constFirst().word, QStringLiteral("elephant"));
+    QCOMPARE(answers.constFirst().listName, QStringLiteral("Week 12"));
 }
 
 QTEST_MAIN(tst_MainWindow)

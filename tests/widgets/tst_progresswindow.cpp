@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -34,6 +35,17 @@ AnswerRecord answer(QDate day, int minute, const char *word, int rightOnTry,
     a.rightOnTry = rightOnTry;
     a.wrongAttempts = wrong;
     return a;
+}
+
+// Shows the window, or refreshes a shown one, and waits for the worker's figures.
+bool showFigures(ProgressWindow *window)
+{
+    QSignalSpy shown(window, &ProgressWindow::figuresShown);
+    if (window->isVisible())
+        window->refresh();
+    else
+        window->show();
+    return shown.wait();
 }
 
 QStringList column(const QTableWidget *table, int column)
@@ -186,7 +198,7 @@ void tst_ProgressWindow::showsOnlyThatLearnersAnswers()
                       : learner == QLatin1String("Ben") ? m_ben
                                                         : m_cid;
     auto w = window(id, learner);
-    w->show();
+    QVERIFY(showFigures(w.get()));
     QVERIFY(w->headingLabel()->text().contains(learner));
     QCOMPARE(w->todayLabel()->text(), today);
     QCOMPARE(w->weekLabel()->text(), week);
@@ -211,7 +223,7 @@ void tst_ProgressWindow::showsOnlyThatLearnersAnswers()
 void tst_ProgressWindow::chartHasTheLast28Days()
 {
     auto w = window(m_ann, QStringLiteral("Ann"));
-    w->show();
+    QVERIFY(showFigures(w.get()));
     AccuracyChart *chart = w->chart();
     QCOMPARE(chart->firstDate(), Today.addDays(-27));
     QCOMPARE(chart->lastDate(), Today);
@@ -237,12 +249,12 @@ void tst_ProgressWindow::readsTheRecordWhenShownAndOnRefresh()
 {
     auto w = window(m_ben, QStringLiteral("Ben"));
     QVERIFY(w->todayLabel()->text().isEmpty());
-    w->show();
+    QVERIFY(showFigures(w.get()));
     QCOMPARE(w->todayLabel()->text(), QStringLiteral("1 word, 0% right at the first try"));
 
     QVERIFY(m_record->recordAnswer(m_ben, answer(Today, 30, "moon", 2, {QStringLiteral("mooon")})));
     QVERIFY(m_record->recordAnswer(m_ben, answer(Today, 31, "sun", 1)));
-    w->refresh();
+    QVERIFY(showFigures(w.get()));
     QCOMPARE(w->todayLabel()->text(), QStringLiteral("3 words, 33% right at the first try"));
     QCOMPARE(w->weekLabel()->text(), QStringLiteral("4 words, 50% right at the first try"));
     QCOMPARE(column(w->missedTable(), 1), QStringList{QStringLiteral("2")});
@@ -256,6 +268,7 @@ void tst_ProgressWindow::exportAnswers_data()
     QTest::addColumn<bool>("written");
 
     QTest::newRow("written") << QStringLiteral("ann.csv") << true;
+    QTest::newRow("typed without .csv") << QStringLiteral("ann") << true;
     QTest::newRow("cancelled") << QString() << false;
     // The chosen folder is a file: nothing can be written there.
     QTest::newRow("failed") << QStringLiteral("progress.sqlite/ann.csv") << false;
@@ -266,14 +279,28 @@ void tst_ProgressWindow::exportAnswers()
     QFETCH(QString, chosen);
     QFETCH(bool, written);
 
-    const QString path = chosen.isEmpty() ? QString() : m_dir->filePath(chosen);
-    m_fakes->files.answers.enqueue(path);
-    auto w = window(m_ann, QStringLiteral("Ann"));
-    w->show();
+    const QString chosenPath = chosen.isEmpty() ? QString() : m_dir->filePath(chosen);
+    m_fakes->files.answers.enqueue(chosenPath);
+    auto w = window(m_ann, QStringLiteral("Ann/Bo"));
+    QVERIFY(showFigures(w.get()));
+    QSignalSpy ended(w.get(), &ProgressWindow::exportEnded);
     w->exportButton()->click();
+    if (!chosenPath.isEmpty()) {
+        // The window stays in use while the worker writes.
+        QVERIFY(!w->exportButton()->isEnabled());
+        QVERIFY(ended.wait());
+        QCOMPARE(ended.at(0).at(0).toBool(), written);
+    }
+    QVERIFY(w->exportButton()->isEnabled());
 
+    // A file in the documents folder is suggested, named after the learner and the day.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QCOMPARE(m_fakes->files.folders,
-             QStringList{QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)});
+             QStringList{QDir(documents).filePath(QStringLiteral("vorbly-Ann-Bo-2024-05-16.csv"))});
+    const QString path =
+        chosenPath.isEmpty() || chosenPath.endsWith(QLatin1String(".csv")) || !written
+            ? chosenPath
+            : chosenPath + QStringLiteral(".csv");
     QCOMPARE(QFileInfo(path).isFile(), written);
     if (written) {
         const QString csv = QString::fromUtf8(bytesOf(path));
