@@ -14,6 +14,8 @@
 #include "ui/wordlistwindow.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -37,6 +39,7 @@ private slots:
 
     void returnPressesTheFocusedButton_data();
     void returnPressesTheFocusedButton();
+    void returnElsewherePressesTheDefaultButton();
     void escapeClosesProgress_data();
     void escapeClosesProgress();
     void wordMaintenanceTabOrderFollowsTheScreen();
@@ -158,6 +161,45 @@ void tst_Keyboard::returnPressesTheFocusedButton()
         clicks.clear();
         delete window.data();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+void tst_Keyboard::returnElsewherePressesTheDefaultButton()
+{
+    // The answer field: Return checks the answer.
+    {
+        MainWindow window(*m_game);
+        QVERIFY(showActive(&window));
+        QTest::keyClicks(window.answerField(), QStringLiteral("cat"));
+        QSignalSpy enter(window.enterButton(), &QPushButton::clicked);
+        QSignalSpy newWord(window.newWordButton(), &QPushButton::clicked);
+        QTest::keyClick(window.answerField(), Qt::Key_Return);
+        QCOMPARE(enter.count(), 1);
+        QCOMPARE(newWord.count(), 0);
+    }
+    // The word field: Return adds the word.
+    {
+        WordListWindow window(*m_game);
+        QVERIFY(showActive(&window));
+        window.newWordField()->setFocus();
+        QTest::keyClicks(window.newWordField(), QStringLiteral("owl"));
+        QSignalSpy add(window.addButton(), &QPushButton::clicked);
+        QTest::keyClick(window.newWordField(), Qt::Key_Return);
+        QCOMPARE(add.count(), 1);
+    }
+    // The learners' list: Return plays as the selected learner, once.
+    {
+        LearnersDialog dialog(*m_record, m_learner);
+        QVERIFY(showActive(&dialog));
+        auto *list = dialog.findChild<QListWidget *>();
+        QVERIFY(list);
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+        QSignalSpy chosen(&dialog, &LearnersDialog::learnerChosen);
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(chosen.count(), 1);
+        QVERIFY(chosen.first().first().toLongLong() != m_learner);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
 }
 
