@@ -7,6 +7,7 @@
 #include "core/io/textfile.h"
 #include "core/random.h"
 #include "core/services.h"
+#include "core/words/wordlists.h"
 #include "ui/helpprinter.h"
 #include "ui/menus.h"
 #include "ui/windowing.h"
@@ -266,9 +267,10 @@ void App::showLearners()
 void App::recordAnswer(const AnswerRecord &finished)
 {
     AnswerRecord answer = finished;
-    const int list = m_game->currentList();
-    if (list >= 0 && list < m_game->lists().size())
-        answer.listName = m_game->lists().at(list).name;
+    const WordLists &lists = m_game->wordLists();
+    const int list = lists.currentList();
+    if (list >= 0 && list < lists.lists().size())
+        answer.listName = lists.lists().at(list).name;
     const qint64 id = learner();
     // No learner can be read now: the answer waits for the learner a first start makes.
     if (id == 0)

@@ -6,7 +6,8 @@ Start-up is timed in a private X server (Xvfb) from the launch to the moment the
 maps the window, watched through X events; memory is read from /proc at that moment and
 again when the program has sat idle. The in-process operations run in bench/vorbly_bench
 (Google Benchmark, medians of repetitions interleaved with their floors). The time from a
-key press to the sound it plays is measured by bench/voice.py, in a sound server of its own.
+key press to the sound it plays is measured by bench/voice.py, in a sound server of its own,
+and the longest the window cannot take input over a 200,000-answer record by bench/record.py.
 """
 import argparse
 import json
@@ -330,7 +331,8 @@ def report(args, startup_times, memory, results):
 
 
 def main():
-    # Here: the two modules import each other.
+    # Here: the modules import each other.
+    import record
     import voice
 
     parser = argparse.ArgumentParser(description=__doc__)
@@ -346,6 +348,12 @@ def main():
     parser.add_argument('--skip-time-to-voice', action='store_true')
     parser.add_argument('--only-time-to-voice', action='store_true',
                         help='only the time from a key press to the sound (bench/voice.py)')
+    parser.add_argument('--skip-record', action='store_true')
+    parser.add_argument('--only-record', action='store_true',
+                        help='only the window\'s stalls over a 200,000-answer record '
+                             '(bench/record.py)')
+    parser.add_argument('--record-runs', type=int, default=5,
+                        help='games for the stalls over the record')
     parser.add_argument('--voice-runs', type=int, default=7,
                         help='games per speech engine for the time to voice')
     parser.add_argument('--engines', default=','.join(voice.ENGINES),
@@ -357,10 +365,12 @@ def main():
     if unknown:
         parser.error('unknown engine: ' + ', '.join(unknown))
     if args.only_time_to_voice:
-        args.skip_startup = args.skip_in_process = True
+        args.skip_startup = args.skip_in_process = args.skip_record = True
+    if args.only_record:
+        args.skip_startup = args.skip_in_process = args.skip_time_to_voice = True
 
     workdir = tempfile.mkdtemp(prefix='vorbly-bench-')
-    voices = None
+    voices = stalls = None
     try:
         startup_times = memory = None
         files = None
@@ -382,12 +392,17 @@ def main():
         if not args.skip_time_to_voice:
             print('Timing the time to voice ...', file=sys.stderr)
             voices = voice.time_to_voice(args.build, args.voice_runs, engines, workdir)
+        if not args.skip_record:
+            print('Timing the stalls over a big record ...', file=sys.stderr)
+            stalls = record.record_stalls(args.build, args.record_runs, workdir)
     finally:
         shutil.rmtree(workdir, ignore_errors=True)
     if startup_times or results:
         report(args, startup_times, memory, results)
     if voices is not None:
         voice.report(voices)
+    if stalls is not None:
+        record.report(stalls)
     return 0
 
 

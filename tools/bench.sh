@@ -9,8 +9,8 @@ cd "$(dirname "$0")/.."
 bash tools/deps.sh build run bench
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVORBLY_BUILD_TESTS=OFF -DVORBLY_BENCH=ON
 targets=(vorbly bench_bare_window bench_bare_window_linked vorbly_bench)
-# The time to voice plays the game itself and needs nothing else built.
-[[ " $* " == *" --only-time-to-voice "* ]] && targets=(vorbly)
+# The time to voice and the record's stalls play the game itself and need nothing else built.
+[[ " $* " == *" --only-time-to-voice "* || " $* " == *" --only-record "* ]] && targets=(vorbly)
 cmake --build build/bench --target "${targets[@]}"
 # Debian's Python, which has python3-xlib, even where another python3 comes first.
 # bench/run.py imports bench/voice.py; no bytecode cache left in the tree.

@@ -45,7 +45,8 @@ AboutWindow::AboutWindow(QWidget *parent)
         auto *b = new QPushButton(caption, this);
         b->setGeometry(geometry);
         b->setFont(systemBold);
-        b->setAutoDefault(false);
+        // Return presses the button that has the focus; the window has no default button.
+        b->setAutoDefault(true);
         return b;
     };
     m_mailButton = button(QStringLiteral("Email Author"), {72, 180, 120, 21});

@@ -53,7 +53,6 @@ void LearnersDialog::createControls()
     auto button = [this, buttons](const QString &caption, const QString &description) {
         auto *b = new QPushButton(caption, this);
         b->setAccessibleDescription(description);
-        b->setAutoDefault(false);
         buttons->addWidget(b);
         return b;
     };
@@ -65,6 +64,7 @@ void LearnersDialog::createControls()
                             QStringLiteral("Delete the selected learner and their answers"));
     buttons->addStretch();
     m_closeButton = button(QStringLiteral("Close"), QStringLiteral("Close this window"));
+    // Return in the list uses the selected learner; on a button it presses that button.
     m_useButton->setDefault(true);
     layout->addLayout(buttons);
 

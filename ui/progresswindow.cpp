@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -103,10 +104,15 @@ void ProgressWindow::createControls(const QString &learnerName)
     m_exportButton = new QPushButton(QStringLiteral("Export..."), this);
     m_exportButton->setAccessibleDescription(
         QStringLiteral("Save every answer of this learner as a CSV file"));
+    // Return presses it when it has the focus.
+    m_exportButton->setAutoDefault(true);
     buttons->addWidget(m_exportButton);
     layout->addLayout(buttons);
 
     connect(m_exportButton, &QPushButton::clicked, this, &ProgressWindow::exportAnswers);
+    // Escape closes the window, as it would a dialog.
+    auto *close = new QShortcut(QKeySequence::Cancel, this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
     resize(520, 560);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/windowing.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -52,7 +53,12 @@ bool DefaultButton::handleKey(QKeyEvent *event)
     if ((event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) ||
         event->modifiers() & ~Qt::KeypadModifier)
         return false;
-    if (m_button && m_button->isEnabled())
+    // A push button with the focus is what the user means; it hands Return on to its window
+    // when it is not a default button itself.
+    auto *focused = qobject_cast<QPushButton *>(QApplication::focusWidget());
+    if (focused && focused->isEnabled())
+        focused->click();
+    else if (m_button && m_button->isEnabled())
         m_button->click();
     event->accept();
     return true;

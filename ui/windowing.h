@@ -52,7 +52,8 @@ public:
     void set(QPushButton *button);
     // button is no longer the default one, if it was.
     void drop(QPushButton *button);
-    // Presses the default button for Return or Enter; true when the key was one of those.
+    // Presses the focused push button, or else the default button, for Return or Enter;
+    // true when the key was one of those.
     bool handleKey(QKeyEvent *event);
 
 private:

@@ -89,6 +89,10 @@ void WordListWindow::createControls()
     layout->setSizeConstraint(QLayout::SetFixedSize);
     m_menuBar = new MenuBar(MenuTables::mainBar(), this);
     layout->setMenuBar(m_menuBar);
+    // Tab goes through the controls as they stand on the screen, top to bottom and left to
+    // right. The list controls above the word list are made first, so that they lead the
+    // window's focus chain; setTabOrder orders the rest.
+    layout->addWidget(createListControls());
     auto *content = new QWidget(this);
     content->setFixedSize(300, 413);
     layout->addWidget(content);
@@ -150,18 +154,13 @@ void WordListWindow::createControls()
     m_saveButton = button("SaveFile", QStringLiteral("Save File"), {196, 373, 81, 20}, bold);
     m_clearButton = button("ClearTable", QStringLiteral("Clear Table"), {109, 373, 81, 20}, bold);
 
-    setTabOrder(m_listView, m_deleteButton);
-    setTabOrder(m_deleteButton, m_addButton);
-    setTabOrder(m_addButton, m_newWordField);
-    setTabOrder(m_newWordField, m_builtInSetButton);
+    setTabOrder(m_listView, m_newWordField);
+    setTabOrder(m_newWordField, m_addButton);
+    setTabOrder(m_addButton, m_deleteButton);
+    setTabOrder(m_deleteButton, m_builtInSetButton);
     setTabOrder(m_builtInSetButton, m_loadButton);
-    setTabOrder(m_loadButton, m_saveButton);
-    setTabOrder(m_saveButton, m_clearButton);
-    // The list controls stand above the word list but come after it in the tab order, made
-    // last: the window opens with the word list in focus, three Tabs from "New word", as
-    // it always has.
-    layout->insertWidget(0, createListControls());
-    setTabOrder(m_clearButton, m_listChooser);
+    setTabOrder(m_loadButton, m_clearButton);
+    setTabOrder(m_clearButton, m_saveButton);
 
     // Clicking a word makes "Delete Selected Word" the button that Return presses, typing
     // one makes it "Add Word".

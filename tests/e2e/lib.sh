@@ -252,7 +252,7 @@ start_vorbly() {
 
 # Opens Word Maintenance from the main window's menu bar with the keyboard (File, Edit,
 # Shortcuts, Word Maintenance: its one item is "Show Maintenance"), sets MAINTENANCE and gives
-# it the focus: the word list has it.
+# it the focus: the list chooser at its top has it.
 open_maintenance() {
     focus "$WINDOW"
     xdotool key --clearmodifiers alt+f

@@ -69,10 +69,9 @@ for language in "de_DE.UTF-8 de ß Bär BÄR" "fr_FR.UTF-8 fr ç été ÉTÉ"; d
     printf '%s\n' "$word" >"$E2E_TMP/animals.txt"
     start_vorbly
     open_maintenance
-    # The list controls follow the word list's own in the tab order: the list chooser,
-    # the language, "New List...", "Rename List..." and "Import List..." ("Delete List" is
-    # off for the first list).
-    xdotool key Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab Tab space
+    # From the list chooser, which has the focus: the language, "New List...", "Rename
+    # List..." and "Import List..." ("Delete List" is off for the first list).
+    xdotool key Tab Tab Tab Tab space
     dialog=$(timeout 30 xdotool search --sync --onlyvisible --name "^Select a Text file" | head -1) ||
         fail "the Import List file dialog did not open"
     focus "$dialog"
@@ -102,7 +101,7 @@ for language in "de_DE.UTF-8 de ß Bär BÄR" "fr_FR.UTF-8 fr ç été ÉTÉ"; d
 
     # The first list chosen again in Word Maintenance is the one in use after a restart.
     open_maintenance
-    xdotool key Tab Tab Tab Tab Tab Tab Tab Tab Up
+    xdotool key Up
     wait_for 30 first_list_in_use ||
         fail "choosing the first list was not kept: $(cat "$INDEX")"
     close_window "$MAINTENANCE"

@@ -15,9 +15,11 @@ open_maintenance_here() {
 }
 
 # Types a word into the word field and presses Return, which "Add Word" answers once the
-# field has changed. The list has the focus first; the field is three tabs on.
+# field has changed. The list chooser has the focus first; the field is six tabs on (the
+# language, "New List...", "Rename List...", "Import List..." and the word list come between;
+# "Delete List" is off for the only list).
 add_word() {
-    xdotool key Tab Tab Tab
+    xdotool key Tab Tab Tab Tab Tab Tab
     xdotool type --delay 30 "$1"
     xdotool key Return
     wait_for 30 grep -qx "$1" "$DICTIONARY" || fail "\"$1\" was not saved at once"

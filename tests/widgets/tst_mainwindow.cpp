@@ -396,7 +396,7 @@ void tst_MainWindow::answerIsRecordedWithTheListPlayed()
 {
     MainWindow *w = start({"elephant"}, {"Mixed", "True", "20", "50"});
     QVERIFY(w);
-    QVERIFY(m_app->game().renameList(0, QStringLiteral("Week 12")));
+    QVERIFY(m_app->game().wordLists().renameList(0, QStringLiteral("Week 12")));
     w->newWordButton()->click();
     QTest::keyClicks(w->answerField(), "elephant");
     w->enterButton()->click();
