@@ -226,14 +226,17 @@ ProgressRecord::ProgressRecord(const QString &path, Clock clock, QObject *parent
 ProgressRecord::~ProgressRecord()
 {
     m_closing = true;
-    keepWaitingAnswers();
-    close();
+    // The worker first: the last connection to close checkpoints the log into the file.
     if (m_thread) {
         m_stopping->store(true);
         m_thread->quit();
         m_thread->wait();
         delete m_thread;
+        m_thread = nullptr;
+        m_reader = nullptr;
     }
+    keepWaitingAnswers();
+    close();
 }
 
 bool ProgressRecord::isOpen() const
