@@ -356,7 +356,13 @@ bool ProgressRecord::openConnection(QString *error)
     // the window's, and an answer that finds the record locked waits in memory instead.
     if (!c.run(QStringLiteral("PRAGMA busy_timeout=100"), error))
         return false;
-    if (c.value(QStringLiteral("PRAGMA journal_mode=WAL")).toString() != QLatin1String("wal"))
+    QSqlError walError;
+    const QVariant mode = c.value(QStringLiteral("PRAGMA journal_mode=WAL"), &walError);
+    // Another copy of the program making the record at the same moment: a lock, not a fault
+    // of the file.
+    if (!mode.isValid())
+        return setError(error, sqlReason(walError));
+    if (mode.toString() != QLatin1String("wal"))
         return setError(error, QStringLiteral("the database cannot be put in WAL mode"));
     if (!c.run(QStringLiteral("PRAGMA synchronous=NORMAL"), error) ||
         !c.run(QStringLiteral("PRAGMA foreign_keys=ON"), error) ||
