@@ -98,10 +98,13 @@ QStringList schemaStatements()
             " last_missed_offset INTEGER NOT NULL,"
             " clean_days INTEGER NOT NULL," // days right at the first try since the last miss
             " PRIMARY KEY (learner_id, word))"),
-        QStringLiteral("CREATE INDEX IF NOT EXISTS practice_by_last_miss"
-                       " ON practice(learner_id, last_missed_at)"),
-        QStringLiteral(
-            "CREATE INDEX IF NOT EXISTS practice_by_misses ON practice(learner_id, misses)"),
+        // The words in practice, in the order they are asked, read from the index alone.
+        QStringLiteral("CREATE INDEX IF NOT EXISTS practice_now ON practice(learner_id,"
+                       " last_missed_at DESC, misses DESC, word, last_missed_offset)"
+                       " WHERE clean_days < %1")
+            .arg(Practice::DaysToLeave),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS practice_by_misses"
+                       " ON practice(learner_id, misses DESC, last_missed_at DESC, word)"),
         // Any writer's answers count, also those put in by other tools.
         QStringLiteral("CREATE TRIGGER IF NOT EXISTS answers_keep_practice AFTER INSERT ON "
                        "answers BEGIN %1; END")
