@@ -40,8 +40,8 @@ bool oursWithAnswers(const QString &path)
 {
     bool ours = false;
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"),
-                                                    QStringLiteral("fuzz-check"));
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fuzz-check"));
         db.setDatabaseName(path);
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         if (db.open()) {
@@ -74,8 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QByteArray log;
     if ((data[0] & 1) && database.size() >= 4) {
         const auto byte = [&database](int i) { return quint32(quint8(database.at(i))); };
-        const qsizetype length =
-            qsizetype(byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24);
+        const qsizetype length = qsizetype(byte(0) | byte(1) << 8 | byte(2) << 16 | byte(3) << 24);
         log = database.mid(4 + qMin(length, database.size() - 4));
         database = database.mid(4, qMin(length, database.size() - 4));
     }
@@ -109,8 +108,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const QString aside = dir.filePath(name);
         if (name.endsWith(QLatin1String("-wal"))) {
             // Only the log went aside: the record stayed, and is ours.
-            if (!log.isEmpty() && bytesOf(aside) == log &&
-                !QFileInfo::exists(aside.chopped(4)) && oursWithAnswers(path))
+            if (!log.isEmpty() && bytesOf(aside) == log && !QFileInfo::exists(aside.chopped(4)) &&
+                oursWithAnswers(path))
                 kept = true;
         } else if (!name.endsWith(QLatin1String("-shm"))) {
             if (bytesOf(aside) == database &&

@@ -98,10 +98,13 @@ QStringList schemaStatements()
             " last_missed_offset INTEGER NOT NULL,"
             " clean_days INTEGER NOT NULL," // days right at the first try since the last miss
             " PRIMARY KEY (learner_id, word))"),
-        QStringLiteral("CREATE INDEX IF NOT EXISTS practice_by_last_miss"
-                       " ON practice(learner_id, last_missed_at)"),
-        QStringLiteral(
-            "CREATE INDEX IF NOT EXISTS practice_by_misses ON practice(learner_id, misses)"),
+        // The words in practice, in the order they are asked, read from the index alone.
+        QStringLiteral("CREATE INDEX IF NOT EXISTS practice_now ON practice(learner_id,"
+                       " last_missed_at DESC, misses DESC, word, last_missed_offset)"
+                       " WHERE clean_days < %1")
+            .arg(Practice::DaysToLeave),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS practice_by_misses"
+                       " ON practice(learner_id, misses DESC, last_missed_at DESC, word)"),
         // Any writer's answers count, also those put in by other tools.
         QStringLiteral("CREATE TRIGGER IF NOT EXISTS answers_keep_practice AFTER INSERT ON "
                        "answers BEGIN %1; END")
@@ -226,14 +229,17 @@ ProgressRecord::ProgressRecord(const QString &path, Clock clock, QObject *parent
 ProgressRecord::~ProgressRecord()
 {
     m_closing = true;
-    keepWaitingAnswers();
-    close();
+    // The worker first: the last connection to close checkpoints the log into the file.
     if (m_thread) {
         m_stopping->store(true);
         m_thread->quit();
         m_thread->wait();
         delete m_thread;
+        m_thread = nullptr;
+        m_reader = nullptr;
     }
+    keepWaitingAnswers();
+    close();
 }
 
 bool ProgressRecord::isOpen() const
@@ -353,7 +359,13 @@ bool ProgressRecord::openConnection(QString *error)
     // the window's, and an answer that finds the record locked waits in memory instead.
     if (!c.run(QStringLiteral("PRAGMA busy_timeout=100"), error))
         return false;
-    if (c.value(QStringLiteral("PRAGMA journal_mode=WAL")).toString() != QLatin1String("wal"))
+    QSqlError walError;
+    const QVariant mode = c.value(QStringLiteral("PRAGMA journal_mode=WAL"), &walError);
+    // Another copy of the program making the record at the same moment: a lock, not a fault
+    // of the file.
+    if (!mode.isValid())
+        return setError(error, sqlReason(walError));
+    if (mode.toString() != QLatin1String("wal"))
         return setError(error, QStringLiteral("the database cannot be put in WAL mode"));
     if (!c.run(QStringLiteral("PRAGMA synchronous=NORMAL"), error) ||
         !c.run(QStringLiteral("PRAGMA foreign_keys=ON"), error) ||

@@ -97,9 +97,8 @@ int record(const QString &path, const QString &run)
     });
     QObject::connect(&progress, &ProgressRecord::movedAside,
                      [](const QString &aside) { say("moved aside " + aside.toUtf8()); });
-    const QVector<ProgressRecord::Learner> learners = progress.learners();
-    const std::optional<qint64> learner =
-        learners.isEmpty() ? progress.addLearner(QStringLiteral("Ana")) : learners.first().id;
+    // As a first start does: two drivers at once share the learner.
+    const std::optional<qint64> learner = progress.learnerNamed(QStringLiteral("Ana"));
     if (!learner)
         return 2;
     say("ready");

@@ -584,7 +584,17 @@ void tst_ProgressRecord::foreignLogIsNeverReplayedIntoAKeptFile()
         for (int i = 0; i < 40; ++i)
             QVERIFY(record.recordAnswer(ana, answer(QStringLiteral("w%1").arg(i), 1, onDay(1))));
     } else {
-        QVERIFY(QFile::rename(other, m_path));
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("theirs"));
+        db.setDatabaseName(m_path);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("CREATE TABLE answers (x)")));
+        QVERIFY(query.exec(QStringLiteral("INSERT INTO answers VALUES ('theirs')")));
+        query = QSqlQuery();
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("theirs"));
     }
     QVERIFY(!QFileInfo::exists(m_path + QStringLiteral("-wal")));
     writeBytes(m_path + QStringLiteral("-wal"), log);

@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -52,6 +54,7 @@ private slots:
     void applauseMenuIsSavedOnClose();
     void cmdASaysTheWordAgainInTheAnswerField();
     void answerIsRecordedWithTheListPlayed();
+    void answerThatCannotBeRecordedIsKeptAtQuit();
 
 private:
     // Starts the game on a word list and a settings file of the test's choosing.
@@ -405,6 +408,53 @@ void tst_MainWindow::answerIsRecordedWithTheListPlayed()
     QCOMPARE(answers.size(), 1);
     QCOMPARE(answers.constFirst().word, QStringLiteral("elephant"));
     QCOMPARE(answers.constFirst().listName, QStringLiteral("Week 12"));
+}
+
+void tst_MainWindow::answerThatCannotBeRecordedIsKeptAtQuit()
+{
+    MainWindow *w = start({"elephant"}, {"Mixed", "True", "20", "50"});
+    QVERIFY(w);
+    const qint64 learner = m_app->learner();
+    QVERIFY(learner > 0);
+    const QString record = m_app->progress().path();
+    {
+        // Another copy of the program holds the record's write lock to the end of the run.
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("locker"));
+        db.setDatabaseName(record);
+        QVERIFY(db.open());
+        QSqlQuery lock(db);
+        QVERIFY(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
+
+        w->newWordButton()->click();
+        QTest::keyClicks(w->answerField(), "elephant");
+        w->enterButton()->click();
+        QCOMPARE(m_fakes->messages.shown.size(), 1);
+        w->close();
+        lock.exec(QStringLiteral("ROLLBACK"));
+        lock = QSqlQuery();
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("locker"));
+    }
+    const QString pending = ProgressRecord::pendingPath(record);
+    QCOMPARE(m_fakes->messages.shown.size(), 2);
+    QVERIFY2(m_fakes->messages.shown.at(1).startsWith(
+                 QStringLiteral("1 answer could not be added to your progress record.  It is "
+                                "kept in %1")
+                     .arg(QDir::toNativeSeparators(pending))),
+             qPrintable(m_fakes->messages.shown.at(1)));
+    QVERIFY(QFileInfo::exists(pending));
+
+    // The next start adds it.
+    m_app.reset();
+    auto random = std::make_unique<ScriptedRandom>();
+    m_app = std::make_unique<App>(std::move(random), m_dir->path());
+    const QVector<AnswerRecord> answers = m_app->progress().answers(learner);
+    QCOMPARE(answers.size(), 1);
+    QCOMPARE(answers.constFirst().word, QStringLiteral("elephant"));
+    QVERIFY(!QFileInfo::exists(pending));
+    QCOMPARE(m_fakes->messages.shown.size(), 2);
 }
 
 QTEST_MAIN(tst_MainWindow)
