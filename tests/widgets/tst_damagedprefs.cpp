@@ -160,7 +160,10 @@ void tst_DamagedPrefs::damagedSettingsFile()
     // A word for every level: no level is lowered, and each has a word to play.
     QVERIFY(TextFile::write(prefs("vorblydictionary.txt"),
                             {"cat", "horse", "elephant", "abcdefghijk"}));
-    QVERIFY(makeFile(prefs("vorbly.txt"), kind, bytes));
+    if (!makeFile(prefs("vorbly.txt"), kind, bytes)) {
+        QVERIFY(kind == Device);
+        QSKIP("a device node can be made by root only");
+    }
 
     MainWindow *main = start();
     QCOMPARE(m_fakes->messages.shown, QStringList());
@@ -223,7 +226,10 @@ void tst_DamagedPrefs::damagedDictionary()
 
     QVERIFY(TextFile::write(prefs("vorbly.txt"), {"Mixed", "True", "20", "50"}));
     const QString path = prefs("vorblydictionary.txt");
-    QVERIFY(makeFile(path, kind, bytes));
+    if (!makeFile(path, kind, bytes)) {
+        QVERIFY(kind == Device);
+        QSKIP("a device node can be made by root only");
+    }
     const QByteArray before = describe(path);
 
     MainWindow *main = start();
