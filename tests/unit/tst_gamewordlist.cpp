@@ -142,6 +142,10 @@ void tst_GameWordList::edits_data()
     add("add: spaces count as letters", catDog, "  x", {"  x", "cat", "dog"}, {});
     add("add: a listed word is added again", catDog, "cat", {"cat", "cat", "dog"}, {});
     add("add: capitals kept beside lower case", catDog, "Cat", {"Cat", "cat", "dog"}, {});
+    add("add: 101 letters refused", catDog, QString(101, u'x'), catDogWords,
+        QStringLiteral("Words can have at most 100 letters."));
+    add("add: 100 letters sorted in", catDog, QString(100, u'x'),
+        {"cat", "dog", QString(100, u'x')}, {});
     add("add: an unsorted list is sorted whole", "dog\nemu\ncat\n", "ant",
         {"ant", "cat", "dog", "emu"}, {});
 
@@ -217,6 +221,12 @@ void tst_GameWordList::importWords_data()
         << QStringList();
     QTest::newRow("unsorted, duplicates kept") << start << "file" << QByteArray("dog\ncat\ndog\r\n")
                                                << QStringList{"dog", "cat", "dog"} << QStringList();
+    QTest::newRow("a one-line megabyte left out, told")
+        << start << "file" << QByteArray(1024 * 1024, 'x') + "\ncat\n"
+        << QStringList{"cat"}
+        << QStringList{QStringLiteral("Words longer than 100 letters have been left out.")};
+    QTest::newRow("UTF-16 file read") << start << "file" << QByteArray("\xFF\xFEo\0w\0l\0", 8)
+                                      << QStringList{"owl"} << QStringList();
     QTest::newRow("empty file: an empty list")
         << start << "file" << QByteArray() << QStringList() << QStringList();
     QTest::newRow("cancel keeps an ordinary list")
