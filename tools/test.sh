@@ -12,6 +12,10 @@ cd "$(dirname "$0")/.."
 
 bash tools/deps.sh build run test fuzz
 jobs=$(nproc)
+# A compiler cache, when there is one, makes a second run quick.
+if command -v ccache >/dev/null; then
+    export CMAKE_CXX_COMPILER_LAUNCHER=ccache
+fi
 failed=()
 timings=()
 

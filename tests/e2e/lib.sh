@@ -96,7 +96,7 @@ check_stalls() {
         echo "FAIL: the stall watcher wrote no report: $(tail -3 "$E2E_TMP/stallwatch.log" 2>&1)" >&2
         return 1
     fi
-    grep -E '^(window|stall|over|longest|  waits for a CPU):' "$report" >&2
+    grep -E '^(window|stall|over|longest|  waits for a CPU|  main thread ran):' "$report" >&2
     over=$(grep -c '^over:' "$report" || true)
     if ((over > 0)); then
         echo "FAIL: the window stalled for more than $E2E_STALL_LIMIT_MS ms ($over times)" >&2

@@ -27,13 +27,19 @@ from Xlib import X, display, error, protocol
 PING_SECONDS = 0.010
 
 
-def schedstat_wait(path):
-    """Nanoseconds the task has waited to be run, or None once it is gone."""
+def schedstat(path):
+    """Nanoseconds the task has run and has waited to be run, or None once it is gone."""
     try:
         with open(path) as stat:
-            return int(stat.read().split()[1])
-    except (OSError, IndexError, ValueError):
+            ran, waited = stat.read().split()[:2]
+            return int(ran), int(waited)
+    except (OSError, ValueError):
         return None
+
+
+def schedstat_wait(path):
+    stat = schedstat(path)
+    return stat[1] if stat else None
 
 
 def task(pid, tid=None):
@@ -48,16 +54,17 @@ class Waits:
         self.tasks = tasks
 
     def snapshot(self):
-        return {name: schedstat_wait(path) for name, path in self.tasks}
+        return {name: schedstat(path) for name, path in self.tasks}
 
     @staticmethod
-    def waited(before, after):
-        """Seconds each task waited between two snapshots, for the tasks in both."""
+    def waited(before, after, field=1):
+        """Seconds each task waited (field 1) or ran (field 0) between two snapshots, for
+        the tasks in both."""
         waits = {}
         for name, start in before.items():
             end = after.get(name)
             if start is not None and end is not None:
-                waits[name] = (end - start) / 1e9
+                waits[name] = (end[field] - start[field]) / 1e9
         return waits
 
 
@@ -82,6 +89,7 @@ class Ping:
         self.answered = None
         self.cpu_wait = 0.0
         self.task_waits = {}
+        self.main_ran = None  # seconds the program's main thread ran meanwhile
         self.unanswered = None  # why no answer came, for a ping that got none
 
     def trip(self):
@@ -139,6 +147,7 @@ class Watcher:
             ping.unanswered = why
             ping.task_waits = Waits.waited(ping.waits, waits)
             ping.cpu_wait = sum(ping.task_waits.values())
+            ping.main_ran = Waits.waited(ping.waits, waits, 0).get('main thread')
             self.record(ping)
         self.pings = {}
         self.window = None
@@ -157,7 +166,9 @@ class Watcher:
         if ping is None:
             return
         ping.answered = time.monotonic()
-        ping.task_waits = Waits.waited(ping.waits, self.waits.snapshot())
+        waits = self.waits.snapshot()
+        ping.task_waits = Waits.waited(ping.waits, waits)
+        ping.main_ran = Waits.waited(ping.waits, waits, 0).get('main thread')
         ping.task_waits['watcher'] = self.last_wake_wait
         ping.cpu_wait = sum(ping.task_waits.values())
         self.record(ping)
@@ -257,6 +268,9 @@ def report(watcher, path, steps_path):
                          clock_text(ping.wall), step_before(steps, ping.wall)))
             out.write('  waits for a CPU: %s\n' % ', '.join(
                 '%s %.0f ms' % (name, ms * 1000) for name, ms in ping.task_waits.items()))
+            if ping.main_ran is not None:
+                # Of its own stall, what the main thread did not run it spent blocked.
+                out.write('  main thread ran: %.0f ms\n' % (ping.main_ran * 1000))
         if watcher.longest is None:
             out.write('longest: no window was watched\n')
         else:
