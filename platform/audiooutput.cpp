@@ -11,6 +11,7 @@
 #include <QMediaDevices>
 #include <QMutex>
 #include <QSet>
+#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
@@ -78,8 +79,10 @@ int Pcm::durationMs() const
 }
 
 // What the sink pulls, on the output's thread: the speech queue in turn and the sounds mixed
-// over it, written as far ahead as the buffer takes, and a little silence when there is
-// nothing to play, so that the output never stops and never has to start again.
+// over it, written as far ahead as the buffer takes (silence after the last piece until it
+// has been heard). With nothing more to play, a little silence is queued and then nothing:
+// the sink rests, and add() wakes it. Silence given a frame at a time instead would keep the
+// sink asking again at once, spinning and filling the buffer with silence anyway.
 class AudioStream final : public QIODevice {
 public:
     using Played = std::function<void(quint64)>;
@@ -89,7 +92,15 @@ public:
         : m_format(format)
         , m_played(std::move(played))
         , m_silenceLeadFrames(format.framesForDuration(SilenceLeadMs * 1000))
-    {}
+    {
+        // While the sink rests, the pieces still to be heard are looked after here.
+        m_heardTimer.setInterval(10);
+        QObject::connect(&m_heardTimer, &QTimer::timeout, this, [this] {
+            reportHeard(m_position - queuedFrames());
+            if (m_endings.isEmpty())
+                m_heardTimer.stop();
+        });
+    }
 
     // The frames written to the sink and not yet taken by the sound server.
     void setQueuedFrames(QueuedFrames queued) { m_queuedFrames = std::move(queued); }
@@ -97,15 +108,15 @@ public:
     void add(quint64 id, QList<float> samples, bool speech)
     {
         (speech ? m_speech : m_sounds).append({id, std::move(samples), 0});
+        // A resting sink starts pulling again.
+        emit readyRead();
     }
 
     bool isSequential() const override { return true; }
-    // Never at its end. Qt's PulseAudio sink also takes this for the stream's length when it
-    // opens and starts playing once that much is queued (not the whole buffer): the silence
-    // lead, which the stream then never stays below for long.
+    // Never at its end: a sink whose device is at its end drains and stops for good.
     qint64 bytesAvailable() const override
     {
-        return m_format.bytesForDuration(SilenceLeadMs * 1000) + QIODevice::bytesAvailable();
+        return m_format.bytesForDuration(BufferMs * 1000) + QIODevice::bytesAvailable();
     }
 
 protected:
@@ -115,12 +126,17 @@ protected:
         qint64 frames = m_format.framesForBytes(maxlen);
         if (frames <= 0)
             return 0;
-        const qint64 queued = m_queuedFrames ? std::max<qint64>(0, m_queuedFrames()) : 0;
+        const qint64 queued = queuedFrames();
         reportHeard(m_position - queued);
-        // Silence up to the lead only, so that the next word does not wait behind more;
-        // never nothing, which would stop the sink.
-        if (m_speech.isEmpty() && m_sounds.isEmpty())
-            frames = std::min(frames, std::max<qint64>(m_silenceLeadFrames - queued, 1));
+        // With pieces still to be heard, silence fills the buffer as they would: a sound
+        // server starts a stream only once a good part of its buffer is queued. Otherwise
+        // silence up to the lead only, so that the next word does not wait behind more.
+        if (m_speech.isEmpty() && m_sounds.isEmpty() && m_endings.isEmpty()) {
+            const qint64 wanted = m_silenceLeadFrames - queued;
+            if (wanted <= 0)
+                return 0;
+            frames = std::min(frames, wanted);
+        }
         m_mix.fill(0.0f, frames * channels);
         qint64 at = 0;
         while (!m_speech.isEmpty() && at < frames) {
@@ -142,6 +158,8 @@ protected:
         }
         m_position += frames;
         write(data, frames * channels);
+        if (!m_endings.isEmpty() && !m_heardTimer.isActive())
+            m_heardTimer.start();
         return frames * m_format.bytesPerFrame();
     }
 
@@ -157,6 +175,11 @@ private:
         quint64 id;
         qint64 at; // the frame after the piece's last one
     };
+
+    qint64 queuedFrames() const
+    {
+        return m_queuedFrames ? std::max<qint64>(0, m_queuedFrames()) : 0;
+    }
 
     // Every piece whose last frame the sound server has taken has been heard, give or take
     // the sink's own few milliseconds.
@@ -222,6 +245,7 @@ private:
     const Played m_played;
     const qint64 m_silenceLeadFrames;
     QueuedFrames m_queuedFrames;
+    QTimer m_heardTimer;
     QList<Piece> m_speech;
     QList<Piece> m_sounds;
     QList<Ending> m_endings;
