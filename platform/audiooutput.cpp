@@ -21,9 +21,9 @@
 namespace {
 
 // The sound server's buffer for the output (PulseAudio grants about 60% of it, the rest
-// going to the sink's latency). A 30 ms buffer that Qt fed in 20 ms steps ran dry between two
-// feeds once a low-latency client (speech-dispatcher) brought the sink's latency down to a
-// few milliseconds, and a word played in 20 ms pieces. Kept full while something plays, a
+// going to the sink's latency). A 30 ms buffer fed in Qt's 20 ms steps runs dry between two
+// feeds once a low-latency client (speech-dispatcher) brings the sink's latency down to a
+// few milliseconds, and a word plays in 20 ms pieces. Kept full while something plays, a
 // word stays whole through a late feed on a busy machine.
 constexpr int BufferMs = 200;
 // How often the buffer is topped up while something plays.
