@@ -11,6 +11,7 @@
 #include <QMediaDevices>
 #include <QMutex>
 #include <QSet>
+#include <QTimer>
 
 #include <algorithm>
 #include <atomic>
@@ -20,14 +21,13 @@
 namespace {
 
 // The sound server's buffer for the output (PulseAudio grants about 60% of it, the rest
-// going to the sink's latency). Qt feeds it in 20 ms steps: a 30 ms buffer runs dry between
-// two feeds once a low-latency client (speech-dispatcher) brings the sink's latency down to a
-// few milliseconds, and a word plays in 20 ms pieces. Written this far ahead, a word stays
-// whole through a late feed on a busy machine.
+// going to the sink's latency). A 30 ms buffer fed in Qt's 20 ms steps runs dry between two
+// feeds once a low-latency client (speech-dispatcher) brings the sink's latency down to a
+// few milliseconds, and a word plays in 20 ms pieces. Kept full while something plays, a
+// word stays whole through a late feed on a busy machine.
 constexpr int BufferMs = 200;
-// With nothing to play, no more silence than this is queued, so that what comes next is not
-// queued behind the whole buffer: the buffer fills once something plays.
-constexpr int SilenceLeadMs = 30;
+// How often the buffer is topped up while something plays.
+constexpr int FeedMs = 10;
 // How long closing may wait for the output's thread.
 constexpr unsigned long ShutdownWaitMs = 2000;
 
@@ -77,50 +77,44 @@ int Pcm::durationMs() const
     return int(qint64(samples.size()) * 1000 / (qint64(sizeof(qint16)) * channels * sampleRate));
 }
 
-// What the sink pulls, on the output's thread: the speech queue in turn and the sounds mixed
-// over it, written as far ahead as the buffer takes, and a little silence when there is
-// nothing to play, so that the output never stops and never has to start again.
-class AudioStream final : public QIODevice {
+// Mixes what plays, on the output's thread: the speech queue in turn and the sounds over it,
+// then silence until the last piece has been heard; nothing once all has been heard.
+class AudioStream final {
 public:
     using Played = std::function<void(quint64)>;
-    using QueuedFrames = std::function<qint64()>;
 
     AudioStream(const QAudioFormat &format, Played played)
         : m_format(format)
         , m_played(std::move(played))
-        , m_silenceLeadFrames(format.framesForDuration(SilenceLeadMs * 1000))
     {}
-
-    // The frames written to the sink and not yet taken by the sound server.
-    void setQueuedFrames(QueuedFrames queued) { m_queuedFrames = std::move(queued); }
 
     void add(quint64 id, QList<float> samples, bool speech)
     {
         (speech ? m_speech : m_sounds).append({id, std::move(samples), 0});
     }
 
-    bool isSequential() const override { return true; }
-    // Never at its end. Qt's PulseAudio sink also takes this for the stream's length when it
-    // opens and starts playing once that much is queued (not the whole buffer): the silence
-    // lead, which the stream then never stays below for long.
-    qint64 bytesAvailable() const override
+    // True while there is anything to write or to be heard.
+    bool busy() const { return !m_speech.isEmpty() || !m_sounds.isEmpty() || !m_endings.isEmpty(); }
+
+    // Every piece whose last frame the sound server has taken has been heard, give or take
+    // the sink's own few milliseconds: queued is what was written and not yet taken.
+    void reportHeard(qint64 queued)
     {
-        return m_format.bytesForDuration(SilenceLeadMs * 1000) + QIODevice::bytesAvailable();
+        const qint64 taken = m_position - queued;
+        for (auto it = m_endings.begin(); it != m_endings.end();) {
+            if (it->at <= taken) {
+                m_played(it->id);
+                it = m_endings.erase(it);
+            } else {
+                ++it;
+            }
+        }
     }
 
-protected:
-    qint64 readData(char *data, qint64 maxlen) override
+    // Mixes the next frames into data, in the output's format.
+    void render(char *data, qint64 frames)
     {
         const int channels = m_format.channelCount();
-        qint64 frames = m_format.framesForBytes(maxlen);
-        if (frames <= 0)
-            return 0;
-        const qint64 queued = m_queuedFrames ? std::max<qint64>(0, m_queuedFrames()) : 0;
-        reportHeard(m_position - queued);
-        // Silence up to the lead only, so that the next word does not wait behind more;
-        // never nothing, which would stop the sink.
-        if (m_speech.isEmpty() && m_sounds.isEmpty())
-            frames = std::min(frames, std::max<qint64>(m_silenceLeadFrames - queued, 1));
         m_mix.fill(0.0f, frames * channels);
         qint64 at = 0;
         while (!m_speech.isEmpty() && at < frames) {
@@ -142,10 +136,7 @@ protected:
         }
         m_position += frames;
         write(data, frames * channels);
-        return frames * m_format.bytesPerFrame();
     }
-
-    qint64 writeData(const char *, qint64) override { return -1; }
 
 private:
     struct Piece {
@@ -157,20 +148,6 @@ private:
         quint64 id;
         qint64 at; // the frame after the piece's last one
     };
-
-    // Every piece whose last frame the sound server has taken has been heard, give or take
-    // the sink's own few milliseconds.
-    void reportHeard(qint64 taken)
-    {
-        for (auto it = m_endings.begin(); it != m_endings.end();) {
-            if (it->at <= taken) {
-                m_played(it->id);
-                it = m_endings.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    }
 
     // Adds what fits of piece from frame `from` on; returns the frame after its last one.
     qint64 mixInto(Piece &piece, qint64 from, qint64 frames, int channels)
@@ -220,14 +197,38 @@ private:
 
     const QAudioFormat m_format;
     const Played m_played;
-    const qint64 m_silenceLeadFrames;
-    QueuedFrames m_queuedFrames;
     QList<Piece> m_speech;
     QList<Piece> m_sounds;
     QList<Ending> m_endings;
     QList<float> m_mix;
     qint64 m_position = 0; // frames written
 };
+
+// On the output's thread: writes what the buffer takes while something plays, and reports
+// what has been heard. Nothing is written when all has been heard: the stream runs dry and
+// rests, and the next piece, written at once, starts it again without waiting behind silence.
+void AudioOutput::feed()
+{
+    if (!m_device)
+        return;
+    const QAudioFormat format = m_sink->format();
+    const qint64 free = m_sink->bytesFree();
+    m_stream->reportHeard(format.framesForBytes(m_sink->bufferSize() - free));
+    if (!m_stream->busy()) {
+        m_feedTimer->stop();
+        return;
+    }
+    // Silence after the last piece fills the buffer too: the sound server starts a stream
+    // that ran dry only once a good part of its buffer is queued.
+    const qint64 frames = format.framesForBytes(free);
+    if (frames > 0) {
+        m_buffer.resize(format.bytesForFrames(frames));
+        m_stream->render(m_buffer.data(), frames);
+        m_device->write(m_buffer.constData(), m_buffer.size());
+    }
+    if (!m_feedTimer->isActive())
+        m_feedTimer->start();
+}
 
 AudioOutput::AudioOutput()
     : m_thread(new QThread)
@@ -250,8 +251,11 @@ void AudioOutput::shutdown()
     // The sink is closed on its own thread, which then ends; the sound server may hang, so
     // the wait is bounded, and a thread that does not end is left to the process's end.
     QMetaObject::invokeMethod(m_context, [this] {
+        delete m_feedTimer;
+        m_feedTimer = nullptr;
         if (m_sink)
             m_sink->stop();
+        m_device = nullptr;
         delete m_sink;
         m_sink = nullptr;
         delete m_stream;
@@ -307,6 +311,7 @@ quint64 AudioOutput::playSpeech(const Pcm &pcm)
         }
         const QAudioFormat format = m_sink->format();
         m_stream->add(id, converted(pcm, format.sampleRate(), format.channelCount()), true);
+        feed();
     });
     return id;
 }
@@ -326,6 +331,7 @@ quint64 AudioOutput::playSound(int sound)
             return;
         }
         m_stream->add(id, m_sounds.at(sound).converted, false);
+        feed();
     });
     return id;
 }
@@ -357,23 +363,22 @@ void AudioOutput::open()
     if (!format.isValid())
         return;
 
-    m_stream = new AudioStream(format, [this](quint64 id) { markPlayed(id); });
-    // Unbuffered: a buffered device reads 16 KiB ahead, some 80 ms of sound queued before
-    // anything new can be.
-    m_stream->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     m_sink = new QAudioSink(device, format);
     m_sink->setBufferSize(format.bytesForDuration(BufferMs * 1000));
-    m_sink->start(m_stream);
-    if (m_sink->error() != QAudio::NoError) {
+    // Written to, not pulled from: a piece is written the moment it comes, instead of at
+    // the sink's next 20 ms feed behind the silence that kept the sink going.
+    m_device = m_sink->start();
+    if (!m_device || m_sink->error() != QAudio::NoError) {
+        m_device = nullptr;
         delete m_sink;
         m_sink = nullptr;
-        delete m_stream;
-        m_stream = nullptr;
         return;
     }
-    m_stream->setQueuedFrames([this, format] {
-        return format.framesForBytes(m_sink->bufferSize() - m_sink->bytesFree());
-    });
+    m_stream = new AudioStream(format, [this](quint64 id) { markPlayed(id); });
+    m_feedTimer = new QTimer(m_context);
+    m_feedTimer->setTimerType(Qt::PreciseTimer);
+    m_feedTimer->setInterval(FeedMs);
+    QObject::connect(m_feedTimer, &QTimer::timeout, m_context, [this] { feed(); });
     m_open = true;
     // Started now, Qt Multimedia's and the sound server library's globals are destroyed
     // after anything registered from here on: the output is closed before them at exit.

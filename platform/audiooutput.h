@@ -11,6 +11,8 @@
 
 class AudioStream;
 class QAudioSink;
+class QIODevice;
+class QTimer;
 
 // Signed 16-bit samples in native byte order, channels interleaved.
 struct Pcm {
@@ -60,6 +62,7 @@ private:
     // On the output's thread.
     void open();
     void convertSounds();
+    void feed();
 
     struct Sound {
         Pcm pcm;
@@ -70,7 +73,10 @@ private:
     QThread *m_thread;
     QObject *m_context; // lives on m_thread, as do the sink and its stream
     QAudioSink *m_sink = nullptr;
+    QIODevice *m_device = nullptr; // the sink's, written to
     AudioStream *m_stream = nullptr;
+    QTimer *m_feedTimer = nullptr;
+    QByteArray m_buffer;
     bool m_tried = false;
     QList<Sound> m_sounds; // on the output's thread
     int m_soundCount = 0;
