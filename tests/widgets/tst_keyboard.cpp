@@ -4,6 +4,7 @@
 // controls stand on the screen.
 #include "core/game/game.h"
 #include "core/progress/progressrecord.h"
+#include "core/words/wordlists.h"
 #include "fakes.h"
 #include "ui/aboutwindow.h"
 #include "ui/learnersdialog.h"
@@ -234,7 +235,7 @@ void tst_Keyboard::escapeClosesProgress()
 void tst_Keyboard::wordMaintenanceTabOrderFollowsTheScreen()
 {
     // Three lists, so that "Delete List" is enabled and in the chain too.
-    QVERIFY(m_game->addList(QStringLiteral("Week 12"), QStringLiteral("en-GB")));
+    QVERIFY(m_game->wordLists().addList(QStringLiteral("Week 12"), QStringLiteral("en-GB")));
     QPointer<WordListWindow> window = new WordListWindow(*m_game);
     QVERIFY(showActive(window));
 
