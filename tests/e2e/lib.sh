@@ -1,7 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers for end-to-end tests: a private X server, a private sound server and the real
-# program, all started here and stopped when the test ends. Source it from a test script
-# that was called as `bash test_x.sh path/to/vorbly`.
+# program, all started here and stopped when the test ends, with every process they start.
+# A watcher pings the program's main window for the whole test and fails it when the window
+# stalls (stallwatch.py); a failed test keeps its folder, with a screenshot, and says where.
+# Source it from a test script that was called as `bash test_x.sh path/to/vorbly`.
 set -Eeuo pipefail
 
 VORBLY=$(realpath "${1:?usage: $0 path/to/vorbly}")
