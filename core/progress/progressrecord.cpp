@@ -64,6 +64,25 @@ QString practiceRows(const QString &where)
         .arg(where);
 }
 
+// practiceRows() for every answer at once: what a record made before the practice table
+// gets. The misses are grouped in one pass over the table (through the index by word, each
+// row would be a seek), and only the answers since each word's last miss are read again.
+QString allPracticeRows()
+{
+    return QStringLiteral(
+        "INSERT OR REPLACE INTO practice (learner_id, word, misses, last_missed_at,"
+        " last_missed_offset, clean_days)"
+        " SELECT g.learner_id, g.word, g.misses, g.last_at, g.last_offset,"
+        " count(DISTINCT CASE WHEN c.right_on_try = 1 AND (c.asked_at > g.last_at"
+        " OR c.id > g.last_id) THEN c.day END)"
+        " FROM (SELECT learner_id, word, count(*) AS misses, max(asked_at) AS last_at,"
+        " utc_offset AS last_offset, id AS last_id FROM answers NOT INDEXED"
+        " WHERE right_on_try <> 1 GROUP BY learner_id, word) AS g"
+        " JOIN answers c ON c.learner_id = g.learner_id AND c.word = g.word"
+        " AND c.asked_at >= g.last_at"
+        " GROUP BY g.learner_id, g.word");
+}
+
 // The attempts live in the answer's own row as a JSON array of strings: one INSERT per
 // answer writes the whole answer, and nothing asks the database about single attempts.
 // Every statement may run on a record that has some of it already.
@@ -232,6 +251,7 @@ ProgressRecord::~ProgressRecord()
     // The worker first: the last connection to close checkpoints the log into the file.
     if (m_thread) {
         m_stopping->store(true);
+        m_reader->interrupt();
         m_thread->quit();
         m_thread->wait();
         delete m_thread;
@@ -437,13 +457,8 @@ ProgressRecord::Check ProgressRecord::checkOpen(Connection &c, QString *error)
     if (version < 1)
         return Check::NotOurs;
 
-    // The pages and their b-trees, in one pass: the window waits for this. Whether each index
-    // holds what its table does is checked by the worker once the record is open.
-    const QVariant integrity = c.value(QStringLiteral("PRAGMA quick_check"), &sqlError);
-    if (!integrity.isValid())
-        return faultOr(sqlError, Check::Damaged);
-    if (integrity.toString() != QLatin1String("ok"))
-        return Check::Damaged;
+    // No walk over the pages here: the window waits for this. The worker checks every page
+    // and index once the record is open, and a damaged record is repaired then.
 
     auto columnsOf = [&c](const QString &table) {
         QStringList columns;
@@ -481,7 +496,7 @@ bool ProgressRecord::makeSchema(QString *error)
             ok = ok && c.run(statement, error);
         // A record of version 1 gets the practice rows of the answers it has.
         if (version == 1)
-            ok = ok && c.run(practiceRows(QStringLiteral("1")), error);
+            ok = ok && c.run(allPracticeRows(), error);
         ok = ok && c.run(QStringLiteral("PRAGMA application_id=%1").arg(ApplicationId), error) &&
              c.run(QStringLiteral("PRAGMA user_version=%1").arg(SchemaVersion), error);
     }

@@ -651,9 +651,9 @@ void tst_ProgressRecord::damagedRecordKeepsWhatCanBeRead()
     QSignalSpy failed(&record, &ProgressRecord::failed);
     QSignalSpy repaired(&record, &ProgressRecord::repaired);
     QVERIFY(record.open());
-    // An index out of step is found by the worker's full check, after the open.
-    if (indexOnly)
-        QVERIFY(repaired.wait());
+    // Damage is found by the worker's full check, after the open: the open never walks the
+    // pages on the window's thread.
+    QVERIFY(repaired.wait());
     QCOMPARE(failed.count(), 0);
     QCOMPARE(aside.count(), 0);
     const QString asidePath = m_path + QStringLiteral(".damaged-20240305-142233");
