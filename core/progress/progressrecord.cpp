@@ -254,9 +254,16 @@ ProgressRecord::~ProgressRecord()
         m_reader->interrupt();
         m_thread->quit();
         m_thread->wait();
+        {
+            // The worker's last touch of the reader comes before its deletion here, in a way
+            // that thread checkers see too (QThread::wait's own is hidden in Qt).
+            const std::lock_guard<std::mutex> lock(m_workerLock);
+            Q_ASSERT(m_workerEnded);
+        }
+        delete m_reader;
+        m_reader = nullptr;
         delete m_thread;
         m_thread = nullptr;
-        m_reader = nullptr;
     }
     keepWaitingAnswers();
     close();
@@ -285,10 +292,8 @@ bool ProgressRecord::ensureOpen()
         if (!m_closing) {
             const quint64 request = ++m_lastRequest;
             m_integrityRequest = request;
-            ProgressReader *worker = reader();
-            QMetaObject::invokeMethod(
-                worker, [worker, request] { worker->checkIntegrity(request); },
-                Qt::QueuedConnection);
+            reader();
+            emit integrityCheckWanted(request);
         }
         loadPending();
         if (!m_waiting.isEmpty())
@@ -1184,9 +1189,21 @@ ProgressReader *ProgressRecord::reader()
         m_thread->setObjectName(QStringLiteral("progress reader"));
         m_reader = new ProgressReader(m_path, m_stopping);
         m_reader->moveToThread(m_thread);
-        connect(m_thread, &QThread::finished, m_reader, &ProgressReader::close,
-                Qt::DirectConnection);
-        connect(m_thread, &QThread::finished, m_reader, &QObject::deleteLater);
+        // The reader's connection closes on its own thread; the reader itself is deleted by
+        // the destructor once the thread has ended.
+        connect(
+            m_thread, &QThread::finished, m_reader,
+            [this] {
+                m_reader->close();
+                const std::lock_guard<std::mutex> lock(m_workerLock);
+                m_workerEnded = true;
+            },
+            Qt::DirectConnection);
+        // Queued signals both ways: what crosses is copied into Qt's own queued calls.
+        connect(this, &ProgressRecord::integrityCheckWanted, m_reader,
+                &ProgressReader::checkIntegrity);
+        connect(this, &ProgressRecord::figuresWanted, m_reader, &ProgressReader::readFigures);
+        connect(this, &ProgressRecord::exportWanted, m_reader, &ProgressReader::exportCsv);
         connect(m_reader, &ProgressReader::figuresRead, this, &ProgressRecord::figuresReady);
         connect(m_reader, &ProgressReader::exportDone, this, &ProgressRecord::exportFinished);
         connect(m_reader, &ProgressReader::integrityChecked, this,
@@ -1201,10 +1218,8 @@ quint64 ProgressRecord::requestFigures(qint64 learner, QDate today, int chartDay
     // The worker reads only a record this connection has checked (and made, if need be).
     ensureOpen();
     const quint64 request = ++m_lastRequest;
-    ProgressReader *worker = reader();
-    QMetaObject::invokeMethod(
-        worker, [=] { worker->readFigures(request, learner, today, chartDays, missedLimit); },
-        Qt::QueuedConnection);
+    reader();
+    emit figuresWanted(request, learner, today, chartDays, missedLimit);
     return request;
 }
 
@@ -1212,8 +1227,7 @@ quint64 ProgressRecord::requestExport(qint64 learner, const QString &path)
 {
     ensureOpen();
     const quint64 request = ++m_lastRequest;
-    ProgressReader *worker = reader();
-    QMetaObject::invokeMethod(
-        worker, [=] { worker->exportCsv(request, learner, path); }, Qt::QueuedConnection);
+    reader();
+    emit exportWanted(request, learner, path);
     return request;
 }
