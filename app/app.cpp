@@ -299,6 +299,10 @@ void App::keepWaitingAnswers()
                            "in %2 and will be added at the next start.")
                 .arg(kept)
                 .arg(QDir::toNativeSeparators(where)));
+    else if (kept < 0 && waiting == 1)
+        Services::messages().message(QStringLiteral("1 answer could not be added to your progress "
+                                                    "record, nor kept aside (%1).")
+                                         .arg(where));
     else if (kept < 0)
         Services::messages().message(
             QStringLiteral("%1 answers could not be added to your progress record, nor kept "

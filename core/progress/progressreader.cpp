@@ -4,9 +4,12 @@
 #include <QAtomicInteger>
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -20,6 +23,20 @@ ProgressReader::ProgressReader(const QString &path, std::shared_ptr<std::atomic<
 {}
 
 ProgressReader::~ProgressReader() = default;
+
+void ProgressReader::setHandle(void *handle)
+{
+    const QMutexLocker lock(&m_handleLock);
+    m_handle = handle;
+}
+
+void ProgressReader::interrupt()
+{
+    // Under the lock: the worker cannot close the connection while it is interrupted.
+    const QMutexLocker lock(&m_handleLock);
+    if (m_handle)
+        sqlite3_interrupt(static_cast<sqlite3 *>(m_handle));
+}
 
 bool ProgressReader::ensureOpen(QString *error)
 {
@@ -43,6 +60,15 @@ bool ProgressReader::ensureOpen(QString *error)
         close();
         return false;
     }
+    const QVariant handle = db.driver()->handle();
+    if (qstrcmp(handle.typeName(), "sqlite3*") == 0)
+        setHandle(*static_cast<sqlite3 *const *>(handle.constData()));
+    // Set before the handle was there: interrupt() found nothing to end.
+    if (m_stop->load()) {
+        *error = QStringLiteral("the program is closing");
+        close();
+        return false;
+    }
     return true;
 }
 
@@ -50,6 +76,7 @@ void ProgressReader::close()
 {
     if (m_connectionName.isEmpty())
         return;
+    setHandle(nullptr);
     {
         QSqlDatabase db = QSqlDatabase::database(m_connectionName, false);
         db.close();

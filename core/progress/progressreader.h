@@ -3,6 +3,7 @@
 
 #include "core/progress/progressqueries.h"
 
+#include <QMutex>
 #include <QObject>
 #include <QString>
 
@@ -21,6 +22,10 @@ public:
     ProgressReader(const QString &path, std::shared_ptr<std::atomic<bool>> stop);
     ~ProgressReader() override;
 
+    // Ends the statement running on the worker now (the full check takes about a second with
+    // a long history); from any thread, once stop is set.
+    void interrupt();
+
 public slots:
     void readFigures(quint64 request, qint64 learner, QDate today, int chartDays, int missedLimit);
     void exportCsv(quint64 request, qint64 learner, const QString &path);
@@ -37,8 +42,12 @@ signals:
 
 private:
     bool ensureOpen(QString *error);
+    // The worker's open connection, for interrupt(); null when none is open.
+    void setHandle(void *handle);
 
     QString m_path;
     std::shared_ptr<std::atomic<bool>> m_stop;
     QString m_connectionName;
+    QMutex m_handleLock;
+    void *m_handle = nullptr; // sqlite3 *, guarded by m_handleLock
 };

@@ -64,6 +64,25 @@ QString practiceRows(const QString &where)
         .arg(where);
 }
 
+// practiceRows() for every answer at once: what a record made before the practice table
+// gets. The misses are grouped in one pass over the table (through the index by word, each
+// row would be a seek), and only the answers since each word's last miss are read again.
+QString allPracticeRows()
+{
+    return QStringLiteral(
+        "INSERT OR REPLACE INTO practice (learner_id, word, misses, last_missed_at,"
+        " last_missed_offset, clean_days)"
+        " SELECT g.learner_id, g.word, g.misses, g.last_at, g.last_offset,"
+        " count(DISTINCT CASE WHEN c.right_on_try = 1 AND (c.asked_at > g.last_at"
+        " OR c.id > g.last_id) THEN c.day END)"
+        " FROM (SELECT learner_id, word, count(*) AS misses, max(asked_at) AS last_at,"
+        " utc_offset AS last_offset, id AS last_id FROM answers NOT INDEXED"
+        " WHERE right_on_try <> 1 GROUP BY learner_id, word) AS g"
+        " JOIN answers c ON c.learner_id = g.learner_id AND c.word = g.word"
+        " AND c.asked_at >= g.last_at"
+        " GROUP BY g.learner_id, g.word");
+}
+
 // The attempts live in the answer's own row as a JSON array of strings: one INSERT per
 // answer writes the whole answer, and nothing asks the database about single attempts.
 // Every statement may run on a record that has some of it already.
@@ -232,11 +251,19 @@ ProgressRecord::~ProgressRecord()
     // The worker first: the last connection to close checkpoints the log into the file.
     if (m_thread) {
         m_stopping->store(true);
+        m_reader->interrupt();
         m_thread->quit();
         m_thread->wait();
+        {
+            // The worker's last touch of the reader comes before its deletion here, in a way
+            // that thread checkers see too (QThread::wait's own is hidden in Qt).
+            const std::lock_guard<std::mutex> lock(m_workerLock);
+            Q_ASSERT(m_workerEnded);
+        }
+        delete m_reader;
+        m_reader = nullptr;
         delete m_thread;
         m_thread = nullptr;
-        m_reader = nullptr;
     }
     keepWaitingAnswers();
     close();
@@ -265,10 +292,8 @@ bool ProgressRecord::ensureOpen()
         if (!m_closing) {
             const quint64 request = ++m_lastRequest;
             m_integrityRequest = request;
-            ProgressReader *worker = reader();
-            QMetaObject::invokeMethod(
-                worker, [worker, request] { worker->checkIntegrity(request); },
-                Qt::QueuedConnection);
+            reader();
+            emit integrityCheckWanted(request);
         }
         loadPending();
         if (!m_waiting.isEmpty())
@@ -437,13 +462,8 @@ ProgressRecord::Check ProgressRecord::checkOpen(Connection &c, QString *error)
     if (version < 1)
         return Check::NotOurs;
 
-    // The pages and their b-trees, in one pass: the window waits for this. Whether each index
-    // holds what its table does is checked by the worker once the record is open.
-    const QVariant integrity = c.value(QStringLiteral("PRAGMA quick_check"), &sqlError);
-    if (!integrity.isValid())
-        return faultOr(sqlError, Check::Damaged);
-    if (integrity.toString() != QLatin1String("ok"))
-        return Check::Damaged;
+    // No walk over the pages here: the window waits for this. The worker checks every page
+    // and index once the record is open, and a damaged record is repaired then.
 
     auto columnsOf = [&c](const QString &table) {
         QStringList columns;
@@ -481,7 +501,7 @@ bool ProgressRecord::makeSchema(QString *error)
             ok = ok && c.run(statement, error);
         // A record of version 1 gets the practice rows of the answers it has.
         if (version == 1)
-            ok = ok && c.run(practiceRows(QStringLiteral("1")), error);
+            ok = ok && c.run(allPracticeRows(), error);
         ok = ok && c.run(QStringLiteral("PRAGMA application_id=%1").arg(ApplicationId), error) &&
              c.run(QStringLiteral("PRAGMA user_version=%1").arg(SchemaVersion), error);
     }
@@ -1169,9 +1189,21 @@ ProgressReader *ProgressRecord::reader()
         m_thread->setObjectName(QStringLiteral("progress reader"));
         m_reader = new ProgressReader(m_path, m_stopping);
         m_reader->moveToThread(m_thread);
-        connect(m_thread, &QThread::finished, m_reader, &ProgressReader::close,
-                Qt::DirectConnection);
-        connect(m_thread, &QThread::finished, m_reader, &QObject::deleteLater);
+        // The reader's connection closes on its own thread; the reader itself is deleted by
+        // the destructor once the thread has ended.
+        connect(
+            m_thread, &QThread::finished, m_reader,
+            [this] {
+                m_reader->close();
+                const std::lock_guard<std::mutex> lock(m_workerLock);
+                m_workerEnded = true;
+            },
+            Qt::DirectConnection);
+        // Queued signals both ways: what crosses is copied into Qt's own queued calls.
+        connect(this, &ProgressRecord::integrityCheckWanted, m_reader,
+                &ProgressReader::checkIntegrity);
+        connect(this, &ProgressRecord::figuresWanted, m_reader, &ProgressReader::readFigures);
+        connect(this, &ProgressRecord::exportWanted, m_reader, &ProgressReader::exportCsv);
         connect(m_reader, &ProgressReader::figuresRead, this, &ProgressRecord::figuresReady);
         connect(m_reader, &ProgressReader::exportDone, this, &ProgressRecord::exportFinished);
         connect(m_reader, &ProgressReader::integrityChecked, this,
@@ -1186,10 +1218,8 @@ quint64 ProgressRecord::requestFigures(qint64 learner, QDate today, int chartDay
     // The worker reads only a record this connection has checked (and made, if need be).
     ensureOpen();
     const quint64 request = ++m_lastRequest;
-    ProgressReader *worker = reader();
-    QMetaObject::invokeMethod(
-        worker, [=] { worker->readFigures(request, learner, today, chartDays, missedLimit); },
-        Qt::QueuedConnection);
+    reader();
+    emit figuresWanted(request, learner, today, chartDays, missedLimit);
     return request;
 }
 
@@ -1197,8 +1227,7 @@ quint64 ProgressRecord::requestExport(qint64 learner, const QString &path)
 {
     ensureOpen();
     const quint64 request = ++m_lastRequest;
-    ProgressReader *worker = reader();
-    QMetaObject::invokeMethod(
-        worker, [=] { worker->exportCsv(request, learner, path); }, Qt::QueuedConnection);
+    reader();
+    emit exportWanted(request, learner, path);
     return request;
 }

@@ -17,6 +17,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 class QThread;
@@ -156,6 +157,11 @@ signals:
     void repaired();
     void figuresReady(quint64 request, const ProgressRecord::Figures &figures);
     void exportFinished(quint64 request, bool ok, const QString &error);
+    // To the worker only.
+    void integrityCheckWanted(quint64 request);
+    void figuresWanted(quint64 request, qint64 learner, QDate today, int chartDays,
+                       int missedLimit);
+    void exportWanted(quint64 request, qint64 learner, const QString &path);
 
 private:
     struct Connection;
@@ -222,6 +228,8 @@ private:
     QThread *m_thread = nullptr;
     ProgressReader *m_reader = nullptr;
     std::shared_ptr<std::atomic<bool>> m_stopping;
+    std::mutex m_workerLock;
+    bool m_workerEnded = false; // guarded by m_workerLock
     quint64 m_lastRequest = 0;
     quint64 m_integrityRequest = 0;
     bool m_closing = false;

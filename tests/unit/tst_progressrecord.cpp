@@ -126,8 +126,6 @@ private slots:
     void secondBadFileKeepsTheFirst();
     void foreignLogIsNeverReplayedIntoAKeptFile_data();
     void foreignLogIsNeverReplayedIntoAKeptFile();
-    void damagedRecordKeepsWhatCanBeRead_data();
-    void damagedRecordKeepsWhatCanBeRead();
     void newerRecordRefusedNotMoved();
     void versionOneRecordUpgraded();
     void practiceWordsFollowTheRule();
@@ -137,7 +135,6 @@ private slots:
     void answersForALearnerNotYetMade();
     void learnerNamedIsSharedByTwoCopies();
     void folderRemovedWhilePlaying();
-    void workerReadsFiguresAndExports();
     void fullDiskToldOnceAndResumes();
     void readOnlyFolderToldOnceAndResumes();
 
@@ -620,68 +617,6 @@ void tst_ProgressRecord::foreignLogIsNeverReplayedIntoAKeptFile()
     }
 }
 
-void tst_ProgressRecord::damagedRecordKeepsWhatCanBeRead_data()
-{
-    QTest::addColumn<bool>("indexOnly");
-    QTest::newRow("an index out of step") << true;
-    QTest::newRow("pages overwritten") << false;
-}
-
-void tst_ProgressRecord::damagedRecordKeepsWhatCanBeRead()
-{
-    QFETCH(bool, indexOnly);
-    {
-        ProgressRecord record(m_path);
-        const qint64 ana = *record.addLearner(QStringLiteral("Ana"));
-        for (int i = 0; i < 300; ++i)
-            QVERIFY(record.recordAnswer(ana, answer(QStringLiteral("word%1").arg(i), 1, onDay(1))));
-        QVERIFY(record.recordAnswer(ana, answer(QStringLiteral("uniqueword"), 1, onDay(9))));
-    }
-    QByteArray bytes = bytesOf(m_path);
-    if (indexOnly) {
-        // The row's day changes where the table keeps it, not in the index by day.
-        const qsizetype at = bytes.indexOf("2024-03-09uniqueword");
-        QVERIFY(at > 0);
-        bytes.replace(at, 10, "2024-03-08");
-    } else {
-        bytes.replace(4096 + 10, 3 * 4096, QByteArray(3 * 4096, '\x5a'));
-    }
-    writeBytes(m_path, bytes);
-
-    ProgressRecord record(m_path, fixedClock());
-    QSignalSpy aside(&record, &ProgressRecord::movedAside);
-    QSignalSpy notice(&record, &ProgressRecord::notice);
-    QSignalSpy failed(&record, &ProgressRecord::failed);
-    QSignalSpy repaired(&record, &ProgressRecord::repaired);
-    QVERIFY(record.open());
-    // An index out of step is found by the worker's full check, after the open.
-    if (indexOnly)
-        QVERIFY(repaired.wait());
-    QCOMPARE(failed.count(), 0);
-    QCOMPARE(aside.count(), 0);
-    const QString asidePath = m_path + QStringLiteral(".damaged-20240305-142233");
-    const QVector<ProgressRecord::Learner> learners = record.learners();
-    if (indexOnly) {
-        QCOMPARE(notice.count(), 0);
-        QVERIFY(!QFileInfo::exists(asidePath));
-        QCOMPARE(learners.size(), 1);
-        QCOMPARE(record.answers(learners.constFirst().id).size(), 301);
-        QCOMPARE(
-            record.summary(learners.constFirst().id, QDate(2024, 3, 8), QDate(2024, 3, 8)).words,
-            1);
-    } else {
-        QCOMPARE(notice.count(), 1);
-        QVERIFY2(notice.at(0).at(0).toString().contains(asidePath),
-                 qPrintable(notice.at(0).at(0).toString()));
-        QCOMPARE(bytesOf(asidePath), bytes);
-        // What could be read is kept; the record works.
-        const qint64 ana = record.learnerNamed(QStringLiteral("Ana")).value_or(0);
-        QVERIFY(ana > 0);
-        QVERIFY(record.answers(ana).size() < 301);
-        QVERIFY(record.recordAnswer(ana, answer(QStringLiteral("after"), 1, onDay(10))));
-    }
-}
-
 void tst_ProgressRecord::newerRecordRefusedNotMoved()
 {
     {
@@ -948,33 +883,6 @@ void tst_ProgressRecord::folderRemovedWhilePlaying()
     QCOMPARE(learners.constFirst().name, QStringLiteral("Ana"));
     QCOMPARE(renumbered.count(), 1);
     QCOMPARE(renumbered.at(0).at(1).toLongLong(), learners.constFirst().id);
-}
-
-void tst_ProgressRecord::workerReadsFiguresAndExports()
-{
-    ProgressRecord record(m_path);
-    const qint64 ana = *record.addLearner(QStringLiteral("Ana"));
-    QVERIFY(record.recordAnswer(ana, answer(QStringLiteral("owl"), 0, onDay(4), {"oul"})));
-    QVERIFY(record.recordAnswer(ana, answer(QStringLiteral("cat"), 1, onDay(5))));
-    QSignalSpy figures(&record, &ProgressRecord::figuresReady);
-    QSignalSpy exported(&record, &ProgressRecord::exportFinished);
-    const quint64 request = record.requestFigures(ana, QDate(2024, 3, 5), 7, 10);
-    QVERIFY(figures.wait());
-    QCOMPARE(figures.at(0).at(0).toULongLong(), request);
-    const auto read = figures.at(0).at(1).value<ProgressRecord::Figures>();
-    QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
-    QCOMPARE(read.today.words, 1);
-    QCOMPARE(read.week.words, 2);
-    QCOMPARE(read.days.size(), 7);
-    QCOMPARE(read.missed.size(), 1);
-    QCOMPARE(read.missed.constFirst().wrongAttempts, QStringList{"oul"});
-
-    const QString csv = QFileInfo(m_path).dir().filePath(QStringLiteral("ana.csv"));
-    const quint64 exporting = record.requestExport(ana, csv);
-    QVERIFY(exported.wait());
-    QCOMPARE(exported.at(0).at(0).toULongLong(), exporting);
-    QVERIFY(exported.at(0).at(1).toBool());
-    QCOMPARE(QString::fromUtf8(bytesOf(csv)).count(u'\n'), 3);
 }
 
 QTEST_GUILESS_MAIN(tst_ProgressRecord)

@@ -54,6 +54,7 @@ private slots:
     void applauseMenuIsSavedOnClose();
     void cmdASaysTheWordAgainInTheAnswerField();
     void answerIsRecordedWithTheListPlayed();
+    void answerThatCannotBeRecordedIsKeptAtQuit_data();
     void answerThatCannotBeRecordedIsKeptAtQuit();
 
 private:
@@ -410,13 +411,25 @@ void tst_MainWindow::answerIsRecordedWithTheListPlayed()
     QCOMPARE(answers.constFirst().listName, QStringLiteral("Week 12"));
 }
 
+void tst_MainWindow::answerThatCannotBeRecordedIsKeptAtQuit_data()
+{
+    QTest::addColumn<bool>("keepable");
+    QTest::newRow("kept aside") << true;
+    // A folder stands where the file would go, and the record's folder is the only one.
+    QTest::newRow("not even kept aside") << false;
+}
+
 void tst_MainWindow::answerThatCannotBeRecordedIsKeptAtQuit()
 {
+    QFETCH(bool, keepable);
     MainWindow *w = start({"elephant"}, {"Mixed", "True", "20", "50"});
     QVERIFY(w);
     const qint64 learner = m_app->learner();
     QVERIFY(learner > 0);
     const QString record = m_app->progress().path();
+    const QString pending = ProgressRecord::pendingPath(record);
+    if (!keepable)
+        QVERIFY(QDir().mkpath(pending));
     {
         // Another copy of the program holds the record's write lock to the end of the run.
         QSqlDatabase db =
@@ -437,23 +450,31 @@ void tst_MainWindow::answerThatCannotBeRecordedIsKeptAtQuit()
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(QStringLiteral("locker"));
     }
-    const QString pending = ProgressRecord::pendingPath(record);
     QCOMPARE(m_fakes->messages.shown.size(), 2);
-    QVERIFY2(m_fakes->messages.shown.at(1).startsWith(
-                 QStringLiteral("1 answer could not be added to your progress record.  It is "
-                                "kept in %1")
-                     .arg(QDir::toNativeSeparators(pending))),
-             qPrintable(m_fakes->messages.shown.at(1)));
-    QVERIFY(QFileInfo::exists(pending));
+    const QString told = m_fakes->messages.shown.at(1);
+    if (keepable) {
+        QVERIFY2(told.startsWith(QStringLiteral("1 answer could not be added to your progress "
+                                                "record.  It is kept in %1")
+                                     .arg(QDir::toNativeSeparators(pending))),
+                 qPrintable(told));
+        QVERIFY(QFileInfo(pending).isFile());
+    } else {
+        QVERIFY2(told.startsWith(QStringLiteral("1 answer could not be added to your progress "
+                                                "record, nor kept aside (")),
+                 qPrintable(told));
+        QVERIFY(QFileInfo(pending).isDir());
+    }
 
-    // The next start adds it.
+    // The next start adds what was kept, and tells nothing more.
     m_app.reset();
     auto random = std::make_unique<ScriptedRandom>();
     m_app = std::make_unique<App>(std::move(random), m_dir->path());
     const QVector<AnswerRecord> answers = m_app->progress().answers(learner);
-    QCOMPARE(answers.size(), 1);
-    QCOMPARE(answers.constFirst().word, QStringLiteral("elephant"));
-    QVERIFY(!QFileInfo::exists(pending));
+    QCOMPARE(answers.size(), keepable ? 1 : 0);
+    if (keepable) {
+        QCOMPARE(answers.constFirst().word, QStringLiteral("elephant"));
+        QVERIFY(!QFileInfo::exists(pending));
+    }
     QCOMPARE(m_fakes->messages.shown.size(), 2);
 }
 
