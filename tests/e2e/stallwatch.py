@@ -190,6 +190,15 @@ class Watcher:
             self.answer(event.data[1][1])
 
     def run(self, stopping):
+        try:
+            self.watch_until(stopping)
+        except (error.ConnectionClosedError, OSError):
+            # A test may stop the X server on purpose: what was seen until then stands.
+            self.close_window(time.monotonic(), 'the X server went away')
+            return
+        self.close_window(time.monotonic(), 'the test ended')
+
+    def watch_until(self, stopping):
         next_ping = time.monotonic()
         while not stopping():
             now = time.monotonic()
@@ -210,7 +219,6 @@ class Watcher:
             if readable or self.d.pending_events():
                 for _ in range(max(self.d.pending_events(), 1)):
                     self.handle(self.d.next_event())
-        self.close_window(time.monotonic(), 'the test ended')
 
 
 def clock_text(wall):
