@@ -66,6 +66,7 @@ bool ProgressReader::ensureOpen(QString *error)
     // Set before the handle was there: interrupt() found nothing to end.
     if (m_stop->load()) {
         *error = QStringLiteral("the program is closing");
+        db = QSqlDatabase();
         close();
         return false;
     }
