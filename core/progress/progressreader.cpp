@@ -61,11 +61,20 @@ bool ProgressReader::ensureOpen(QString *error)
         return false;
     }
     const QVariant handle = db.driver()->handle();
-    if (qstrcmp(handle.typeName(), "sqlite3*") == 0)
-        setHandle(*static_cast<sqlite3 *const *>(handle.constData()));
+    if (qstrcmp(handle.typeName(), "sqlite3*") == 0) {
+        sqlite3 *connection = *static_cast<sqlite3 *const *>(handle.constData());
+        setHandle(connection);
+        // interrupt() misses a statement begun just after it: SQLite forgets an interruption
+        // while nothing runs. This ends such a statement within a few thousand steps.
+        sqlite3_progress_handler(
+            connection, 1000,
+            [](void *stop) { return static_cast<std::atomic<bool> *>(stop)->load() ? 1 : 0; },
+            m_stop.get());
+    }
     // Set before the handle was there: interrupt() found nothing to end.
     if (m_stop->load()) {
         *error = QStringLiteral("the program is closing");
+        db = QSqlDatabase();
         close();
         return false;
     }

@@ -462,8 +462,18 @@ ProgressRecord::Check ProgressRecord::checkOpen(Connection &c, QString *error)
     if (version < 1)
         return Check::NotOurs;
 
-    // No walk over the pages here: the window waits for this. The worker checks every page
-    // and index once the record is open, and a damaged record is repaired then.
+    // No walk over the pages of a current record here: the window waits for this. The worker
+    // checks every page and index once the record is open, and a damaged record is repaired
+    // then. A record of an older version is upgraded at the open, which rewrites it (WAL
+    // mode, new tables filled from every answer): its pages are checked first, so that a
+    // damaged one is kept aside as it was.
+    if (version < SchemaVersion) {
+        const QVariant integrity = c.value(QStringLiteral("PRAGMA quick_check"), &sqlError);
+        if (!integrity.isValid())
+            return faultOr(sqlError, Check::Damaged);
+        if (integrity.toString() != QLatin1String("ok"))
+            return Check::Damaged;
+    }
 
     auto columnsOf = [&c](const QString &table) {
         QStringList columns;

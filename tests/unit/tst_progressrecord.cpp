@@ -128,6 +128,7 @@ private slots:
     void foreignLogIsNeverReplayedIntoAKeptFile();
     void newerRecordRefusedNotMoved();
     void versionOneRecordUpgraded();
+    void practiceWordsFollowTheRule_data();
     void practiceWordsFollowTheRule();
     void exportCsvCellsAreNeverFormulas_data();
     void exportCsvCellsAreNeverFormulas();
@@ -684,25 +685,51 @@ void tst_ProgressRecord::versionOneRecordUpgraded()
     QCOMPARE(record.answers(1).size(), 3);
 }
 
+void tst_ProgressRecord::practiceWordsFollowTheRule_data()
+{
+    QTest::addColumn<bool>("fromVersionOne");
+    QTest::newRow("kept with each answer") << false;
+    // All at once, when a record of the first version is opened.
+    QTest::newRow("made for a first-version record") << true;
+}
+
 void tst_ProgressRecord::practiceWordsFollowTheRule()
 {
     // The table the database keeps answers as the rule over the whole history does, for
     // histories in any order of writing.
+    QFETCH(bool, fromVersionOne);
     const quint32 seed = QRandomGenerator::global()->generate();
     QRandomGenerator random(seed);
-    ProgressRecord record(m_path);
-    const qint64 ana = *record.addLearner(QStringLiteral("Ana"));
-    const qint64 ben = *record.addLearner(QStringLiteral("Ben"));
+    auto record = std::make_unique<ProgressRecord>(m_path);
+    const qint64 ana = *record->addLearner(QStringLiteral("Ana"));
+    const qint64 ben = *record->addLearner(QStringLiteral("Ben"));
     const QStringList words{"cat", "dog", "owl", "bee", "ant", "elk"};
     QVector<AnswerRecord> anas;
     for (int i = 0; i < 400; ++i) {
         AnswerRecord a = answer(words.at(int(random.bounded(words.size()))), int(random.bounded(4)),
                                 onDay(1 + int(random.bounded(20)), int(random.bounded(24))));
-        a.when = a.when.addSecs(i); // distinct moments
+        // Distinct moments, but for some answers given in the same millisecond.
+        a.when = a.when.addSecs(random.bounded(8) == 0 ? 0 : i);
         const qint64 learner = random.bounded(5) == 0 ? ben : ana;
-        QVERIFY(record.recordAnswer(learner, a));
+        QVERIFY(record->recordAnswer(learner, a));
         if (learner == ana)
             anas.append(a);
+    }
+    if (fromVersionOne) {
+        record.reset();
+        {
+            QSqlDatabase db =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("v1"));
+            db.setDatabaseName(m_path);
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            for (const char *sql : {"DROP TRIGGER answers_keep_practice", "DROP TABLE practice",
+                                    "DROP INDEX answers_by_learner_word", "PRAGMA user_version=1"})
+                QVERIFY2(query.exec(QLatin1String(sql)), sql);
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("v1"));
+        record = std::make_unique<ProgressRecord>(m_path);
+        QVERIFY(record->open());
     }
     auto shown = [](const QVector<Practice::Word> &list) {
         QStringList texts;
@@ -713,7 +740,7 @@ void tst_ProgressRecord::practiceWordsFollowTheRule()
                              .arg(word.lastMissed.toMSecsSinceEpoch()));
         return texts;
     };
-    QCOMPARE(shown(record.practiceWords(ana)), shown(Practice::wordsInPractice(anas)));
+    QCOMPARE(shown(record->practiceWords(ana)), shown(Practice::wordsInPractice(anas)));
     qInfo("random seed %u", seed);
 }
 
