@@ -260,11 +260,19 @@ void AudioOutput::shutdown()
         m_sink = nullptr;
         delete m_stream;
         m_stream = nullptr;
+        const QMutexLocker locker(&m_lock);
+        m_closed = true;
         QThread::currentThread()->quit();
     });
     if (!m_thread->wait(ShutdownWaitMs)) {
         qWarning("The audio output did not close within %lu ms", ShutdownWaitMs);
         return;
+    }
+    {
+        // The thread's last touch of this object comes before its end here, in a way that
+        // thread checkers see too (QThread::wait's own is hidden in Qt).
+        const QMutexLocker locker(&m_lock);
+        Q_ASSERT(m_closed);
     }
     delete m_context;
     delete m_thread;

@@ -85,4 +85,5 @@ private:
     mutable QMutex m_lock;
     quint64 m_lastId = 0;
     QSet<quint64> m_pending;
+    bool m_closed = false; // the output's thread has closed it; guarded by m_lock
 };

@@ -90,7 +90,7 @@ SpeechSettingsDialog::SpeechSettingsDialog(const SpeechSettings &current, const 
     m_okButton = buttons->button(QDialogButtonBox::Ok);
     m_cancelButton = buttons->button(QDialogButtonBox::Cancel);
 
-    auto row = [this](QWidget *control, QWidget *button) {
+    auto row = [](QWidget *control, QWidget *button) {
         auto *line = new QHBoxLayout;
         line->addWidget(control, 1);
         line->addWidget(button);

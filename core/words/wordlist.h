@@ -28,6 +28,8 @@ public:
     // Orders the rows again when sortAscending() has chosen the order; until then the rows
     // stay where they are.
     void sort();
+    // The model's sort(column, order) stays callable beside it; views never call it here.
+    using QAbstractListModel::sort;
 
     // Whole-list operations, one model reset each.
     const QStringList &words() const { return m_words; }
