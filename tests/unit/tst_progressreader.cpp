@@ -4,6 +4,8 @@
 // ended at quit. No test here starts a process, so that they can run under ThreadSanitizer.
 #include "core/progress/progressrecord.h"
 
+#include "progressfixtures.h"
+
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
@@ -13,42 +15,6 @@
 #include <QTest>
 
 namespace {
-
-const QDateTime Now(QDate(2024, 3, 5), QTime(14, 22, 33));
-
-ProgressRecord::Clock fixedClock()
-{
-    return [] { return Now; };
-}
-
-AnswerRecord answer(const QString &word, int rightOnTry, const QDateTime &when,
-                    const QStringList &wrong = {})
-{
-    AnswerRecord record;
-    record.when = when;
-    record.word = word;
-    record.rightOnTry = rightOnTry;
-    record.wrongAttempts = wrong;
-    return record;
-}
-
-QDateTime onDay(int day, int hour = 10)
-{
-    return QDateTime(QDate(2024, 3, day), QTime(hour, 0));
-}
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(bytes);
-}
 
 // The result of SQLite's full check of the file, by a connection of its own.
 QString integrityOf(const QString &path)

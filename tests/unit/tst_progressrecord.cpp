@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/progress/progressrecord.h"
 
+#include "progressfixtures.h"
+
 #include "tinydisk.h"
 
 #include <QDir>
@@ -14,35 +16,6 @@
 #include <QTest>
 
 namespace {
-
-const QDateTime Now(QDate(2024, 3, 5), QTime(14, 22, 33));
-
-ProgressRecord::Clock fixedClock()
-{
-    return [] { return Now; };
-}
-
-AnswerRecord answer(const QString &word, int rightOnTry, const QDateTime &when,
-                    const QStringList &wrong = {})
-{
-    AnswerRecord record;
-    record.when = when;
-    record.word = word;
-    record.rightOnTry = rightOnTry;
-    record.wrongAttempts = wrong;
-    return record;
-}
-
-QDateTime onDay(int day, int hour = 10)
-{
-    return QDateTime(QDate(2024, 3, day), QTime(hour, 0));
-}
-
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The answers' words as a second, independent connection reads them.
 QStringList wordsInFile(const QString &path)
@@ -87,13 +60,6 @@ QByteArray foreignDatabaseWithLog(const QString &path)
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.write(log);
     return log;
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(bytes);
 }
 
 // The mount's own read-only flag, which a user namespace's root may change too (unlike the
