@@ -222,6 +222,17 @@ struct ProgressRecord::Connection {
             *sqlError = query.lastError();
         return {};
     }
+    // Ends the transaction begun: commits it when its statements went well, and otherwise,
+    // or when the commit fails (with SQLite's reason in error), rolls it back.
+    bool finish(bool ok, QString *error)
+    {
+        if (ok && db.commit())
+            return true;
+        if (ok)
+            setError(error, sqlReason(db.lastError()));
+        db.rollback();
+        return false;
+    }
 };
 
 QString ProgressRecord::defaultPath()
@@ -515,12 +526,7 @@ bool ProgressRecord::makeSchema(QString *error)
         ok = ok && c.run(QStringLiteral("PRAGMA application_id=%1").arg(ApplicationId), error) &&
              c.run(QStringLiteral("PRAGMA user_version=%1").arg(SchemaVersion), error);
     }
-    if (ok && c.db.commit())
-        return true;
-    if (ok)
-        setError(error, sqlReason(c.db.lastError()));
-    c.db.rollback();
-    return false;
+    return c.finish(ok, error);
 }
 
 bool ProgressRecord::repair(QString *error)
@@ -1012,12 +1018,7 @@ bool ProgressRecord::writeOnce(qint64 learner, const AnswerRecord &answer, QStri
     there.finish();
     if (ok && !found)
         ok = writeAnswer(learner, answer, error, refused);
-    if (ok && c.db.commit())
-        return true;
-    if (ok)
-        setError(error, sqlReason(c.db.lastError()));
-    c.db.rollback();
-    return false;
+    return c.finish(ok, error);
 }
 
 QString ProgressRecord::pendingFallbackPath() const
