@@ -244,10 +244,10 @@ AudioOutput::~AudioOutput()
     shutdown();
 }
 
-void AudioOutput::shutdown()
+bool AudioOutput::shutdown()
 {
     if (m_shutDown.exchange(true))
-        return;
+        return m_ended;
     // The sink is closed on its own thread, which then ends; the sound server may hang, so
     // the wait is bounded, and a thread that does not end is left to the process's end.
     QMetaObject::invokeMethod(m_context, [this] {
@@ -266,7 +266,7 @@ void AudioOutput::shutdown()
     });
     if (!m_thread->wait(ShutdownWaitMs)) {
         qWarning("The audio output did not close within %lu ms", ShutdownWaitMs);
-        return;
+        return false;
     }
     {
         // The thread's last touch of this object comes before its end here, in a way that
@@ -276,6 +276,8 @@ void AudioOutput::shutdown()
     }
     delete m_context;
     delete m_thread;
+    m_ended = true;
+    return true;
 }
 
 void AudioOutput::warmUp()

@@ -50,8 +50,9 @@ public:
     // True while an output device is open; false before warmUp() and when none opened.
     bool isOpen() const;
     // Closes the output on its thread and ends the thread, waiting a bounded time; nothing
-    // plays afterwards. The destructor does it too.
-    void shutdown();
+    // plays afterwards. The destructor does it too. False when the thread did not end in
+    // time: it may still use this object, which must then be left to the process's end.
+    bool shutdown();
 
 signals:
     void played(quint64 id);
@@ -82,6 +83,7 @@ private:
     int m_soundCount = 0;
     std::atomic<bool> m_open{false};
     std::atomic<bool> m_shutDown{false};
+    bool m_ended = false; // the output's thread ended within the bound
     mutable QMutex m_lock;
     quint64 m_lastId = 0;
     QSet<quint64> m_pending;

@@ -134,20 +134,26 @@ QtServices::~QtServices()
 {
     ExitStop::remove(this);
     Services::setProvider(nullptr);
-    // The worker threads end before the application object goes away.
-    stopWorkers();
+    // The worker threads end before the application object goes away. A thread still
+    // running (a sound server or speech-dispatcher that hangs) may yet touch the speech, the
+    // sounds and the output: they are left to the process's end rather than freed under it.
+    if (!stopWorkers()) {
+        (void)m_speech.release();
+        (void)m_sound.release();
+        (void)m_audio.release();
+        return;
+    }
     m_speech.reset();
     m_sound.reset();
     m_audio.reset();
 }
 
-void QtServices::stopWorkers()
+bool QtServices::stopWorkers()
 {
     // Speech first: it plays through the output.
-    if (m_speech)
-        m_speech->shutdown();
-    if (m_audio)
-        m_audio->shutdown();
+    const bool speechEnded = !m_speech || m_speech->shutdown();
+    const bool audioEnded = !m_audio || m_audio->shutdown();
+    return speechEnded && audioEnded;
 }
 
 AudioOutput &QtServices::audio()

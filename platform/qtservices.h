@@ -29,8 +29,9 @@ public:
     AudioOutput &audio();
 
 private:
-    // Ends the speech and sound threads, each within a bounded time; also at exit().
-    void stopWorkers();
+    // Ends the speech and sound threads, each within a bounded time; also at exit(). False
+    // when one of them did not end in time.
+    bool stopWorkers();
 
     template<typename Implementation, typename Interface>
     static Interface &made(std::unique_ptr<Interface> &slot);

@@ -621,31 +621,33 @@ QtSpeech::~QtSpeech()
 namespace {
 
 // Ends thread within the bound; one that does not end (an engine that never answers) is
-// left to end by itself, or with the process.
-void endThread(QThread *thread)
+// left to end by itself, or with the process. False then.
+bool endThread(QThread *thread)
 {
     thread->quit();
     if (thread->wait(ShutdownWaitMs)) {
         delete thread;
-        return;
+        return true;
     }
     qWarning("The %s thread did not end within %lu ms", qPrintable(thread->objectName()),
              ShutdownWaitMs);
     QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    return false;
 }
 
 } // namespace
 
-void QtSpeech::shutdown()
+bool QtSpeech::shutdown()
 {
     if (m_shutDown)
-        return;
+        return m_ended;
     m_shutDown = true;
     // A render in progress ends early, and nothing more is said.
     *m_stop = true;
     m_voiceRequests.clear();
-    endThread(m_thread);
-    endThread(m_speechdThread);
+    const bool speechEnded = endThread(m_thread);
+    m_ended = endThread(m_speechdThread) && speechEnded;
+    return m_ended;
 }
 
 void QtSpeech::warmUp()

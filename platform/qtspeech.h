@@ -48,8 +48,10 @@ public:
     void findVoices(QObject *receiver, VoicesFound found) override;
     void applySettings(const SpeechSettings &settings) override;
     // Ends the speech threads, each within a bounded time (a render in progress is asked to
-    // stop); nothing is said afterwards. The destructor does it too.
-    void shutdown();
+    // stop); nothing is said afterwards. The destructor does it too. False when a thread did
+    // not end in time: it may still use this object and the audio output, which must then be
+    // left to the process's end.
+    bool shutdown();
 
 signals:
     void startRequested();
@@ -80,6 +82,7 @@ private:
     QHash<int, VoiceRequest> m_voiceRequests;
     int m_lastVoiceRequest = 0;
     bool m_shutDown = false;
+    bool m_ended = false; // both threads ended within the bound
     bool m_started = false;
     bool m_reported = false;
     bool m_reportedFailure = false;
