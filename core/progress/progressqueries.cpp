@@ -55,7 +55,8 @@ QStringList decodeAttempts(const QString &text)
 
 QString encodeSoundsAlike(const QList<bool> &soundsAlike)
 {
-    QString text;
+    // Empty, never null: the column takes no NULL.
+    QString text = QStringLiteral("");
     for (const bool alike : soundsAlike)
         text.append(alike ? u'1' : u'0');
     return text;
