@@ -208,7 +208,7 @@ QString ProgressWindow::errorKindsText(const QVector<ProgressRecord::ErrorKindCo
 {
     QStringList lines;
     for (const ProgressRecord::ErrorKindCount &kind : kinds)
-        lines.append(tr("%1: %2 times (%3, typed \"%4\")")
+        lines.append(tr("%1: %2 (%3, typed \"%4\")")
                          .arg(errorKindLabel(kind.code))
                          .arg(kind.count)
                          .arg(kind.exampleWord, kind.exampleTyped));
