@@ -346,18 +346,44 @@ bool updateWordState(const QSqlDatabase &db, qint64 learner, const QString &word
                   history.value(2).toInt() != 1);
     if (history.lastError().isValid())
         return failed<bool>(history, error).has_value();
-    if (state.memory.isNew())
-        return true;
     QSqlQuery insert(db);
-    if (!prepareWordStateInsert(insert) || !writeWordState(insert, learner, state))
+    if (!state.memory.isNew() &&
+        (!prepareWordStateInsert(insert) || !writeWordState(insert, learner, state)))
         return failed<bool>(insert, error).has_value();
+    QSqlQuery fresh(db);
+    fresh.prepare(QStringLiteral("DELETE FROM stale_words WHERE learner_id = ? AND word = ?"));
+    fresh.addBindValue(learner);
+    fresh.addBindValue(word);
+    if (!fresh.exec())
+        return failed<bool>(fresh, error).has_value();
+    return true;
+}
+
+bool updateStaleWordStates(const QSqlDatabase &db, QString *error)
+{
+    QVector<std::pair<qint64, QString>> words;
+    QSqlQuery stale(db);
+    stale.setForwardOnly(true);
+    if (!stale.exec(QStringLiteral("SELECT learner_id, word FROM stale_words")))
+        return failed<bool>(stale, error).has_value();
+    while (stale.next())
+        words.append({stale.value(0).toLongLong(), stale.value(1).toString()});
+    stale.finish();
+    // Many words at once (a history put in by another tool): one pass over every answer
+    // is quicker than a look-up for each word.
+    if (words.size() > 500)
+        return rebuildWordStates(db, error);
+    for (const auto &[learner, word] : std::as_const(words))
+        if (!updateWordState(db, learner, word, error))
+            return false;
     return true;
 }
 
 bool rebuildWordStates(const QSqlDatabase &db, QString *error)
 {
     QSqlQuery clear(db);
-    if (!clear.exec(QStringLiteral("DELETE FROM word_states")))
+    if (!clear.exec(QStringLiteral("DELETE FROM word_states")) ||
+        !clear.exec(QStringLiteral("DELETE FROM stale_words")))
         return failed<bool>(clear, error).has_value();
     QSqlQuery all(db);
     all.setForwardOnly(true);

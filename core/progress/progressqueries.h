@@ -90,6 +90,8 @@ std::optional<QVector<ErrorKindCount>> errorKinds(const QSqlDatabase &db, qint64
 bool updateWordState(const QSqlDatabase &db, qint64 learner, const QString &word, QString *error);
 // Rewrites every row of the word_states table from all answers.
 bool rebuildWordStates(const QSqlDatabase &db, QString *error);
+// Rewrites the rows of the words in stale_words; in the writer's transaction.
+bool updateStaleWordStates(const QSqlDatabase &db, QString *error);
 Figures figures(const QSqlDatabase &db, qint64 learner, QDate today, int chartDays,
                 int missedLimit);
 // The learner's answers as CSV, written atomically to path; stops (false) when stop is set.

@@ -89,6 +89,14 @@ QStringList schemaStatements()
                        " last_review_offset INTEGER NOT NULL,"
                        " due_day INTEGER NOT NULL," // Julian day
                        " PRIMARY KEY (learner_id, word))"),
+        // The words whose answers came in since their state was written: the writer
+        // rewrites it in the same transaction, and answers put in by other tools are caught
+        // up with at the next open.
+        QStringLiteral("CREATE TABLE IF NOT EXISTS stale_words (learner_id INTEGER NOT NULL,"
+                       " word TEXT NOT NULL, PRIMARY KEY (learner_id, word)) WITHOUT ROWID"),
+        QStringLiteral("CREATE TRIGGER IF NOT EXISTS answers_mark_stale AFTER INSERT ON answers"
+                       " BEGIN INSERT OR IGNORE INTO stale_words VALUES (NEW.learner_id,"
+                       " NEW.word); END"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS word_states_due"
                        " ON word_states(learner_id, due_day) WHERE misses > 0"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS word_states_by_misses ON word_states"
@@ -378,7 +386,7 @@ bool ProgressRecord::openConnection(QString *error)
         // A deleted learner's answers are overwritten, not only unlinked.
         !c.run(QStringLiteral("PRAGMA secure_delete=ON"), error))
         return false;
-    if (!makeSchema(error))
+    if (!makeSchema(error) || !catchUpWordStates(error))
         return false;
 
     const auto identity = fileIdentity(m_path);
@@ -516,6 +524,21 @@ bool ProgressRecord::makeSchema(QString *error)
              c.run(QStringLiteral("PRAGMA user_version=%1").arg(SchemaVersion), error);
     }
     return c.finish(ok, error);
+}
+
+bool ProgressRecord::catchUpWordStates(QString *error)
+{
+    Connection &c = *m_connection;
+    QSqlError sqlError;
+    const QVariant stale =
+        c.value(QStringLiteral("SELECT EXISTS (SELECT 1 FROM stale_words)"), &sqlError);
+    if (!stale.isValid())
+        return setError(error, sqlReason(sqlError));
+    if (!stale.toBool())
+        return true;
+    if (!c.run(QStringLiteral("BEGIN IMMEDIATE"), error))
+        return false;
+    return c.finish(ProgressQueries::updateStaleWordStates(c.db, error), error);
 }
 
 bool ProgressRecord::repair(QString *error)
@@ -854,6 +877,7 @@ bool ProgressRecord::deleteLearner(qint64 learner, QString *error)
     int deleted = 0;
     for (const QString &sql : {QStringLiteral("DELETE FROM answers WHERE learner_id = ?"),
                                QStringLiteral("DELETE FROM word_states WHERE learner_id = ?"),
+                               QStringLiteral("DELETE FROM stale_words WHERE learner_id = ?"),
                                QStringLiteral("DELETE FROM learners WHERE id = ?")}) {
         if (!ok)
             break;

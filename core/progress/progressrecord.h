@@ -183,6 +183,8 @@ private:
     bool ownWithoutLog();
     Check checkOpen(Connection &c, QString *error);
     bool makeSchema(QString *error);
+    // Rewrites the states of words answered by another writer than a ProgressRecord.
+    bool catchUpWordStates(QString *error);
     bool repair(QString *error);
     bool recoverRows(const QString &into, int *kept, QString *error);
     // Renames the file in the database's place aside with its -wal and -shm (only those when

@@ -95,6 +95,8 @@ private slots:
     void newerRecordRefusedNotMoved();
     void versionOneRecordUpgraded();
     void versionTwoRecordUpgraded();
+    void answersOfAnotherToolCaughtUp_data();
+    void answersOfAnotherToolCaughtUp();
     void practiceWordsFollowTheRule_data();
     void practiceWordsFollowTheRule();
     void exportCsvCellsAreNeverFormulas_data();
@@ -740,6 +742,55 @@ void tst_ProgressRecord::versionTwoRecordUpgraded()
     db.close();
     db = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("v3"));
+}
+
+void tst_ProgressRecord::answersOfAnotherToolCaughtUp_data()
+{
+    QTest::addColumn<int>("words");
+    QTest::newRow("a few words, one by one") << 3;
+    QTest::newRow("many words, all at once") << 600;
+}
+
+void tst_ProgressRecord::answersOfAnotherToolCaughtUp()
+{
+    // Answers written straight into the database count once the record is opened again.
+    QFETCH(int, words);
+    qint64 ana = 0;
+    {
+        ProgressRecord record(m_path);
+        ana = *record.addLearner(QStringLiteral("Ana"));
+        QVERIFY(record.recordAnswer(ana, answer(QStringLiteral("w0"), 1, onDay(1))));
+    }
+    QVector<AnswerRecord> all{answer(QStringLiteral("w0"), 1, onDay(1))};
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tool"));
+        db.setDatabaseName(m_path);
+        QVERIFY(db.open());
+        QSqlQuery insert(db);
+        QVERIFY(insert.prepare(
+            QStringLiteral("INSERT INTO answers (learner_id, asked_at, utc_offset, day, word,"
+                           " list, level, wrong_attempts, right_on_try)"
+                           " VALUES (?, ?, 0, '2024-03-02', ?, 'My words', 'Easy', '[]', ?)")));
+        for (int i = 0; i < words; ++i) {
+            AnswerRecord a = answer(QStringLiteral("w%1").arg(i), i % 3 == 0 ? 1 : 0,
+                                    QDateTime(QDate(2024, 3, 2), QTime(10, 0), Qt::UTC));
+            insert.addBindValue(ana);
+            insert.addBindValue(a.when.toMSecsSinceEpoch());
+            insert.addBindValue(a.word);
+            insert.addBindValue(a.rightOnTry);
+            QVERIFY(insert.exec());
+            all.append(a);
+        }
+        insert = QSqlQuery();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("tool"));
+    ProgressRecord record(m_path);
+    const QVector<Practice::Word> due = record.practiceWords(ana, onDay(3));
+    QCOMPARE(due.size(), Practice::wordsInPractice(all, onDay(3)).size());
+    QCOMPARE(due.size(), words - (words + 2) / 3);
+    QCOMPARE(record.mostMissed(ana, 1000).size(), due.size());
 }
 
 void tst_ProgressRecord::practiceWordsFollowTheRule_data()
