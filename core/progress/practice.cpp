@@ -42,20 +42,36 @@ QVector<WordState> wordStates(const QVector<AnswerRecord> &answers)
     return states;
 }
 
+double forgettingKey(const Fsrs::MemoryState &memory, const QDateTime &now)
+{
+    return double(std::max<qint64>(0, now.toMSecsSinceEpoch() -
+                                          memory.lastReview.toMSecsSinceEpoch())) /
+           memory.stability;
+}
+
 QVector<Word> wordsDue(const QVector<WordState> &states, const QDateTime &now)
 {
-    QVector<Word> words;
+    struct Due {
+        Word word;
+        double key;
+    };
+    QVector<Due> due;
     for (const WordState &state : states)
         if (state.dueBy(now.date()))
-            words.append({state.word, Fsrs::retrievability(state.memory, now), state.misses,
-                          state.lastMissed});
-    std::sort(words.begin(), words.end(), [](const Word &a, const Word &b) {
-        if (a.recall != b.recall)
-            return a.recall < b.recall;
-        if (a.misses != b.misses)
-            return a.misses > b.misses;
-        return a.word < b.word;
+            due.append({{state.word, Fsrs::retrievability(state.memory, now), state.misses,
+                         state.lastMissed},
+                        forgettingKey(state.memory, now)});
+    std::sort(due.begin(), due.end(), [](const Due &a, const Due &b) {
+        if (a.key != b.key)
+            return a.key > b.key;
+        if (a.word.misses != b.word.misses)
+            return a.word.misses > b.word.misses;
+        return a.word.word < b.word.word;
     });
+    QVector<Word> words;
+    words.reserve(due.size());
+    for (const Due &entry : std::as_const(due))
+        words.append(entry.word);
     return words;
 }
 

@@ -17,6 +17,9 @@
 // remembered first.
 namespace Practice {
 
+// The most words practice asks in one round: the least likely remembered of all those due.
+inline constexpr int RoundSize = 200;
+
 // One word's standing after its answers so far.
 struct WordState {
     QString word;
@@ -45,6 +48,11 @@ struct DueCounts {
 // Every word's state from answers in any order (those of the same moment in the order
 // given).
 QVector<WordState> wordStates(const QVector<AnswerRecord> &answers);
+// What orders the words due: the time since the last answer over the stability, in
+// milliseconds a day of stability. The recall probability falls as it grows, and unlike the
+// probability (rounded as the scheduler rounds it) it is the same whether worked out here or
+// by SQLite.
+double forgettingKey(const Fsrs::MemoryState &memory, const QDateTime &now);
 // The words of states due at now (by its date), the least likely remembered first, then the
 // most often missed, then by the word.
 QVector<Word> wordsDue(const QVector<WordState> &states, const QDateTime &now);

@@ -249,16 +249,26 @@ bool prepareWordStateInsert(QSqlQuery &insert)
 } // namespace
 
 std::optional<QVector<Practice::Word>> practiceWords(const QSqlDatabase &db, qint64 learner,
-                                                     const QDateTime &now, QString *error)
+                                                     const QDateTime &now, int limit,
+                                                     QString *error)
 {
     QVector<Practice::WordState> states;
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT %1 FROM word_states"
-                                 " WHERE learner_id = ? AND misses > 0 AND due_day <= ?")
+    // SQLite picks the round's words by Practice::forgettingKey (the same arithmetic on the
+    // same doubles): a long history has tens of thousands of words due.
+    // The inner query reads the index word_states_due alone; only the round's rows are
+    // read whole.
+    query.prepare(QStringLiteral("SELECT %1 FROM word_states WHERE rowid IN (SELECT rowid"
+                                 " FROM word_states"
+                                 " WHERE learner_id = ? AND misses > 0 AND due_day <= ?"
+                                 " ORDER BY max(? - last_review_at, 0) / stability DESC,"
+                                 " misses DESC, word LIMIT ?)")
                       .arg(WordStateColumns));
     query.addBindValue(learner);
     query.addBindValue(now.date().toJulianDay());
+    query.addBindValue(now.toMSecsSinceEpoch());
+    query.addBindValue(limit);
     if (!query.exec())
         return failed<QVector<Practice::Word>>(query, error);
     while (query.next())

@@ -78,9 +78,10 @@ std::optional<QVector<Day>> dailyAccuracy(const QSqlDatabase &db, qint64 learner
                                           QDate today, QString *error);
 std::optional<QVector<MissedWord>> mostMissed(const QSqlDatabase &db, qint64 learner, int limit,
                                               QString *error);
-// The words of the learner's practice due at now, in the order they are asked.
+// The first limit words of the learner's practice due at now, in the order they are asked.
 std::optional<QVector<Practice::Word>> practiceWords(const QSqlDatabase &db, qint64 learner,
-                                                     const QDateTime &now, QString *error);
+                                                     const QDateTime &now, int limit,
+                                                     QString *error);
 std::optional<Practice::DueCounts> dueCounts(const QSqlDatabase &db, qint64 learner, QDate today,
                                              QString *error);
 std::optional<QVector<ErrorKindCount>> errorKinds(const QSqlDatabase &db, qint64 learner,

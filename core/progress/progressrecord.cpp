@@ -97,8 +97,9 @@ QStringList schemaStatements()
         QStringLiteral("CREATE TRIGGER IF NOT EXISTS answers_mark_stale AFTER INSERT ON answers"
                        " BEGIN INSERT OR IGNORE INTO stale_words VALUES (NEW.learner_id,"
                        " NEW.word); END"),
-        QStringLiteral("CREATE INDEX IF NOT EXISTS word_states_due"
-                       " ON word_states(learner_id, due_day) WHERE misses > 0"),
+        // Practice reads the index alone.
+        QStringLiteral("CREATE INDEX IF NOT EXISTS word_states_due ON word_states(learner_id,"
+                       " due_day, last_review_at, stability, misses, word) WHERE misses > 0"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS word_states_by_misses ON word_states"
                        "(learner_id, misses DESC, last_missed_at DESC, word) WHERE misses > 0"),
     };
@@ -1194,12 +1195,14 @@ QVector<ProgressRecord::MissedWord> ProgressRecord::mostMissed(qint64 learner, i
     return words.value_or(QVector<MissedWord>());
 }
 
-QVector<Practice::Word> ProgressRecord::practiceWords(qint64 learner, const QDateTime &now)
+QVector<Practice::Word> ProgressRecord::practiceWords(qint64 learner, const QDateTime &now,
+                                                      int limit)
 {
     if (!ensureOpen())
         return {};
     QString error;
-    const auto words = ProgressQueries::practiceWords(m_connection->db, learner, now, &error);
+    const auto words =
+        ProgressQueries::practiceWords(m_connection->db, learner, now, limit, &error);
     if (!words)
         fail(error);
     return words.value_or(QVector<Practice::Word>());

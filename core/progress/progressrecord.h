@@ -128,7 +128,8 @@ public:
     QVector<MissedWord> mostMissed(qint64 learner, int limit);
     // The learner's practice words due at now, in the order they are asked (the rule of
     // Practice::wordsInPractice), read from the words' states kept with each answer.
-    QVector<Practice::Word> practiceWords(qint64 learner, const QDateTime &now);
+    QVector<Practice::Word> practiceWords(qint64 learner, const QDateTime &now,
+                                          int limit = Practice::RoundSize);
 
     // Writes the learner's answers as CSV (UTF-8, a header row) to path, replacing it
     // atomically. False with the reason in error when it failed; the old file is then kept.

@@ -787,7 +787,7 @@ void tst_ProgressRecord::answersOfAnotherToolCaughtUp()
     }
     QSqlDatabase::removeDatabase(QStringLiteral("tool"));
     ProgressRecord record(m_path);
-    const QVector<Practice::Word> due = record.practiceWords(ana, onDay(3));
+    const QVector<Practice::Word> due = record.practiceWords(ana, onDay(3), 1000);
     QCOMPARE(due.size(), Practice::wordsInPractice(all, onDay(3)).size());
     QCOMPARE(due.size(), words - (words + 2) / 3);
     QCOMPARE(record.mostMissed(ana, 1000).size(), due.size());
@@ -849,9 +849,12 @@ void tst_ProgressRecord::practiceWordsFollowTheRule()
                              .arg(word.recall, 0, 'g', 12));
         return texts;
     };
-    for (const QDateTime &now : {onDay(10), onDay(22), onDay(30)})
-        QCOMPARE(shown(record->practiceWords(ana, now)),
-                 shown(Practice::wordsInPractice(anas, now)));
+    for (const QDateTime &now : {onDay(10), onDay(22), onDay(30)}) {
+        const QVector<Practice::Word> all = Practice::wordsInPractice(anas, now);
+        QCOMPARE(shown(record->practiceWords(ana, now)), shown(all));
+        // A round of the least likely remembered, picked by the database.
+        QCOMPARE(shown(record->practiceWords(ana, now, 2)), shown(all.mid(0, 2)));
+    }
     qInfo("random seed %u", seed);
 }
 
