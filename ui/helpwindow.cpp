@@ -7,6 +7,7 @@
 
 #include <QKeyEvent>
 #include <QLayout>
+#include <QLocale>
 #include <QTextEdit>
 
 HelpWindow::HelpWindow(QWidget *parent)
@@ -22,6 +23,11 @@ HelpWindow::HelpWindow(QWidget *parent)
 }
 
 HelpWindow::~HelpWindow() = default;
+
+QString HelpWindow::helpText()
+{
+    return HelpText::stored(QLocale().name());
+}
 
 void HelpWindow::createControls()
 {
@@ -53,7 +59,7 @@ void HelpWindow::createControls()
     palette.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
     m_textArea->setPalette(palette);
 
-    m_textArea->setPlainText(HelpText::toDisplay(HelpText::stored()));
+    m_textArea->setPlainText(HelpText::toDisplay(helpText()));
     m_textArea->setFocus();
 }
 

@@ -17,6 +17,10 @@ public:
     explicit HelpWindow(QWidget *parent = nullptr);
     ~HelpWindow() override;
 
+    // The help text as a new window shows it and File > Print Help prints it without a
+    // window: in the language of the interface (the locale's, unless the program set another).
+    static QString helpText();
+
     QTextEdit *textArea() const { return m_textArea; }
     MenuBar *bar() const { return m_menuBar; }
 
