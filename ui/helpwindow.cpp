@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLocale>
+#include <QTextDocument>
 #include <QTextEdit>
 
 HelpWindow::HelpWindow(QWidget *parent)
@@ -63,6 +64,13 @@ void HelpWindow::createControls()
     m_textArea->setFocus();
 }
 
+QString HelpWindow::text() const
+{
+    // toPlainText() would turn non-breaking spaces into plain ones, where a printed line
+    // could then break ("27 000", "« .txt »").
+    return HelpText::fromDisplay(m_textArea->document()->toRawText());
+}
+
 bool HelpWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // Tab moves the focus; the text area is the only stop, and Qt would then type the tab.
@@ -80,7 +88,7 @@ bool HelpWindow::eventFilter(QObject *watched, QEvent *event)
 
 bool HelpWindow::printHelp()
 {
-    HelpPrinter::askAndPrint(HelpText::fromDisplay(m_textArea->toPlainText()));
+    HelpPrinter::askAndPrint(text());
     close();
     return true;
 }

@@ -21,6 +21,9 @@ public:
     // window: in the language of the interface (the locale's, unless the program set another).
     static QString helpText();
 
+    // The text as it stands in the window, edits and all, in the stored form.
+    QString text() const;
+
     QTextEdit *textArea() const { return m_textArea; }
     MenuBar *bar() const { return m_menuBar; }
 

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFontDatabase>
+#include <QLocale>
 #include <QMenuBar>
 #include <QProcess>
 #include <QRegularExpression>
@@ -17,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+
+#include <algorithm>
 
 namespace {
 
@@ -62,6 +65,25 @@ QStringList pdfPageLines(const QString &file, int page)
     return lines;
 }
 
+// Makes `locale` the program's locale for the life of the object.
+class DefaultLocale {
+public:
+    explicit DefaultLocale(const QLocale &locale) { QLocale::setDefault(locale); }
+    ~DefaultLocale() { QLocale::setDefault(m_saved); }
+    DefaultLocale(const DefaultLocale &) = delete;
+    DefaultLocale &operator=(const DefaultLocale &) = delete;
+
+private:
+    QLocale m_saved;
+};
+
+QStringList words(const QString &text)
+{
+    static const QRegularExpression spaces(QStringLiteral("\\s+"),
+                                           QRegularExpression::UseUnicodePropertiesOption);
+    return text.split(spaces, Qt::SkipEmptyParts);
+}
+
 } // namespace
 
 class tst_Help : public QObject {
@@ -79,6 +101,10 @@ private slots:
     void tabMovesFocusInsteadOfTyping();
     void printing_data();
     void printing();
+    void helpInTheLocalesLanguage_data();
+    void helpInTheLocalesLanguage();
+    void printsEveryLanguageWhole_data();
+    void printsEveryLanguageWhole();
     void cancelPrintsNothingAndClosesTheWindow();
     void failedJobIsReported();
 
@@ -280,6 +306,100 @@ void tst_Help::printing()
                  qPrintable(fonts));
         QCOMPARE(fonts.contains(QLatin1String("LiberationMono-Bold")), !body.isEmpty());
         QVERIFY2(!fonts.contains(QLatin1String("LiberationSans-Bold")), qPrintable(fonts));
+    }
+}
+
+void tst_Help::helpInTheLocalesLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("language");
+
+    QTest::newRow("German") << "de_DE"
+                            << "de";
+    QTest::newRow("French (Canada)") << "fr_CA"
+                                     << "fr";
+    QTest::newRow("Spanish") << "es_ES"
+                             << "es";
+    QTest::newRow("Italian") << "it_IT"
+                             << "it";
+    QTest::newRow("Portuguese (Brazil)") << "pt_BR"
+                                         << "pt";
+    QTest::newRow("Dutch (Belgium)") << "nl_BE"
+                                     << "nl";
+    QTest::newRow("English") << "en_GB"
+                             << "en";
+    QTest::newRow("no translation") << "sv_SE"
+                                    << "en";
+}
+
+void tst_Help::helpInTheLocalesLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, language);
+    const DefaultLocale chosen{QLocale(locale)};
+    const QString text = HelpText::stored(language);
+    QCOMPARE(text == HelpText::stored(), language == QLatin1String("en"));
+
+    HelpWindow *window = m_app->showHelp();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(window->text(), text);
+    // A window too narrow for a long word would need sideways scrolling or cut it off.
+    QCOMPARE(window->textArea()->horizontalScrollBar()->maximum(), 0);
+    QWidget *cutOff = cutOffControl(window);
+    QVERIFY2(!cutOff, cutOff ? cutOff->metaObject()->className() : "");
+}
+
+void tst_Help::printsEveryLanguageWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("fromWindow"); // the unedited help window's own command
+    for (const QString &language : HelpText::languages()) {
+        QTest::addRow("%s", qPrintable(language)) << language << false;
+        QTest::addRow("%s, from the window", qPrintable(language)) << language << true;
+    }
+}
+
+void tst_Help::printsEveryLanguageWhole()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, fromWindow);
+    if (!havePdfTools())
+        QSKIP("poppler-utils (pdfinfo, pdftotext, pdffonts) is not installed");
+    const DefaultLocale chosen{QLocale(language)};
+    const QString file = m_output.filePath(
+        QStringLiteral("help-%1-%2.pdf").arg(language, fromWindow ? "window" : "stored"));
+    m_fakes->printing.outputFile = file;
+
+    // With no window open, the text of the interface's language as it is stored; a window
+    // that nobody edited prints the same.
+    if (fromWindow)
+        QVERIFY(m_app->showHelp()->printHelp());
+    else
+        QVERIFY(m_app->printHelp());
+    QVERIFY(m_fakes->messages.shown.isEmpty());
+
+    const int pages = pdfPages(file);
+    QVERIFY(pages >= 1);
+    QStringList body;
+    for (int page = 1; page <= pages; ++page) {
+        QStringList lines = pdfPageLines(file, page);
+        QVERIFY(!lines.isEmpty());
+        QVERIFY2(lines.takeLast().startsWith(QLatin1String("page ")), qPrintable(lines.join(u'|')));
+        body += lines;
+    }
+    // Every word once, in order, accents and all: no line lost at a page's end.
+    QCOMPARE(words(body.join(u' ')), words(HelpText::stored(language)));
+    // Nor is a line broken at a space that must not break: "«\u00a0.txt\u00a0»" stays on one
+    // line (pdftotext gives that space back as a plain one).
+    const QString text = HelpText::stored(language);
+    const QStringList printed = body.join(u'\n').split(u'\n');
+    const QRegularExpression unbreakable(QStringLiteral("\\S*\\x{a0}\\S*(\\x{a0}\\S*)*"));
+    for (const QRegularExpressionMatch &match : unbreakable.globalMatch(text)) {
+        const QString whole = match.captured().replace(QChar::Nbsp, u' ');
+        const bool found =
+            std::any_of(printed.cbegin(), printed.cend(),
+                        [&whole](const QString &line) { return line.contains(whole); });
+        QVERIFY2(found, qPrintable(whole));
     }
 }
 
