@@ -2,8 +2,10 @@
 #include "core/help/helptext.h"
 #include "core/words/builtinsets.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QTest>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -14,6 +16,42 @@ void languageRows(bool withEnglish = true)
         if (withEnglish || language != QLatin1String("en"))
             QTest::newRow(qPrintable(language)) << language;
     }
+}
+
+// The translations of `source` in a Qt Linguist file, in `context` or (empty) in any.
+QStringList translations(const QString &tsFile, const QString &context, const QString &source)
+{
+    QFile file(tsFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QXmlStreamReader xml(&file);
+    QStringList found;
+    QString currentContext;
+    QString currentSource;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            currentContext = xml.readElementText();
+        else if (xml.name() == QLatin1String("source"))
+            currentSource = xml.readElementText();
+        else if (xml.name() == QLatin1String("translation")) {
+            const QString text = xml.readElementText();
+            if (currentSource == source && (context.isEmpty() || currentContext == context) &&
+                !found.contains(text))
+                found.append(text);
+        }
+    }
+    return found;
+}
+
+// A caption as the help quotes it: no accelerator, no trailing dots.
+QString quoted(QString caption)
+{
+    caption.remove(QRegularExpression(QStringLiteral("&(?=[^&])")));
+    caption.replace(QLatin1String("&&"), QLatin1String("&"));
+    caption.remove(QRegularExpression(QStringLiteral("(\\.\\.\\.|\\x{2026})$")));
+    return caption;
 }
 
 } // namespace
@@ -35,6 +73,8 @@ private slots:
     void sameFactsInEveryLanguage();
     void wordCountIsTheLanguagesOwnSet_data();
     void wordCountIsTheLanguagesOwnSet();
+    void captionsAsTheWindowsShowThem_data();
+    void captionsAsTheWindowsShowThem();
     void languageFromLocaleName_data();
     void languageFromLocaleName();
     void displayConversion_data();
@@ -229,6 +269,64 @@ void tst_HelpText::wordCountIsTheLanguagesOwnSet()
     const QRegularExpressionMatch match = count.match(paragraph);
     QVERIFY2(match.hasMatch(), qPrintable(paragraph));
     QCOMPARE(match.captured(1).toInt(), int(BuiltInSets::words(language).size() / 1000));
+}
+
+void tst_HelpText::captionsAsTheWindowsShowThem_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("context"); // empty: any
+    QTest::addColumn<QString>("caption");
+
+    // The buttons, windows and menus the help names, by the class that shows them.
+    const char *const captions[][2] = {
+        {"MainWindow", "New Word"},
+        {"MainWindow", "Enter"},
+        {"MainWindow", "Say It Again"},
+        {"MainWindow", "Show Word"},
+        {"MainWindow", "Correct"},
+        {"Levels", "Easy"},
+        {"Levels", "Medium"},
+        {"Levels", "Hard"},
+        {"Levels", "Hardest"},
+        {"Levels", "Mixed"},
+        {"WordListWindow", "Word Maintenance"},
+        {"ProgressWindow", "Export..."},
+        {"SpeechSettingsDialog", "Try"},
+        {"", "&File"},
+        {"", "&Edit"},
+        {"", "Shortcuts"},
+        {"", "Applause"},
+        {"", "Progress..."},
+        {"", "Learners..."},
+        {"", "Preferences..."},
+        {"", "Say it Again"},
+        {"", "Say It Slowly"},
+        {"", "Practice Missed Words"},
+    };
+    for (const QString &language : HelpText::languages()) {
+        if (language == QLatin1String("en"))
+            continue;
+        for (const auto &caption : captions) {
+            QTest::addRow("%s %s", qPrintable(language), caption[1])
+                << language << QString::fromLatin1(caption[0]) << QString::fromLatin1(caption[1]);
+        }
+    }
+}
+
+void tst_HelpText::captionsAsTheWindowsShowThem()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, context);
+    QFETCH(QString, caption);
+    const QString tsFile = QStringLiteral(VORBLY_TRANSLATIONS_DIR "/vorbly_%1.ts").arg(language);
+    if (!QFile::exists(tsFile))
+        QSKIP("this tree has no translations of the interface");
+    const QStringList translated = translations(tsFile, context, caption);
+    if (translated.isEmpty())
+        QSKIP("the interface does not translate this caption yet");
+    const QString help = HelpText::stored(language);
+    for (const QString &translation : translated)
+        QVERIFY2(help.contains(quoted(translation)), qPrintable(quoted(translation)));
 }
 
 void tst_HelpText::languageFromLocaleName_data()
