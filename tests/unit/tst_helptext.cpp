@@ -289,7 +289,7 @@ void tst_HelpText::captionsAsTheWindowsShowThem_data()
         {"Levels", "Hard"},
         {"Levels", "Hardest"},
         {"Levels", "Mixed"},
-        {"WordListWindow", "Word Maintenance"},
+        {"", "Word Maintenance"},
         {"ProgressWindow", "Export..."},
         {"SpeechSettingsDialog", "Try"},
         {"", "&File"},
