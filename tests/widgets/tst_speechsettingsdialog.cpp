@@ -376,26 +376,26 @@ void tst_SpeechSettingsDialog::preferencesReachSayItSlowly()
     auto close = qScopeGuard([main] { main->hide(); });
     app.game().words().setWords({"cat", "dog"});
 
-    main->menus()->item(QStringLiteral("ShortcutsNewWord"))->trigger();
+    main->menus()->action(Command::NewWord)->trigger();
     // The saved choice reaches the service by its first word.
     QCOMPARE(m_fakes->speech.applied, QList<SpeechSettings>{settings("", "", 0.2, 1)});
     QCOMPARE(m_fakes->speech.spoken.size(), 1);
-    main->menus()->item(QStringLiteral("ShortcutsSayitSlowly"))->trigger();
+    main->menus()->action(Command::SayItSlowly)->trigger();
     QCOMPARE(m_fakes->speech.spokenWithRate.last().rate, 0.2 - SpeechSettings::SlowStep);
 
-    main->menus()->item(QStringLiteral("EditPreferences"))->trigger();
+    main->menus()->action(Command::Preferences)->trigger();
     SpeechSettingsDialog *dialog = app.speechSettingsDialog();
     QVERIFY(dialog);
     QCOMPARE(dialog->rateSlider()->value(), 2);
     // Edit > Preferences... twice gives the one dialog.
-    main->menus()->item(QStringLiteral("EditPreferences"))->trigger();
+    main->menus()->action(Command::Preferences)->trigger();
     QCOMPARE(app.speechSettingsDialog(), dialog);
     QTest::keyClick(dialog->rateSlider(), Qt::Key_Home);
     QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
 
     QCOMPARE(app.speechSettings().rate, -1.0);
     QCOMPARE(SpeechSettings::load(path()).rate, -1.0);
-    main->menus()->item(QStringLiteral("ShortcutsSayitSlowly"))->trigger();
+    main->menus()->action(Command::SayItSlowly)->trigger();
     QCOMPARE(m_fakes->speech.spokenWithRate.last().rate, -1.0);
     QCOMPARE(m_fakes->speech.spokenWithRate.last().text, app.game().currentWord());
 }
