@@ -2,13 +2,13 @@
 #include "ui/helpwindow.h"
 
 #include "core/help/helptext.h"
+#include "core/i18n/interfacelanguage.h"
 #include "ui/helpprinter.h"
 #include "ui/windowing.h"
 
 #include <QAction>
 #include <QKeyEvent>
 #include <QLayout>
-#include <QLocale>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -28,7 +28,7 @@ HelpWindow::~HelpWindow() = default;
 
 QString HelpWindow::helpText()
 {
-    return HelpText::stored(QLocale().name());
+    return HelpText::stored(interfaceLanguage());
 }
 
 void HelpWindow::createControls()

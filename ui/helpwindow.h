@@ -18,7 +18,7 @@ public:
     ~HelpWindow() override;
 
     // The help text as a new window shows it and File > Print Help prints it without a
-    // window: in the language of the interface (the locale's, unless the program set another).
+    // window: in the language of the interface.
     static QString helpText();
 
     // The text as it stands in the window, edits and all, in the stored form.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/app.h"
 #include "core/help/helptext.h"
+#include "core/i18n/interfacelanguage.h"
 #include "fakes.h"
 #include "helpwindows.h"
 #include "ui/helpprinter.h"
@@ -9,7 +10,6 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFontDatabase>
-#include <QLocale>
 #include <QMenuBar>
 #include <QProcess>
 #include <QRegularExpression>
@@ -65,16 +65,13 @@ QStringList pdfPageLines(const QString &file, int page)
     return lines;
 }
 
-// Makes `locale` the program's locale for the life of the object.
-class DefaultLocale {
+// Shows the interface in `language` for the life of the object, then in English again.
+class InterfaceIn {
 public:
-    explicit DefaultLocale(const QLocale &locale) { QLocale::setDefault(locale); }
-    ~DefaultLocale() { QLocale::setDefault(m_saved); }
-    DefaultLocale(const DefaultLocale &) = delete;
-    DefaultLocale &operator=(const DefaultLocale &) = delete;
-
-private:
-    QLocale m_saved;
+    explicit InterfaceIn(const QString &language) { InterfaceLanguage::install(language); }
+    ~InterfaceIn() { InterfaceLanguage::install(QStringLiteral("en")); }
+    InterfaceIn(const InterfaceIn &) = delete;
+    InterfaceIn &operator=(const InterfaceIn &) = delete;
 };
 
 QStringList words(const QString &text)
@@ -101,8 +98,8 @@ private slots:
     void tabMovesFocusInsteadOfTyping();
     void printing_data();
     void printing();
-    void helpInTheLocalesLanguage_data();
-    void helpInTheLocalesLanguage();
+    void helpInTheInterfaceLanguage_data();
+    void helpInTheInterfaceLanguage();
     void printsEveryLanguageWhole_data();
     void printsEveryLanguageWhole();
     void cancelPrintsNothingAndClosesTheWindow();
@@ -309,34 +306,17 @@ void tst_Help::printing()
     }
 }
 
-void tst_Help::helpInTheLocalesLanguage_data()
+void tst_Help::helpInTheInterfaceLanguage_data()
 {
-    QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("language");
-
-    QTest::newRow("German") << "de_DE"
-                            << "de";
-    QTest::newRow("French (Canada)") << "fr_CA"
-                                     << "fr";
-    QTest::newRow("Spanish") << "es_ES"
-                             << "es";
-    QTest::newRow("Italian") << "it_IT"
-                             << "it";
-    QTest::newRow("Portuguese (Brazil)") << "pt_BR"
-                                         << "pt";
-    QTest::newRow("Dutch (Belgium)") << "nl_BE"
-                                     << "nl";
-    QTest::newRow("English") << "en_GB"
-                             << "en";
-    QTest::newRow("no translation") << "sv_SE"
-                                    << "en";
+    for (const QString &language : HelpText::languages())
+        QTest::newRow(qPrintable(language)) << language;
 }
 
-void tst_Help::helpInTheLocalesLanguage()
+void tst_Help::helpInTheInterfaceLanguage()
 {
-    QFETCH(QString, locale);
     QFETCH(QString, language);
-    const DefaultLocale chosen{QLocale(locale)};
+    const InterfaceIn chosen(language);
     const QString text = HelpText::stored(language);
     QCOMPARE(text == HelpText::stored(), language == QLatin1String("en"));
 
@@ -365,7 +345,7 @@ void tst_Help::printsEveryLanguageWhole()
     QFETCH(bool, fromWindow);
     if (!havePdfTools())
         QSKIP("poppler-utils (pdfinfo, pdftotext, pdffonts) is not installed");
-    const DefaultLocale chosen{QLocale(language)};
+    const InterfaceIn chosen(language);
     const QString file = m_output.filePath(
         QStringLiteral("help-%1-%2.pdf").arg(language, fromWindow ? "window" : "stored"));
     m_fakes->printing.outputFile = file;
@@ -381,10 +361,14 @@ void tst_Help::printsEveryLanguageWhole()
     const int pages = pdfPages(file);
     QVERIFY(pages >= 1);
     QStringList body;
+    // Each page ends in its footer: the page number (after "page" in the interface's
+    // language), then the time and date.
+    const QRegularExpression footer(QStringLiteral("^\\S+ (\\d+)\\s"));
     for (int page = 1; page <= pages; ++page) {
         QStringList lines = pdfPageLines(file, page);
         QVERIFY(!lines.isEmpty());
-        QVERIFY2(lines.takeLast().startsWith(QLatin1String("page ")), qPrintable(lines.join(u'|')));
+        const QString last = lines.takeLast();
+        QVERIFY2(footer.match(last).captured(1).toInt() == page, qPrintable(last));
         body += lines;
     }
     // Every word once, in order, accents and all: no line lost at a page's end.
@@ -392,13 +376,12 @@ void tst_Help::printsEveryLanguageWhole()
     // Nor is a line broken at a space that must not break: "«\u00a0.txt\u00a0»" stays on one
     // line (pdftotext gives that space back as a plain one).
     const QString text = HelpText::stored(language);
-    const QStringList printed = body.join(u'\n').split(u'\n');
     const QRegularExpression unbreakable(QStringLiteral("\\S*\\x{a0}\\S*(\\x{a0}\\S*)*"));
     for (const QRegularExpressionMatch &match : unbreakable.globalMatch(text)) {
         const QString whole = match.captured().replace(QChar::Nbsp, u' ');
-        const bool found =
-            std::any_of(printed.cbegin(), printed.cend(),
-                        [&whole](const QString &line) { return line.contains(whole); });
+        const bool found = std::any_of(body.cbegin(), body.cend(), [&whole](const QString &line) {
+            return line.contains(whole);
+        });
         QVERIFY2(found, qPrintable(whole));
     }
 }
