@@ -15,6 +15,8 @@ usage: school-server.sh COMMAND DIR [ARGS]
   add-class DIR CLASS TEACHER
   add-learner DIR LOGIN PASSWORD CLASS "Display name"
   env DIR                 print PGHOST, PGPORT and PGDATABASE, for eval
+  psql DIR [PSQL ARGS]    psql on the database as the superuser
+  destroy DIR             stop the server and remove DIR with everything in it
 The server runs as the "postgres" user (as root through runuser, otherwise through sudo), so
 DIR and every folder above it must be open to that user (mode 0755, not a home folder of
 mode 0700). The server listens on 127.0.0.1 and on a Unix socket in DIR/socket only, and
@@ -167,10 +169,11 @@ make_cluster() {
     chmod 0755 -- "$dir"
     as_postgres test -x "$dir" ||
         die "the postgres user cannot enter $dir: open it and the folders above it (chmod 0755)"
+    # Written first: it marks the folder as a server's, which destroy removes.
+    echo "$port" >"$dir/port"
     make_postgres_dir "$dir/data" 0700
     make_postgres_dir "$dir/socket" 0755
     make_postgres_dir "$dir/log" 0755
-    echo "$port" >"$dir/port"
 
     as_postgres "$PG_BIN/initdb" -D "$dir/data" -U postgres --encoding=UTF8 --locale=C.UTF-8 \
         --auth-local=peer --auth-host=scram-sha-256 >"$dir/initdb.log" 2>&1 ||
@@ -302,6 +305,29 @@ cmd_env() {
     printf 'export PGHOST=127.0.0.1\nexport PGPORT=%s\nexport PGDATABASE=%s\n' "$port" "$DATABASE"
 }
 
+cmd_psql() {
+    local dir
+    dir=$(cluster_dir "${1:-}")
+    shift
+    superuser_psql "$dir" "$@"
+}
+
+cmd_destroy() {
+    local dir
+    dir=$(cluster_dir "${1:-}")
+    [[ -e "$dir" ]] || return 0
+    [[ -e "$dir/port" ]] || die "$dir holds no school server; not removing it"
+    stop_server "$dir"
+    # The postgres user empties its folders; removing them is for the owner of DIR.
+    local sub
+    for sub in data socket log; do
+        if [[ -d "$dir/$sub" ]]; then
+            as_postgres find "$dir/$sub" -mindepth 1 -delete
+        fi
+    done
+    rm -rf -- "${dir:?}"
+}
+
 command=${1:-}
 (($# >= 2)) || usage
 shift
@@ -314,5 +340,7 @@ add-teacher) cmd_add_teacher "$@" ;;
 add-class) cmd_add_class "$@" ;;
 add-learner) cmd_add_learner "$@" ;;
 env) cmd_env "$@" ;;
+psql) cmd_psql "$@" ;;
+destroy) cmd_destroy "$@" ;;
 *) usage ;;
 esac
