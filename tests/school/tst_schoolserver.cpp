@@ -40,8 +40,9 @@ public:
 
     QString dir;
 
-    // The script's output when it failed, or an empty text.
-    QString run(const QStringList &arguments)
+    // The script's output when it failed, or an empty text; its output in any case in
+    // `output`.
+    QString run(const QStringList &arguments, QString *output = nullptr)
     {
         QProcess process;
         process.setProcessChannelMode(QProcess::MergedChannels);
@@ -50,10 +51,12 @@ public:
         if (!process.waitForFinished(5 * 60 * 1000))
             process.kill();
         process.waitForFinished();
-        const QString output = QString::fromUtf8(process.readAll());
+        const QString text = QString::fromUtf8(process.readAll());
+        if (output)
+            *output = text;
         if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
             return {};
-        return arguments.join(QLatin1Char(' ')) + QStringLiteral(": ") + output;
+        return arguments.join(QLatin1Char(' ')) + QStringLiteral(": ") + text;
     }
 
     void destroy()
@@ -82,10 +85,13 @@ private slots:
     void schemaVersion();
     void refusedLogin_data();
     void refusedLogin();
+    void scriptRefuses_data();
+    void scriptRefuses();
+    void scriptRepeats();
 
 private:
     QSqlDatabase connection(const QString &login, const QString &database = {});
-    QString superuser(const QString &sql);
+    QString superuser(const QString &sql, QString *output = nullptr);
     void writePasswords(const QString &path, const QString &lines);
 
     QTemporaryDir m_temp;
@@ -111,9 +117,9 @@ QSqlDatabase tst_SchoolServer::connection(const QString &login, const QString &d
     return db;
 }
 
-QString tst_SchoolServer::superuser(const QString &sql)
+QString tst_SchoolServer::superuser(const QString &sql, QString *output)
 {
-    return m_cluster->run({QStringLiteral("psql"), m_cluster->dir, QStringLiteral("-c"), sql});
+    return m_cluster->run({"psql", m_cluster->dir, "-A", "-t", "-c", sql}, output);
 }
 
 // libpq ignores a password file that others may read.
@@ -501,6 +507,69 @@ void tst_SchoolServer::refusedLogin()
                  "and the password in the .pgpass file (mode 0600) or the service file.");
     }
     QSqlDatabase::removeDatabase(name);
+}
+
+void tst_SchoolServer::scriptRefuses_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("learner made a teacher")
+        << QStringList{"add-teacher", "lena", "pw"} << "'lena' is a learner already";
+    QTest::newRow("teacher made a learner")
+        << QStringList{"add-learner", "tina", "pw", "3a", "Tina"} << "'tina' is a teacher already";
+    QTest::newRow("class of a learner")
+        << QStringList{"add-class", "4c", "lena"} << "'lena' is not a teacher";
+    QTest::newRow("learner of no class")
+        << QStringList{"add-learner", "lu", "pw", "9z", "Lu"} << "no single class named '9z'";
+    QTest::newRow("the superuser as a teacher")
+        << QStringList{"add-teacher", "postgres", "pw"} << "cannot be a school's login";
+}
+
+void tst_SchoolServer::scriptRefuses()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+
+    arguments.insert(1, m_cluster->dir);
+    const QString failed = m_cluster->run(arguments);
+    QVERIFY2(failed.contains(message), qPrintable(failed));
+    // Nothing of it was made.
+    QSqlQuery query(connection("tina"));
+    QVERIFY(query.exec("SELECT count(*) FROM vorbly.classes"));
+    QVERIFY(query.next());
+    QCOMPARE(query.value(0).toInt(), 1);
+    QString roles;
+    const QString failedQuery =
+        superuser("SELECT count(*) FROM pg_roles WHERE rolname = 'lu'", &roles);
+    QVERIFY2(failedQuery.isEmpty(), qPrintable(failedQuery));
+    QCOMPARE(roles.trimmed(), QStringLiteral("0"));
+}
+
+// Made again, the server keeps what it has; a learner added again gets the new name.
+void tst_SchoolServer::scriptRepeats()
+{
+    const QString dir = m_cluster->dir;
+    const QList<QStringList> steps{
+        {"init", dir, "--port", QString::number(m_port)},
+        {"upgrade", dir},
+        {"add-class", dir, "3a", "tina"},
+        {"add-learner", dir, "leo", PasswordOf + "leo", "3a", "Leo Ng"},
+    };
+    for (const QStringList &step : steps) {
+        const QString failed = m_cluster->run(step);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    }
+    QSqlQuery query(connection("tina"));
+    QVERIFY(query.exec("SELECT c.name, l.display_name FROM vorbly.classes c JOIN"
+                       " vorbly.learners l ON l.class_id = c.id ORDER BY l.login"));
+    QStringList rows;
+    while (query.next())
+        rows << query.value(0).toString() + QLatin1Char(' ') + query.value(1).toString();
+    QCOMPARE(rows, (QStringList{"3a Lena", "3a Leo Ng"}));
+    query.exec("SELECT count(*) FROM vorbly.answers WHERE word = 'seed'");
+    QVERIFY(query.next());
+    QCOMPARE(query.value(0).toInt(), 2);
 }
 
 QTEST_GUILESS_MAIN(tst_SchoolServer)
