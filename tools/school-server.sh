@@ -127,12 +127,16 @@ start_server() {
     local dir=$1
     if ! is_running "$dir"; then
         # Started by pg_ctl, the server is a session of its own: it outlives this script.
+        local started=0
         as_postgres "$PG_BIN/pg_ctl" start -D "$dir/data" -l "$dir/log/server.log" -w \
-            -t "$WAIT_SECONDS" -s ||
+            -t "$WAIT_SECONDS" -s || started=$?
+        # The log is the administrator's to read.
+        as_postgres chmod 0644 "$dir/log/server.log"
+        if ((started != 0)); then
+            tail -n 5 "$dir/log/server.log" >&2
             die "the server in $dir did not start; see $dir/log/server.log"
+        fi
     fi
-    # The log is the administrator's to read.
-    as_postgres chmod 0644 "$dir/log/server.log"
     wait_ready "$dir"
 }
 
