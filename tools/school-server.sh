@@ -14,6 +14,8 @@ usage: school-server.sh COMMAND DIR [ARGS]
   add-teacher DIR LOGIN PASSWORD
   add-class DIR CLASS TEACHER
   add-learner DIR LOGIN PASSWORD CLASS "Display name"
+  tls DIR CERT KEY        serve TLS with this certificate and key (PEM files; the server
+                          is restarted when it runs)
   env DIR                 print PGHOST, PGPORT and PGDATABASE, for eval
   psql DIR [PSQL ARGS]    psql on the database as the superuser
   destroy DIR             stop the server and remove DIR with everything in it
@@ -302,6 +304,26 @@ ON CONFLICT (login) DO UPDATE SET display_name = excluded.display_name,
                                   class_id = excluded.class_id" "$2" "$5" "$4" >/dev/null
 }
 
+cmd_tls() {
+    (($# == 3)) || usage
+    local dir
+    dir=$(cluster_dir "$1")
+    port_of "$dir" >/dev/null
+    [[ -r "$2" && -r "$3" ]] || die "cannot read $2 or $3"
+    # The server reads server.crt and server.key in its folder, and only a key no one else
+    # may read.
+    as_postgres tee "$dir/data/server.crt" >/dev/null <"$2"
+    as_postgres tee "$dir/data/server.key" >/dev/null <"$3"
+    as_postgres chmod 0600 "$dir/data/server.crt" "$dir/data/server.key"
+    if ! as_postgres grep -qx "ssl = on" "$dir/data/postgresql.conf"; then
+        echo "ssl = on" | as_postgres tee -a "$dir/data/postgresql.conf" >/dev/null
+    fi
+    if is_running "$dir"; then
+        stop_server "$dir"
+        start_server "$dir"
+    fi
+}
+
 cmd_env() {
     local dir port
     dir=$(cluster_dir "${1:-}")
@@ -343,6 +365,7 @@ upgrade) cmd_upgrade "$@" ;;
 add-teacher) cmd_add_teacher "$@" ;;
 add-class) cmd_add_class "$@" ;;
 add-learner) cmd_add_learner "$@" ;;
+tls) cmd_tls "$@" ;;
 env) cmd_env "$@" ;;
 psql) cmd_psql "$@" ;;
 destroy) cmd_destroy "$@" ;;

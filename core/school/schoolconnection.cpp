@@ -76,6 +76,11 @@ QString openFailure(const QSqlError &error)
             "SchoolConnection",
             "The school's server refused the login. Check the user in File > School... and "
             "the password in the .pgpass file (mode 0600) or the service file.");
+    if (detail.contains(QLatin1String("does not support SSL")))
+        return QCoreApplication::translate(
+            "SchoolConnection",
+            "The school's server does not offer TLS, which the root certificate in File > "
+            "School... asks for. Ask the administrator.");
     if (detail.contains(QLatin1String("certificate")))
         return QCoreApplication::translate(
                    "SchoolConnection",

@@ -88,11 +88,17 @@ private slots:
     void scriptRefuses_data();
     void scriptRefuses();
     void scriptRepeats();
+    void tlsNotOffered();
+    void tls_data();
+    void tls();
 
 private:
     QSqlDatabase connection(const QString &login, const QString &database = {});
     QString superuser(const QString &sql, QString *output = nullptr);
     void writePasswords(const QString &path, const QString &lines);
+    QString makeCertificate(const QString &name);
+    // Opens a connection as leo with those settings; the failure's message, or empty.
+    QString openAsLeo(const QString &host, const QString &rootCertificate, bool *tls);
 
     QTemporaryDir m_temp;
     std::unique_ptr<Cluster> m_cluster;
@@ -570,6 +576,104 @@ void tst_SchoolServer::scriptRepeats()
     query.exec("SELECT count(*) FROM vorbly.answers WHERE word = 'seed'");
     QVERIFY(query.next());
     QCOMPARE(query.value(0).toInt(), 2);
+}
+
+// A self-signed certificate for 127.0.0.1, its own root; its key beside it (NAME.key).
+QString tst_SchoolServer::makeCertificate(const QString &name)
+{
+    const QString certificate = m_temp.filePath(name + QStringLiteral(".crt"));
+    QProcess openssl;
+    openssl.setProcessChannelMode(QProcess::MergedChannels);
+    openssl.start(QStringLiteral("openssl"),
+                  {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+                   "-nodes", "-days", "2", "-subj", "/CN=" + name, "-addext",
+                   "subjectAltName=IP:127.0.0.1", "-keyout", m_temp.filePath(name + ".key"), "-out",
+                   certificate});
+    if (!openssl.waitForFinished(60000) || openssl.exitCode() != 0) {
+        qWarning("openssl: %s", openssl.readAll().constData());
+        return {};
+    }
+    return certificate;
+}
+
+QString tst_SchoolServer::openAsLeo(const QString &host, const QString &rootCertificate, bool *tls)
+{
+    const QString name = QStringLiteral("tls");
+    QString failure;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        SchoolConnection::Settings settings;
+        settings.host = host;
+        settings.port = m_port;
+        settings.database = QStringLiteral("vorbly");
+        settings.user = QStringLiteral("leo");
+        settings.rootCertificate = rootCertificate;
+        SchoolConnection::configure(db, settings);
+        if (db.open()) {
+            QSqlQuery query(db);
+            *tls = query.exec("SELECT ssl FROM pg_stat_ssl WHERE pid = pg_backend_pid()") &&
+                   query.next() && query.value(0).toBool();
+        } else {
+            failure = SchoolConnection::openFailure(db.lastError());
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return failure;
+}
+
+// A root certificate asks for TLS: a server without it is refused, not used in the clear.
+void tst_SchoolServer::tlsNotOffered()
+{
+    const QString root = makeCertificate(QStringLiteral("unused"));
+    QVERIFY(!root.isEmpty());
+    bool tls = false;
+    QCOMPARE(openAsLeo(QStringLiteral("127.0.0.1"), root, &tls),
+             "The school's server does not offer TLS, which the root certificate in File > "
+             "School... asks for. Ask the administrator.");
+}
+
+void tst_SchoolServer::tls_data()
+{
+    QTest::addColumn<QString>("host");
+    // "server": the server's own certificate, "other": another one.
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<bool>("trusted");
+
+    QTest::newRow("checked against the server's root") << "127.0.0.1"
+                                                       << "server" << true;
+    QTest::newRow("signed by another root") << "127.0.0.1"
+                                            << "other" << false;
+    QTest::newRow("certificate for another name") << "localhost"
+                                                  << "server" << false;
+    QTest::newRow("no root certificate: unchecked") << "127.0.0.1"
+                                                    << "" << true;
+}
+
+void tst_SchoolServer::tls()
+{
+    QFETCH(QString, host);
+    QFETCH(QString, root);
+    QFETCH(bool, trusted);
+
+    if (!QFileInfo::exists(m_temp.filePath("server.crt"))) {
+        const QString server = makeCertificate(QStringLiteral("server"));
+        QVERIFY(!server.isEmpty());
+        QVERIFY(!makeCertificate(QStringLiteral("other")).isEmpty());
+        const QString failed =
+            m_cluster->run({"tls", m_cluster->dir, server, m_temp.filePath("server.key")});
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    }
+    bool tls = false;
+    const QString failure =
+        openAsLeo(host, root.isEmpty() ? QString() : m_temp.filePath(root + ".crt"), &tls);
+    if (trusted) {
+        QCOMPARE(failure, QString());
+        QVERIFY(tls);
+    } else {
+        QVERIFY2(failure.startsWith("The school's server could not be trusted: its certificate "
+                                    "does not match the root certificate or the server's name."),
+                 qPrintable(failure));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_SchoolServer)
