@@ -8,7 +8,7 @@ usage() {
     cat >&2 <<'EOF'
 usage: school-server.sh COMMAND DIR [ARGS]
   init DIR [--port P]     make a PostgreSQL 15 cluster in DIR, start it, create the
-                          database "vorbly" and load the schema (port 5432 unless given)
+                          school's database and load the schema (port 5432 unless given)
   start DIR | stop DIR    start the server, or stop it and every process it started
   upgrade DIR             load the schema files the database does not have yet
   add-teacher DIR LOGIN PASSWORD
@@ -19,6 +19,8 @@ usage: school-server.sh COMMAND DIR [ARGS]
   env DIR                 print PGHOST, PGPORT and PGDATABASE, for eval
   psql DIR [PSQL ARGS]    psql on the database as the superuser
   destroy DIR             stop the server and remove DIR with everything in it
+VORBLY_SCHOOL_DATABASE names the database every command works on ("vorbly" when unset): each
+school of a server has one of its own, made by init.
 The server runs as the "postgres" user (as root through runuser, otherwise through sudo), so
 DIR and every folder above it must be open to that user (mode 0755, not a home folder of
 mode 0700). The server listens on 127.0.0.1 and on a Unix socket in DIR/socket only, and
@@ -29,7 +31,7 @@ EOF
 
 PG_BIN=/usr/lib/postgresql/15/bin
 SQL_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")/../school/sql" && pwd)
-DATABASE=vorbly
+DATABASE=${VORBLY_SCHOOL_DATABASE:-vorbly}
 # A busy machine may take a while to start or stop a server; never forever.
 WAIT_SECONDS=${VORBLY_SCHOOL_WAIT_SECONDS:-120}
 
@@ -37,6 +39,9 @@ die() {
     echo "school-server.sh: $*" >&2
     exit 1
 }
+
+[[ "$DATABASE" =~ ^[a-z_][a-z0-9_]*$ ]] ||
+    die "a database name is lower-case letters, digits and '_': $DATABASE"
 
 # Runs a command as the postgres user, from a folder it may enter.
 as_postgres() {
