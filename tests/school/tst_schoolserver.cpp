@@ -102,7 +102,7 @@ private slots:
 
 private:
     QSqlDatabase connection(const QString &login, const QString &database = {});
-    QString superuser(const QString &sql, QString *output = nullptr, const QString &database = {});
+    QString superuser(const QString &sql, QString *output = nullptr);
     void writePasswords(const QString &path, const QString &lines);
     QString makeCertificate(const QString &name);
     // Opens a connection as leo with those settings; the failure's message, or empty.
@@ -131,9 +131,9 @@ QSqlDatabase tst_SchoolServer::connection(const QString &login, const QString &d
     return db;
 }
 
-QString tst_SchoolServer::superuser(const QString &sql, QString *output, const QString &database)
+QString tst_SchoolServer::superuser(const QString &sql, QString *output)
 {
-    return m_cluster->run({"psql", m_cluster->dir, "-A", "-t", "-c", sql}, output, database);
+    return m_cluster->run({"psql", m_cluster->dir, "-A", "-t", "-c", sql}, output);
 }
 
 // libpq ignores a password file that others may read.
