@@ -98,7 +98,7 @@ wait_ready() {
     done
 }
 
-# psql as the superuser through the socket; the script's text on standard input.
+# psql as the superuser on the school's database, through the socket.
 superuser_psql() {
     local dir=$1 port
     shift
@@ -107,7 +107,8 @@ superuser_psql() {
         -d "$DATABASE" "$@"
 }
 
-# One value from a query; the arguments are bound to $1, $2, ... through psql's variables.
+# What a query prints; the arguments after it are the psql variables v1, v2, ..., which the
+# query quotes (:'v1'), so that no value is ever part of the statement's text.
 query_value() {
     local dir=$1 sql=$2
     shift 2
@@ -133,7 +134,7 @@ psql_literal() {
 start_server() {
     local dir=$1
     if ! is_running "$dir"; then
-        # Started by pg_ctl, the server is a session of its own: it outlives this script.
+        # Started by pg_ctl, the server outlives this script; stop ends it.
         local started=0
         as_postgres "$PG_BIN/pg_ctl" start -D "$dir/data" -l "$dir/log/server.log" -w \
             -t "$WAIT_SECONDS" -s || started=$?
