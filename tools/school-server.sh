@@ -108,7 +108,7 @@ superuser_psql() {
 }
 
 # What a query prints; the arguments after it are the psql variables v1, v2, ..., which the
-# query quotes (:'v1'), so that no value is ever part of the statement's text.
+# query names as :'v1' (a quoted literal) or :"v1" (a quoted name): psql does the quoting.
 query_value() {
     local dir=$1 sql=$2
     shift 2
