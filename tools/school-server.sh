@@ -221,7 +221,8 @@ cmd_init() {
         esac
     done
     [[ -x "$PG_BIN/initdb" ]] || die "PostgreSQL 15 is not installed (apt-get install postgresql-15)"
-    if [[ ! -e "$dir/data/PG_VERSION" ]]; then
+    # Only postgres may look into the data folder.
+    if [[ ! -e "$dir/port" ]] || ! as_postgres test -e "$dir/data/PG_VERSION"; then
         make_cluster "$dir" "$port"
     fi
     start_server "$dir"
