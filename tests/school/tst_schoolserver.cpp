@@ -72,9 +72,31 @@ public:
         if (dir.isEmpty())
             return;
         const QString failed = run({QStringLiteral("destroy"), dir});
-        if (!failed.isEmpty())
+        if (failed.isEmpty())
+            forget();
+        else
             qWarning("%s", qPrintable(failed));
         dir.clear();
+    }
+
+    // Lists the folder for the cleanup that follows the tests, in case this process cannot
+    // stop its server itself.
+    bool remember() const
+    {
+        const QString list = qEnvironmentVariable("VORBLY_SCHOOL_CLUSTERS");
+        if (list.isEmpty())
+            return true;
+        QFile file(list);
+        const QByteArray line = QFile::encodeName(dir) + '\n';
+        return file.open(QIODevice::Append) && file.write(line) == line.size() && file.flush();
+    }
+
+private:
+    void forget() const
+    {
+        const QString list = qEnvironmentVariable("VORBLY_SCHOOL_CLUSTERS");
+        if (!list.isEmpty())
+            QFile::remove(list);
     }
 };
 
@@ -172,7 +194,9 @@ void tst_SchoolServer::initTestCase()
         m_port = probe.serverPort();
     }
     m_cluster = std::make_unique<Cluster>();
-    m_cluster->dir = m_temp.path() + QStringLiteral("/school");
+    // The cluster is made in the test's folder, and takes it along when removed.
+    m_cluster->dir = m_temp.path();
+    QVERIFY(m_cluster->remember());
     const QString dir = m_cluster->dir;
     const QList<QStringList> steps{
         {"init", dir, "--port", QString::number(m_port)},
