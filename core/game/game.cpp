@@ -345,7 +345,9 @@ std::optional<Reaction> Game::answer(const QString &typed)
                 finishWord(0);
         }
     }
-    if (decision.reaction == Reaction::Reveal)
+    if (right)
+        setHint({});
+    else if (decision.reaction == Reaction::Reveal)
         revealWord();
     else if (decision.reaction == Reaction::TryAgain && m_hints)
         setHint(rightLettersHint(m_currentWord, m_tries));

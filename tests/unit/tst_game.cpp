@@ -844,6 +844,8 @@ void tst_Game::hints_data()
         << QStringList{"hint: e l e _ _ a n t", "hint: "};
     QTest::newRow("gone at a new word") << true << QStringList{"new", "elefant", "copy off", "new"}
                                         << QStringList{"hint: e l e _ _ a n t", "hint: "};
+    QTest::newRow("gone when spelled right") << true << QStringList{"new", "elefant", "elephant"}
+                                             << QStringList{"hint: e l e _ _ a n t", "hint: "};
     QTest::newRow("none for a right answer")
         << true << QStringList{"new", "elephant"} << QStringList{};
 }
