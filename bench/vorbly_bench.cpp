@@ -502,8 +502,9 @@ void deleteQtFloor(benchmark::State &state, const WordSet &set)
 
 // Return on a wrong answer in the main window, up to the window painted with its reaction:
 // the second try's (the field emptied, the word said again) or the third's (the word shown
-// with the last attempt marked under it). Sounds end at once.
-void answerOurs(benchmark::State &state, int wrongTry)
+// with the last attempt marked under it, and in the field without the copy step). Sounds end
+// at once.
+void answerOurs(benchmark::State &state, int wrongTry, bool copyStep)
 {
     SystemRandom random;
     const QString folder = workDir->filePath(QStringLiteral("answer"));
@@ -511,6 +512,7 @@ void answerOurs(benchmark::State &state, int wrongTry)
     Game game(random, folder);
     game.words().setWords({QStringLiteral("elephant")});
     game.selectLevel(Level::Mixed);
+    game.setCopyStep(copyStep);
     MainWindow window(game);
     window.show();
     const QString typo = QStringLiteral("elefant");
@@ -743,8 +745,10 @@ void registerAll(QuietServices &services)
     }
 
     add("record/answer/ours", recordOurs);
-    add("answer/second wrong try/ours", answerOurs, 2)->UseManualTime();
-    add("answer/third wrong try, word shown/ours", answerOurs, 3)->UseManualTime();
+    add("answer/second wrong try/ours", answerOurs, 2, true)->UseManualTime();
+    add("answer/third wrong try, word shown/ours", answerOurs, 3, true)->UseManualTime();
+    add("answer/third wrong try, word shown, no copy step/ours", answerOurs, 3, false)
+        ->UseManualTime();
     add("record/answer/floor", recordFloor);
 
     static const QStringList defaults = defaultWordSet();
