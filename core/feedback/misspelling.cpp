@@ -14,11 +14,6 @@ namespace {
 
 using Mark = AlignedLetters::Mark;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Misspelling", text);
-}
-
 // The step's kind. A doubled or undoubled letter is judged by its neighbours in the same
 // text: the typed attempt for an added letter, the word for a left-out one.
 ErrorKind kindOf(const AlignedLetters &step, const QStringList &wordKeys,
@@ -63,15 +58,20 @@ QString describe(const QList<AlignedLetters> &run)
         onlyExtra = onlyExtra && step.mark == Mark::Extra;
     }
     if (onlyMissing) {
-        return (word.size() == 1 ? tr("a letter was left out: %1")
-                                 : tr("letters were left out: %1"))
+        return (word.size() == 1
+                    ? QCoreApplication::translate("Misspelling", "a letter was left out: %1")
+                    : QCoreApplication::translate("Misspelling", "letters were left out: %1"))
             .arg(spaced(word));
     }
     if (onlyExtra)
-        return (typed.size() == 1 ? tr("%1 was added") : tr("%1 were added")).arg(spaced(typed));
+        return (typed.size() == 1 ? QCoreApplication::translate("Misspelling", "%1 was added")
+                                  : QCoreApplication::translate("Misspelling", "%1 were added"))
+            .arg(spaced(typed));
     if (run.size() == 1 && run.first().mark == Mark::Swapped)
-        return tr("%1 and %2 were swapped").arg(word.at(0), word.at(1));
-    return tr("%1 became %2").arg(spaced(word), spaced(typed));
+        return QCoreApplication::translate("Misspelling", "%1 and %2 were swapped")
+            .arg(word.at(0), word.at(1));
+    return QCoreApplication::translate("Misspelling", "%1 became %2")
+        .arg(spaced(word), spaced(typed));
 }
 
 } // namespace
@@ -221,8 +221,9 @@ QString Misspelling::spokenText() const
     if (!run.isEmpty())
         runs.append(describe(run));
     if (runs.isEmpty())
-        return tr("you wrote %1").arg(typed.join(u'-'));
-    return tr("you wrote %1: %2").arg(typed.join(u'-'), runs.join(QLatin1String("; ")));
+        return QCoreApplication::translate("Misspelling", "you wrote %1").arg(typed.join(u'-'));
+    return QCoreApplication::translate("Misspelling", "you wrote %1: %2")
+        .arg(typed.join(u'-'), runs.join(QLatin1String("; ")));
 }
 
 QString spelledAloud(const QString &word)
