@@ -98,7 +98,7 @@ public:
 private:
     // The copy step and the hints, as the preferences choose them, given to the game.
     void applyLearningChoices();
-    void addApplicationMenuHandlers();
+    void connectApplicationCommands();
     // The speech service, given the learner's choice before its first use.
     Speech &speech();
     void connectGameToServices();
