@@ -2,7 +2,6 @@
 #include "app/app.h"
 
 #include "core/game/game.h"
-#include "core/help/helptext.h"
 #include "core/io/preferences.h"
 #include "core/io/textfile.h"
 #include "core/random.h"
@@ -76,7 +75,7 @@ App::App(std::unique_ptr<Random> random, const QString &folder, const QString &p
     connect(m_game, &Game::wordFinished, this, &App::recordAnswer);
     m_game->setPracticeWords([this] { return practiceWords(); });
     connect(m_game, &Game::wordListWanted, this, &App::bringWordListIntoView);
-    addApplicationMenuHandlers();
+    connectApplicationCommands();
 }
 
 App::App()
@@ -89,31 +88,13 @@ App::~App()
     delete m_mainWindow;
 }
 
-void App::addApplicationMenuHandlers()
+void App::connectApplicationCommands()
 {
-    // The table outlives this object: its handlers do nothing once it is gone.
-    const QPointer<App> app(this);
-    MenuHandlerTable &handlers = Menus::applicationHandlers();
-    handlers.add(QStringLiteral("HelpAbout"), [app] {
-        if (app)
-            app->showAbout();
-        return false;
-    });
-    handlers.add(QStringLiteral("FileProgress"), [app] {
-        if (app)
-            app->showProgress();
-        return true;
-    });
-    handlers.add(QStringLiteral("FileLearners"), [app] {
-        if (app)
-            app->showLearners();
-        return true;
-    });
-    handlers.add(QStringLiteral("FileQuit"), [app] {
-        if (app)
-            app->quit();
-        return true;
-    });
+    ApplicationCommands &commands = ApplicationCommands::instance();
+    connect(&commands, &ApplicationCommands::aboutRequested, this, &App::showAbout);
+    connect(&commands, &ApplicationCommands::progressRequested, this, &App::showProgress);
+    connect(&commands, &ApplicationCommands::learnersRequested, this, &App::showLearners);
+    connect(&commands, &ApplicationCommands::quitRequested, this, &App::quit);
 }
 
 Speech &App::speech()
@@ -338,6 +319,7 @@ void App::start()
     m_game->loadSettings();
     // A small file: read now, given to the speech service when it is first used.
     m_speechSettings = SpeechSettings::load(speechSettingsPath());
+    applyLearningChoices();
     main->moveToSavedPosition();
     m_game->checkWordList();
     main->resetAnswer();
@@ -412,8 +394,14 @@ bool App::printHelp()
     if (HelpWindow *window = helpWindow())
         return window->printHelp();
     // Printed as a new window would hold it, without showing one for the moment of printing.
-    HelpPrinter::askAndPrint(HelpText::stored());
+    HelpPrinter::askAndPrint(HelpWindow::helpText());
     return true;
+}
+
+void App::applyLearningChoices()
+{
+    m_game->setCopyStep(m_speechSettings.copyWord);
+    m_game->setHints(m_speechSettings.hints);
 }
 
 SpeechSettingsDialog *App::showSpeechSettings()
@@ -423,7 +411,10 @@ SpeechSettingsDialog *App::showSpeechSettings()
         auto *dialog =
             new SpeechSettingsDialog(m_speechSettings, speechSettingsPath(), m_mainWindow);
         connect(dialog, &SpeechSettingsDialog::settingsChosen, this,
-                [this](const SpeechSettings &settings) { m_speechSettings = settings; });
+                [this](const SpeechSettings &settings) {
+                    m_speechSettings = settings;
+                    applyLearningChoices();
+                });
         return dialog;
     });
 }

@@ -2,11 +2,14 @@
 #include "ui/helpwindow.h"
 
 #include "core/help/helptext.h"
+#include "core/i18n/interfacelanguage.h"
 #include "ui/helpprinter.h"
 #include "ui/windowing.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QTextDocument>
 #include <QTextEdit>
 
 HelpWindow::HelpWindow(QWidget *parent)
@@ -18,10 +21,15 @@ HelpWindow::HelpWindow(QWidget *parent)
     m_menuBar = new MenuBar(MenuTables::helpBar(), this);
     setMenuBar(m_menuBar);
     createControls();
-    menuHandlers().add(QStringLiteral("FilePrintHelp"), [this] { return printHelp(); });
+    connect(m_menuBar->use(Command::PrintHelp), &QAction::triggered, this, &HelpWindow::printHelp);
 }
 
 HelpWindow::~HelpWindow() = default;
+
+QString HelpWindow::helpText()
+{
+    return HelpText::stored(interfaceLanguage());
+}
 
 void HelpWindow::createControls()
 {
@@ -53,8 +61,15 @@ void HelpWindow::createControls()
     palette.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
     m_textArea->setPalette(palette);
 
-    m_textArea->setPlainText(HelpText::toDisplay(HelpText::stored()));
+    m_textArea->setPlainText(HelpText::toDisplay(helpText()));
     m_textArea->setFocus();
+}
+
+QString HelpWindow::text() const
+{
+    // toPlainText() would turn non-breaking spaces into plain ones, where a printed line
+    // could then break ("27 000", "« .txt »").
+    return HelpText::fromDisplay(m_textArea->document()->toRawText());
 }
 
 bool HelpWindow::eventFilter(QObject *watched, QEvent *event)
@@ -74,7 +89,7 @@ bool HelpWindow::eventFilter(QObject *watched, QEvent *event)
 
 bool HelpWindow::printHelp()
 {
-    HelpPrinter::askAndPrint(HelpText::fromDisplay(m_textArea->toPlainText()));
+    HelpPrinter::askAndPrint(text());
     close();
     return true;
 }

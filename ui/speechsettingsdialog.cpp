@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/speechsettingsdialog.h"
 
+#include "core/i18n/interfacelanguage.h"
 #include "ui/windowing.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -57,6 +60,8 @@ SpeechSettingsDialog::SpeechSettingsDialog(const SpeechSettings &current, const 
     : QDialog(parent)
     , m_current(current)
     , m_path(path)
+    , m_languagePath(QFileInfo(path).dir().filePath(QLatin1String(InterfaceLanguage::FileName)))
+    , m_savedLanguage(InterfaceLanguage::load(m_languagePath))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Speech"));
@@ -86,6 +91,11 @@ SpeechSettingsDialog::SpeechSettingsDialog(const SpeechSettings &current, const 
     m_slowButton = new QPushButton(QStringLiteral("Slow"), this);
     m_volumeSlider = slider(0, Steps, steps(current.volume), QStringLiteral("Volume"), this);
 
+    m_copyWordBox = new QCheckBox(tr("Type the word once after it is shown"), this);
+    m_copyWordBox->setChecked(current.copyWord);
+    m_hintsBox = new QCheckBox(tr("Show letters already right"), this);
+    m_hintsBox->setChecked(current.hints);
+
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_okButton = buttons->button(QDialogButtonBox::Ok);
     m_cancelButton = buttons->button(QDialogButtonBox::Cancel);
@@ -107,10 +117,18 @@ SpeechSettingsDialog::SpeechSettingsDialog(const SpeechSettings &current, const 
     form->addRow(QStringLiteral("Voice:"), row(m_voiceBox, m_tryVoiceButton));
     form->addRow(QStringLiteral("Speaking rate:"), rate);
     form->addRow(QStringLiteral("Volume:"), m_volumeSlider);
+    m_languageBox = new QComboBox(this);
+    m_languageBox->addItem(tr("System default"), QString());
+    for (const QString &code : InterfaceLanguage::codes())
+        m_languageBox->addItem(InterfaceLanguage::nativeName(code), code);
+    m_languageBox->setCurrentIndex(std::max(0, m_languageBox->findData(m_savedLanguage)));
+    form->addRow(tr("Interface language:"), m_languageBox);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_environmentNote);
     layout->addWidget(m_searchNote);
     layout->addLayout(form);
+    layout->addWidget(m_copyWordBox);
+    layout->addWidget(m_hintsBox);
     layout->addWidget(buttons);
     setMinimumWidth(420);
 
@@ -185,6 +203,8 @@ SpeechSettings SpeechSettingsDialog::chosen() const
     settings.voice = m_voiceBox->currentData().toString();
     settings.rate = double(m_rateSlider->value()) / Steps;
     settings.volume = double(m_volumeSlider->value()) / Steps;
+    settings.copyWord = m_copyWordBox->isChecked();
+    settings.hints = m_hintsBox->isChecked();
     return settings;
 }
 
@@ -208,7 +228,27 @@ void SpeechSettingsDialog::accept()
     }
     Services::speech().applySettings(settings);
     emit settingsChosen(settings);
+    keepInterfaceLanguage();
     QDialog::accept();
+}
+
+void SpeechSettingsDialog::keepInterfaceLanguage()
+{
+    const QString chosen = m_languageBox->currentData().toString();
+    if (chosen == m_savedLanguage)
+        return;
+    QString error;
+    if (!InterfaceLanguage::save(m_languagePath, chosen, &error)) {
+        Services::messages().message(tr("Your choice of language could not be saved to %1.  %2")
+                                         .arg(QDir::toNativeSeparators(m_languagePath), error));
+        return;
+    }
+    m_savedLanguage = chosen;
+    // Every window takes its texts from the language in force when it was made.
+    if (InterfaceLanguage::resolve(chosen, [](const char *name) {
+            return qEnvironmentVariable(name);
+        }) != interfaceLanguage())
+        Services::messages().message(tr("The new language shows the next time Vorbly starts."));
 }
 
 void SpeechSettingsDialog::reject()

@@ -6,14 +6,15 @@
 
 #include <QDialog>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QSlider;
 
 // Edit > Preferences...: the learner chooses the engine, the voice, the speaking rate and
-// the volume. "Try" lets them hear a choice before keeping it; OK saves the choice to its
-// file and applies it, Cancel leaves the voice as it was.
+// the volume, and the help after a miss. "Try" lets them hear a choice before keeping it; OK saves
+// the choice to its file and applies it, Cancel leaves the voice as it was.
 class SpeechSettingsDialog final : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SpeechSettingsDialog)
@@ -37,8 +38,13 @@ public:
     QPushButton *tryEngineButton() const { return m_tryEngineButton; }
     QPushButton *tryVoiceButton() const { return m_tryVoiceButton; }
     QPushButton *slowButton() const { return m_slowButton; }
+    QCheckBox *copyWordBox() const { return m_copyWordBox; }
+    QCheckBox *hintsBox() const { return m_hintsBox; }
     QPushButton *okButton() const { return m_okButton; }
     QPushButton *cancelButton() const { return m_cancelButton; }
+    // The interface's language: the desktop's (no data) or one of InterfaceLanguage::codes().
+    // It is kept in its own file beside path's and takes effect at the next start.
+    QComboBox *interfaceLanguageBox() const { return m_languageBox; }
     // Says which environment variables override the choice; hidden when none is set.
     QLabel *environmentNote() const { return m_environmentNote; }
     // Shown while voices are still being looked for.
@@ -55,9 +61,12 @@ private:
     void showVoices(const QList<VoiceChoice> &voices, bool complete);
     void showVoicesOf(const QString &engine, const QString &selected);
     void trySample();
+    void keepInterfaceLanguage();
 
     SpeechSettings m_current;
     QString m_path;
+    QString m_languagePath;
+    QString m_savedLanguage;
     QList<VoiceChoice> m_voices;
     bool m_tried = false;
 
@@ -65,11 +74,14 @@ private:
     QLabel *m_searchNote = nullptr;
     QComboBox *m_engineBox = nullptr;
     QComboBox *m_voiceBox = nullptr;
+    QComboBox *m_languageBox = nullptr;
     QSlider *m_rateSlider = nullptr;
     QSlider *m_volumeSlider = nullptr;
     QPushButton *m_tryEngineButton = nullptr;
     QPushButton *m_tryVoiceButton = nullptr;
     QPushButton *m_slowButton = nullptr;
+    QCheckBox *m_copyWordBox = nullptr;
+    QCheckBox *m_hintsBox = nullptr;
     QPushButton *m_okButton = nullptr;
     QPushButton *m_cancelButton = nullptr;
 };
