@@ -16,12 +16,13 @@ declare -A groups=(
     # list's language, which the program renders with, and the desktop's speech-dispatcher
     # voice for the learner who chooses it),
     # the fonts the windows and the printed help are laid out in, and the SVG plugin that
-    # draws the window icon, and the SQLite driver of the learners' progress record. DejaVu is
+    # draws the window icon, and the SQLite driver of the learners' progress record; WordNet's
+    # database, read where it lies for the meanings of English words. DejaVu is
     # the interface's sans-serif: with Liberation alone, fontconfig makes Liberation Mono the
     # default font, and the menus come out monospaced.
     [run]="libflite1 qt6-speech-speechd-plugin speech-dispatcher
            speech-dispatcher-espeak-ng fonts-liberation fonts-dejavu-core libqt6svg6
-           libqt6sql6-sqlite libespeak-ng1 espeak-ng-data"
+           libqt6sql6-sqlite libespeak-ng1 espeak-ng-data wordnet-base"
     # A real X server, sound server, accessibility bus and PDF tools for the end-to-end
     # tests, the checkers of the menu entry, metadata and Debian package, and openssl for
     # the update check's test certificates.

@@ -340,6 +340,11 @@ void MainWindow::showReaction(Reaction reaction)
         m_answerField->clear();
         sayAgain();
         break;
+    case Reaction::SoundsAlike:
+        // The word has been said in a sentence; the learner tries again.
+        m_answerField->clear();
+        m_answerField->setFocus();
+        break;
     }
 }
 

@@ -19,6 +19,9 @@ struct AnswerRecord {
     Level level = Level::Easy;
     // The wrong answers as typed, in the order they were typed.
     QStringList wrongAttempts;
+    // Beside wrongAttempts: whether that attempt sounds like the word by its phonemes; empty
+    // when not known.
+    QList<bool> wrongSoundsAlike;
     // The try on which the word was spelled right (1 is the first), or 0 when it was shown
     // instead, by "Show Word" or after the third miss.
     int rightOnTry = 0;

@@ -105,7 +105,7 @@ void WordLists::readCurrentList()
     }
     if (loaded.partial())
         reportPartialList(path, loaded);
-    m_words->setWords(std::move(loaded.words));
+    m_words->setWords(std::move(loaded.words), std::move(loaded.sentences));
 }
 
 void WordLists::reportUnreadableList(const QString &path, const QString &error)
@@ -253,8 +253,9 @@ bool WordLists::save()
 bool WordLists::writeWords(const QString &path, bool ownFile)
 {
     QString error;
-    const bool written = ownFile ? WordFiles::writeList(path, m_words->words(), &error)
-                                 : WordFiles::write(path, m_words->words(), &error);
+    const QStringList lines = WordFiles::lines(m_words->words(), m_words->sentences());
+    const bool written =
+        ownFile ? WordFiles::writeList(path, lines, &error) : WordFiles::write(path, lines, &error);
     if (written)
         return true;
     const QString text =
@@ -343,7 +344,7 @@ void WordLists::importWords(const QString &path)
     WordFiles::Loaded loaded = readImport(path);
     if (!loaded.ok())
         return;
-    m_words->setWords(std::move(loaded.words));
+    m_words->setWords(std::move(loaded.words), std::move(loaded.sentences));
     changedByLearner();
     reportWordsLeftOut(loaded, loaded.removed);
 }
@@ -566,7 +567,7 @@ bool WordLists::importList(const QString &path)
         BuiltInSets::hasSet(m_language) ? m_language : QLatin1String(ListIndex::DefaultLanguage);
     if (!addList(freeName(name), language))
         return false;
-    m_words->setWords(std::move(loaded.words));
+    m_words->setWords(std::move(loaded.words), std::move(loaded.sentences));
     changedByLearner();
     save();
     reportWordsLeftOut(loaded, loaded.removed);
