@@ -63,13 +63,13 @@ void writeWordNet(const QString &folder)
     data += QByteArray::number(moleOffset).rightJustified(8, '0') +
             " 05 n 01 mole 0 000 | a small animal that lives under the ground; \"a mole dug "
             "up the lawn\"  \n";
-    const qint64 seaOffset = data.size();
-    data += QByteArray::number(seaOffset).rightJustified(8, '0') +
-            " 15 n 01 sea 0 000 | a large body of salt water; \"the ship sailed the ocean\"  \n";
+    const qint64 lakeOffset = data.size();
+    data += QByteArray::number(lakeOffset).rightJustified(8, '0') +
+            " 15 n 01 lake 0 000 | a body of fresh water; \"we swam across it\"  \n";
     QByteArray index = header;
     index += "apple n 1 0 1 0 00000000  \n";
+    index += "lake n 1 0 1 0 " + QByteArray::number(lakeOffset).rightJustified(8, '0') + "  \n";
     index += "mole n 1 0 1 0 " + QByteArray::number(moleOffset).rightJustified(8, '0') + "  \n";
-    index += "sea n 1 0 1 0 " + QByteArray::number(seaOffset).rightJustified(8, '0') + "  \n";
     index += "zebra n 1 0 1 0 00000000  \n";
     QFile indexFile(folder + QStringLiteral("/index.noun"));
     QFile dataFile(folder + QStringLiteral("/data.noun"));
@@ -146,11 +146,11 @@ void tst_Homophones::answerThatSoundsTheSame_data()
     QTest::addColumn<QString>("reaction");
     QTest::addColumn<int>("tries");
 
-    // The fake says "there" and "thare" like "their", "knight" like "night".
+    // The fake says "there" and "thare" like "their", "tied" like "tide".
     QTest::newRow("a word of the list")
         << QStringList{"their", "there"} << "there" << true << "SoundsAlike" << 0;
     QTest::newRow("a word of the built-in set")
-        << QStringList{"knight"} << "night" << true << "SoundsAlike" << 0;
+        << QStringList{"tide"} << "tied" << true << "SoundsAlike" << 0;
     QTest::newRow("sounds the same but no word")
         << QStringList{"their"} << "thare" << true << "TryAgain" << 1;
     QTest::newRow("a real word that sounds different")
@@ -161,7 +161,7 @@ void tst_Homophones::answerThatSoundsTheSame_data()
     QTest::newRow("our table, typographic apostrophe")
         << QStringList{"your"} << "you’re" << false << "SoundsAlike" << 0;
     QTest::newRow("no phonemes, not in our table")
-        << QStringList{"knight"} << "night" << false << "TryAgain" << 1;
+        << QStringList{"tide"} << "tied" << false << "TryAgain" << 1;
 }
 
 void tst_Homophones::answerThatSoundsTheSame()
@@ -173,8 +173,8 @@ void tst_Homophones::answerThatSoundsTheSame()
     QFETCH(int, tries);
 
     m_phonemes.known = phonemesKnown;
-    m_phonemes.sounds = {{"their", "D3r"},  {"there", "D3r"},   {"thare", "D3r"},
-                         {"night", "nait"}, {"knight", "nait"}, {"Night", "Nait"}};
+    m_phonemes.sounds = {
+        {"their", "D3r"}, {"there", "D3r"}, {"thare", "D3r"}, {"tide", "taid"}, {"tied", "taid"}};
     m_game->words().setWords(list);
     m_game->selectLevel(Level::Mixed);
     m_game->newWord();
@@ -229,8 +229,8 @@ void tst_Homophones::sentenceComesFromListTableOrWordNet_data()
     QTest::newRow("WordNet's example with the word") << "mole"
                                                      << "" << true << "a mole dug up the lawn";
     QTest::newRow("WordNet's definition after the word")
-        << "sea"
-        << "" << true << "sea: a large body of salt water";
+        << "lake"
+        << "" << true << "lake: a body of fresh water";
     QTest::newRow("no WordNet: the word alone") << "mole"
                                                 << "" << false << "mole";
     QTest::newRow("WordNet has no such word") << "gnu"
@@ -309,8 +309,8 @@ void tst_Homophones::wordNetFromItsFiles_data()
 
     QTest::newRow("example that uses the word") << true << "Mole"
                                                 << "a mole dug up the lawn";
-    QTest::newRow("definition when no example uses it") << true << "sea"
-                                                        << "a large body of salt water";
+    QTest::newRow("definition when no example uses it") << true << "lake"
+                                                        << "a body of fresh water";
     QTest::newRow("first line after the header") << true << "apple"
                                                  << "";
     QTest::newRow("last line") << true << "zebra"
@@ -321,7 +321,7 @@ void tst_Homophones::wordNetFromItsFiles_data()
                                    << "";
     QTest::newRow("after every word") << true << "zzz"
                                       << "";
-    QTest::newRow("no files") << false << "sea"
+    QTest::newRow("no files") << false << "lake"
                               << "";
 }
 
