@@ -227,6 +227,11 @@ void MainWindow::addMenuHandlers()
         m_answerField->setFocus();
         return true;
     });
+    add("ShortcutsSayItInASentence", [this] {
+        m_game.sayInSentence();
+        m_answerField->setFocus();
+        return true;
+    });
     add("EditPreferences", [this] {
         emit speechSettingsRequested();
         return true;

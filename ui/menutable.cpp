@@ -51,6 +51,7 @@ const MenuBarDef &mainBar()
          {item("ShortcutsNewWord", "New Word", "Cmd+N"),
           item("ShortcutsSayitAgain", "Say it Again", "Cmd+A"),
           item("ShortcutsSayitSlowly", "Say It Slowly", "Cmd+L"),
+          item("ShortcutsSayItInASentence", "Say It In A Sentence", "Cmd+E"),
           item("ShortcutsShowWord", "Show Word", "Cmd+S"),
           item("ShortcutsPracticeMissedWords", "Practice Missed Words", "Cmd+M")}},
         {QStringLiteral("WordMaintenanceMenu"),

@@ -71,6 +71,7 @@ const QStringList mainWindowCommands{"FilePrintHelp",
                                      "ShortcutsNewWord",
                                      "ShortcutsSayitAgain",
                                      "ShortcutsSayitSlowly",
+                                     "ShortcutsSayItInASentence",
                                      "ShortcutsShowWord",
                                      "WordMaintenanceOpen",
                                      "ApplauseOn",
@@ -240,6 +241,7 @@ void tst_Menus::barsShowTheirMenus()
     QCOMPARE(keys(help.bar, "FilePrintHelp"), QKeySequence(QStringLiteral("Ctrl+P")));
     QCOMPARE(keys(main.bar, "FileQuit"), QKeySequence(QStringLiteral("Ctrl+Q")));
     QCOMPARE(keys(main.bar, "ShortcutsSayitAgain"), ctrlA);
+    QCOMPARE(keys(main.bar, "ShortcutsSayItInASentence"), QKeySequence(QStringLiteral("Ctrl+E")));
     QCOMPARE(keys(help.bar, "EditSelectAll"), ctrlA);
     QCOMPARE(help.bar->item(QStringLiteral("EditSelectAll"))->shortcutContext(),
              Qt::WindowShortcut);
@@ -802,6 +804,12 @@ void tst_Menus::mainWindowCommandsReachTheirHandlers()
     QCOMPARE(m_fakes->speech.spokenWithRate.size(), 1);
     QCOMPARE(m_fakes->speech.spokenWithRate.last().text, game.currentWord());
     QCOMPARE(m_fakes->speech.spokenWithRate.last().rate, -0.5);
+
+    // A sentence, a meaning or at least the word: it always names the word.
+    choose("ShortcutsSayItInASentence");
+    QCOMPARE(m_fakes->speech.spoken.size(), spoken + 2);
+    QVERIFY2(m_fakes->speech.spoken.last().contains(game.currentWord(), Qt::CaseInsensitive),
+             qPrintable(m_fakes->speech.spoken.last()));
 
     choose("EditPreferences");
     QVERIFY(m_app->speechSettingsDialog() && m_app->speechSettingsDialog()->isVisible());
