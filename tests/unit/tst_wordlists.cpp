@@ -121,9 +121,8 @@ void tst_WordLists::sentencesAreKeptThroughEditingAndSaving()
     Run run(m_dir->path());
     QCOMPARE(run.words(), words({"their", "horse"}));
     QCOMPARE(run.lists.words().sentence(0), QStringLiteral("They packed their bags."));
-    // A word added by hand comes without one.
+    // A word added by hand comes without one; adding saves the list.
     QVERIFY(run.lists.addWord(QStringLiteral("zebra")));
-    QVERIFY(run.lists.save());
     QCOMPARE(bytesOf(path("vorblydictionary.txt")),
              QByteArray("horse\ntheir\tThey packed their bags.\nzebra\n"));
 }

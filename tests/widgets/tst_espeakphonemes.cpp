@@ -101,11 +101,11 @@ void tst_EspeakPhonemes::gameDoesNotCountAWordThatSoundsTheSame_data()
 
     // Pairs our own table does not name: only the phonemes tell.
     QTest::newRow("en homophone") << "en-US"
-                                  << "knight"
-                                  << "night" << 0;
+                                  << "tide"
+                                  << "tied" << 0;
     QTest::newRow("en miss") << "en-US"
-                             << "knight"
-                             << "kite" << 1;
+                             << "tide"
+                             << "tile" << 1;
     QTest::newRow("fr homophone") << "fr"
                                   << "voix"
                                   << "voie" << 0;
