@@ -26,8 +26,10 @@ namespace {
 void splitSentences(Loaded &loaded)
 {
     for (QString &line : loaded.words) {
+        // A line that starts with a tab has no word before it: it stays whole, as it was read
+        // before lines carried sentences.
         const qsizetype tab = line.indexOf(u'\t');
-        if (tab < 0)
+        if (tab <= 0)
             continue;
         const QString sentence = line.mid(tab + 1).trimmed();
         line.truncate(tab);

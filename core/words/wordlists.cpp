@@ -297,6 +297,11 @@ bool WordLists::addWord(const QString &word)
         emit message(QStringLiteral("Words cannot contain line breaks."));
         return false;
     }
+    // A tab in the file starts the word's sentence.
+    if (word.contains(u'\t')) {
+        emit message(tr("Words cannot contain tabs."));
+        return false;
+    }
     m_words->add(word);
     m_words->sortAscending();
     changedByLearner();

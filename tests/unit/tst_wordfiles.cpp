@@ -261,6 +261,8 @@ void tst_WordFiles::sentences_data()
     QTest::newRow("the word keeps its spaces")
         << QByteArray(" cat \t The cat sat. \n") << QStringList{" cat "}
         << QStringList{" cat =The cat sat."} << QByteArray(" cat \tThe cat sat.\n");
+    QTest::newRow("no word before the tab")
+        << QByteArray("\tcat\n") << QStringList{"\tcat"} << QStringList{} << QByteArray("\tcat\n");
     QTest::newRow("a word twice shares its sentence")
         << QByteArray("cat\tThe cat sat.\ncat\n") << QStringList{"cat", "cat"}
         << QStringList{"cat=The cat sat."} << QByteArray("cat\tThe cat sat.\ncat\tThe cat sat.\n");
