@@ -2,6 +2,7 @@
 #include "platform/qtservices.h"
 
 #include "platform/audiooutput.h"
+#include "platform/espeakphonemes.h"
 #include "platform/exitstop.h"
 #include "platform/qtsound.h"
 #include "platform/qtspeech.h"
@@ -190,4 +191,9 @@ Desktop &QtServices::desktop()
 PrintDialogs &QtServices::printing()
 {
     return made<QtPrintDialogs>(m_printing);
+}
+
+PhonemeSource &QtServices::phonemes()
+{
+    return made<EspeakPhonemes>(m_phonemes);
 }

@@ -230,6 +230,10 @@ void MainWindow::createActions()
         m_game.sayAgainSlowly();
         m_answerField->setFocus();
     });
+    connect(bar->use(Command::SayItInASentence), &QAction::triggered, this, [this] {
+        m_game.sayInSentence();
+        m_answerField->setFocus();
+    });
     connect(bar->use(Command::ShowWord), &QAction::triggered, this, &MainWindow::showWord);
     connect(bar->use(Command::PracticeMissedWords), &QAction::triggered, this,
             [this] { m_game.setPractising(!m_game.practising()); });
@@ -339,6 +343,11 @@ void MainWindow::showReaction(Reaction reaction)
     case Reaction::TryAgain:
         m_answerField->clear();
         sayAgain();
+        break;
+    case Reaction::SoundsAlike:
+        // The word has been said in a sentence; the learner tries again.
+        m_answerField->clear();
+        m_answerField->setFocus();
         break;
     }
 }

@@ -22,6 +22,7 @@ enum class Command {
     NewWord,
     SayItAgain,
     SayItSlowly,
+    SayItInASentence,
     ShowWord,
     PracticeMissedWords,
     ShowMaintenance,

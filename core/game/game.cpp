@@ -5,6 +5,8 @@
 #include "core/io/textfile.h"
 #include "core/random.h"
 #include "core/settings/settingsfile.h"
+#include "core/words/builtinsets.h"
+#include "core/words/homophones.h"
 #include "core/words/spelling.h"
 #include "core/words/wordlist.h"
 #include "core/words/wordlists.h"
@@ -12,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QScopedValueRollback>
 
 #include <algorithm>
@@ -229,6 +232,9 @@ void Game::startAsking()
     m_askedAt = m_clock();
     m_wrongAttempts.clear();
     m_wrongKinds.clear();
+    m_wrongSoundsAlike.clear();
+    // The engine starts in the background while the learner listens and types.
+    Services::phonemes().prepare(language());
 }
 
 void Game::finishWord(int rightOnTry)
@@ -240,6 +246,7 @@ void Game::finishWord(int rightOnTry)
     answer.level = m_level;
     answer.wrongAttempts = m_wrongAttempts;
     answer.wrongKinds = m_wrongKinds;
+    answer.wrongSoundsAlike = m_wrongSoundsAlike;
     answer.rightOnTry = rightOnTry;
     emit wordFinished(answer);
 }
@@ -299,6 +306,72 @@ void Game::sayAgainSlowly()
     emit speakSlowly(m_currentWord);
 }
 
+void Game::sayInSentence()
+{
+    if (m_currentRow >= 0 && m_currentRow < m_words->count())
+        m_currentWord = m_words->word(m_currentRow);
+    if (m_currentWord.isEmpty())
+        return;
+    const QString text = sentence(m_currentWord);
+    emit speak(text.isEmpty() ? m_currentWord : text);
+}
+
+QString Game::sentence(const QString &word) const
+{
+    // The row's own sentence first: the current word's row, else any row with the word.
+    if (m_currentRow >= 0 && m_words->word(m_currentRow) == word) {
+        if (const QString own = m_words->sentence(m_currentRow); !own.isEmpty())
+            return own;
+    }
+    if (const QString own = m_words->sentences().value(word); !own.isEmpty())
+        return own;
+    const QString lang = language();
+    if (const QString ours = Homophones::sentence(word, lang); !ours.isEmpty())
+        return ours;
+    if (!lang.startsWith(QLatin1String("en"), Qt::CaseInsensitive))
+        return {};
+    const std::optional<QString> meaning = m_wordNet.meaning(word);
+    if (!meaning)
+        return {};
+    // An example uses the word; a definition is said after it.
+    const QRegularExpression wholeWord(
+        QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(word)),
+        QRegularExpression::CaseInsensitiveOption);
+    return meaning->contains(wholeWord) ? *meaning : word + QLatin1String(": ") + *meaning;
+}
+
+bool Game::soundsLikeWord(const QString &typed) const
+{
+    if (typed.trimmed().isEmpty() || m_currentWord.isEmpty())
+        return false;
+    const QString lang = language();
+    if (Homophones::soundAlike(typed, m_currentWord, lang))
+        return true;
+    PhonemeSource &phonemes = Services::phonemes();
+    const std::optional<QString> typedSound = phonemes.phonemes(typed, lang);
+    if (!typedSound || typedSound->isEmpty())
+        return false;
+    const std::optional<QString> wordSound = phonemes.phonemes(m_currentWord, lang);
+    return wordSound && *wordSound == *typedSound;
+}
+
+bool Game::isKnownWord(const QString &text) const
+{
+    const QString lang = language();
+    if (Homophones::contains(text, lang))
+        return true;
+    const QString lower = text.toLower();
+    const QStringList &listed = m_words->words();
+    if (listed.contains(text) || listed.contains(lower))
+        return true;
+    if (!BuiltInSets::hasSet(lang))
+        return false;
+    // The set is in ascending code point order.
+    const QStringList set = BuiltInSets::words(lang);
+    return std::binary_search(set.cbegin(), set.cend(), text) ||
+           std::binary_search(set.cbegin(), set.cend(), lower);
+}
+
 void Game::speakCurrentWord()
 {
     // After the list was shortened the row may be gone: the current word stays.
@@ -320,6 +393,17 @@ std::optional<Reaction> Game::answer(const QString &typed)
     const QScopedValueRollback<bool> answering(m_answering, true);
 
     const AnswerDecision decision = decideAnswer(typed, m_currentWord, m_wrongTries, m_applause);
+    const bool wrong =
+        decision.reaction == Reaction::TryAgain || decision.reaction == Reaction::Reveal;
+    const bool soundsAlike = wrong && soundsLikeWord(typed);
+    if (soundsAlike && isKnownWord(typed)) {
+        // No wrong try: the voice alone could not tell the two words apart.
+        emit message(tr("That word sounds the same, but it is another word.  Listen to the "
+                        "word in a sentence, and try again."));
+        sayInSentence();
+        emit reacted(Reaction::SoundsAlike);
+        return Reaction::SoundsAlike;
+    }
     m_wrongTries = decision.wrongAnswers;
     const bool sound =
         decision.reaction == Reaction::Applause || decision.reaction == Reaction::TryAgain;
@@ -341,6 +425,7 @@ std::optional<Reaction> Game::answer(const QString &typed)
         } else {
             m_wrongAttempts.append(typed);
             m_wrongKinds.append(errorKindCode(analyseMisspelling(m_currentWord, typed).mainKind()));
+            m_wrongSoundsAlike.append(soundsAlike);
             if (decision.reaction == Reaction::Reveal)
                 finishWord(0);
         }

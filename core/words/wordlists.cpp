@@ -105,7 +105,7 @@ void WordLists::readCurrentList()
     }
     if (loaded.partial())
         reportPartialList(path, loaded);
-    m_words->setWords(std::move(loaded.words));
+    m_words->setWords(std::move(loaded.words), std::move(loaded.sentences));
 }
 
 void WordLists::reportUnreadableList(const QString &path, const QString &error)
@@ -253,8 +253,9 @@ bool WordLists::save()
 bool WordLists::writeWords(const QString &path, bool ownFile)
 {
     QString error;
-    const bool written = ownFile ? WordFiles::writeList(path, m_words->words(), &error)
-                                 : WordFiles::write(path, m_words->words(), &error);
+    const QStringList lines = WordFiles::lines(m_words->words(), m_words->sentences());
+    const bool written =
+        ownFile ? WordFiles::writeList(path, lines, &error) : WordFiles::write(path, lines, &error);
     if (written)
         return true;
     const QString text =
@@ -294,6 +295,11 @@ bool WordLists::addWord(const QString &word)
     // end the list when it is read back.
     if (word.contains(u'\n') || word.contains(u'\r')) {
         emit message(QStringLiteral("Words cannot contain line breaks."));
+        return false;
+    }
+    // A tab in the file starts the word's sentence.
+    if (word.contains(u'\t')) {
+        emit message(tr("Words cannot contain tabs."));
         return false;
     }
     m_words->add(word);
@@ -343,7 +349,7 @@ void WordLists::importWords(const QString &path)
     WordFiles::Loaded loaded = readImport(path);
     if (!loaded.ok())
         return;
-    m_words->setWords(std::move(loaded.words));
+    m_words->setWords(std::move(loaded.words), std::move(loaded.sentences));
     changedByLearner();
     reportWordsLeftOut(loaded, loaded.removed);
 }
@@ -566,7 +572,7 @@ bool WordLists::importList(const QString &path)
         BuiltInSets::hasSet(m_language) ? m_language : QLatin1String(ListIndex::DefaultLanguage);
     if (!addList(freeName(name), language))
         return false;
-    m_words->setWords(std::move(loaded.words));
+    m_words->setWords(std::move(loaded.words), std::move(loaded.sentences));
     changedByLearner();
     save();
     reportWordsLeftOut(loaded, loaded.removed);
