@@ -59,23 +59,23 @@ Marta Kowalczyk</translation>
     <name>App</name>
     <message>
         <source>Your progress record could not be read.  It was kept as %1, and a new record was started.</source>
-        <translation>Deine Lernkarte konnte nicht gelesen werden.  Sie wurde als %1 aufbewahrt, und eine neue wurde angelegt.</translation>
+        <translation>Deine Fortschrittsdatei konnte nicht gelesen werden.  Sie wurde als %1 aufbewahrt, und eine neue wurde angelegt.</translation>
     </message>
     <message>
         <source>1 answer could not be added to your progress record.  It is kept in %1 and will be added at the next start.</source>
-        <translation>1 Antwort konnte nicht in deine Lernkarte eingetragen werden.  Sie wird in %1 aufbewahrt und beim nächsten Start eingetragen.</translation>
+        <translation>1 Antwort konnte nicht in deine Fortschrittsdatei eingetragen werden.  Sie wird in %1 aufbewahrt und beim nächsten Start eingetragen.</translation>
     </message>
     <message>
         <source>%1 answers could not be added to your progress record.  They are kept in %2 and will be added at the next start.</source>
-        <translation>%1 Antworten konnten nicht in deine Lernkarte eingetragen werden.  Sie werden in %2 aufbewahrt und beim nächsten Start eingetragen.</translation>
+        <translation>%1 Antworten konnten nicht in deine Fortschrittsdatei eingetragen werden.  Sie werden in %2 aufbewahrt und beim nächsten Start eingetragen.</translation>
     </message>
     <message>
         <source>1 answer could not be added to your progress record, nor kept aside (%1).</source>
-        <translation>1 Antwort konnte weder in deine Lernkarte eingetragen noch aufbewahrt werden (%1).</translation>
+        <translation>1 Antwort konnte weder in deine Fortschrittsdatei eingetragen noch aufbewahrt werden (%1).</translation>
     </message>
     <message>
         <source>%1 answers could not be added to your progress record, nor kept aside (%2).</source>
-        <translation>%1 Antworten konnten weder in deine Lernkarte eingetragen noch aufbewahrt werden (%2).</translation>
+        <translation>%1 Antworten konnten weder in deine Fortschrittsdatei eingetragen noch aufbewahrt werden (%2).</translation>
     </message>
 </context>
 <context>
@@ -366,7 +366,7 @@ Marta Kowalczyk</translation>
     </message>
     <message>
         <source>The progress record cannot be read.</source>
-        <translation>Die Lernkarte kann nicht gelesen werden.</translation>
+        <translation>Die Fortschrittsdatei kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>There is no such learner.</source>
@@ -378,7 +378,7 @@ Marta Kowalczyk</translation>
     </message>
     <message>
         <source>the record is not there</source>
-        <translation>die Lernkarte ist nicht da</translation>
+        <translation>die Fortschrittsdatei ist nicht da</translation>
     </message>
     <message>
         <source>the program is closing</source>
@@ -386,7 +386,7 @@ Marta Kowalczyk</translation>
     </message>
     <message>
         <source>The progress record cannot be opened.</source>
-        <translation>Die Lernkarte kann nicht geöffnet werden.</translation>
+        <translation>Die Fortschrittsdatei kann nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>the folder %1 cannot be made</source>
@@ -394,7 +394,7 @@ Marta Kowalczyk</translation>
     </message>
     <message>
         <source>A file beside your progress record belonged to another database.  It was kept as %1.</source>
-        <translation>Eine Datei neben deiner Lernkarte gehörte zu einer anderen Datenbank.  Sie wurde als %1 aufbewahrt.</translation>
+        <translation>Eine Datei neben deiner Fortschrittsdatei gehörte zu einer anderen Datenbank.  Sie wurde als %1 aufbewahrt.</translation>
     </message>
     <message>
         <source>the database cannot be put in WAL mode</source>
@@ -402,23 +402,23 @@ Marta Kowalczyk</translation>
     </message>
     <message>
         <source>the record vanished while it was opened</source>
-        <translation>die Lernkarte ist beim Öffnen verschwunden</translation>
+        <translation>die Fortschrittsdatei ist beim Öffnen verschwunden</translation>
     </message>
     <message>
         <source>the record was made by a newer version of Vorbly</source>
-        <translation>die Lernkarte stammt von einer neueren Version von Vorbly</translation>
+        <translation>die Fortschrittsdatei stammt von einer neueren Version von Vorbly</translation>
     </message>
     <message>
         <source>no copy of the damaged record can be kept</source>
-        <translation>von der beschädigten Lernkarte kann keine Kopie aufbewahrt werden</translation>
+        <translation>von der beschädigten Fortschrittsdatei kann keine Kopie aufbewahrt werden</translation>
     </message>
     <message>
         <source>the recovered record cannot be put in place</source>
-        <translation>die gerettete Lernkarte kann nicht an ihren Platz gelegt werden</translation>
+        <translation>die gerettete Fortschrittsdatei kann nicht an ihren Platz gelegt werden</translation>
     </message>
     <message>
         <source>Your progress record was damaged.  It was kept as %1, and the %2 answers that could be read were kept in a new record.</source>
-        <translation>Deine Lernkarte war beschädigt.  Sie wurde als %1 aufbewahrt, und die %2 lesbaren Antworten stehen in einer neuen Lernkarte.</translation>
+        <translation>Deine Fortschrittsdatei war beschädigt.  Sie wurde als %1 aufbewahrt, und die %2 lesbaren Antworten stehen in einer neuen Fortschrittsdatei.</translation>
     </message>
     <message>
         <source>Your progress cannot be recorded now (%1).  The game goes on, and recording starts again when this is mended.</source>
@@ -442,7 +442,7 @@ Marta Kowalczyk</translation>
     </message>
     <message>
         <source>Your progress record %1 was removed while Vorbly was running.  A new record was started with the answers from now on.</source>
-        <translation>Deine Lernkarte %1 wurde gelöscht, während Vorbly lief.  Eine neue Lernkarte wurde angelegt, mit den Antworten ab jetzt.</translation>
+        <translation>Deine Fortschrittsdatei %1 wurde gelöscht, während Vorbly lief.  Eine neue Fortschrittsdatei wurde angelegt, mit den Antworten ab jetzt.</translation>
     </message>
     <message>
         <source>no folder can be written</source>
