@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -212,8 +213,18 @@ void tst_Translatable::everyShownTextIsTranslated_data()
         [](App &app) -> QWidget * { return app.showSelfTest(); });
     QTest::newRow("preferences") << OpenWindow(
         [](App &app) -> QWidget * { return app.showSpeechSettings(); });
-    QTest::newRow("progress") << OpenWindow(
-        [](App &app) -> QWidget * { return app.showProgress(); });
+    // With the figures the record's worker sends: "No words yet" and the like.
+    QTest::newRow("progress") << OpenWindow([](App &app) -> QWidget * {
+        ProgressWindow *window = app.showProgress();
+        const QList<QLabel *> labels = window->findChildren<QLabel *>();
+        const auto today = std::find_if(labels.begin(), labels.end(), [](const QLabel *label) {
+            return label->accessibleName().contains(QLatin1String("Today"));
+        });
+        if (today == labels.end() ||
+            !QTest::qWaitFor([label = *today] { return !label->text().isEmpty(); }))
+            return nullptr;
+        return window;
+    });
     QTest::newRow("learners") << OpenWindow([](App &app) -> QWidget * {
         auto *dialog = new LearnersDialog(app.progress(), app.learner(), app.mainWindow());
         dialog->setAttribute(Qt::WA_DeleteOnClose);
