@@ -132,18 +132,18 @@ Marta Kowalczyk</translation>
     </message>
     <message>
         <source>The help text could not be printed.</source>
-        <translation>De hulptekst kon niet worden afgedrukt.</translation>
+        <translation>De helptekst kon niet worden afgedrukt.</translation>
     </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source>Help</source>
-        <translation>Hulp</translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Help text</source>
-        <translation>Hulptekst</translation>
+        <translation>Helptekst</translation>
     </message>
     <message>
         <source>How to play Vorbly; you may edit the text before you print it</source>
