@@ -29,7 +29,7 @@ Marta Kowalczyk</translation>
     </message>
     <message>
         <source>Visit Web Site</source>
-        <translation>Website besuchen</translation>
+        <translation>Zur Website</translation>
     </message>
     <message>
         <source>Writes an e-mail to the author in your mail program</source>
@@ -773,7 +773,7 @@ Marta Kowalczyk</translation>
     </message>
     <message>
         <source>Add Word</source>
-        <translation>Wort hinzufügen</translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>New word</source>
@@ -789,11 +789,11 @@ Marta Kowalczyk</translation>
     </message>
     <message>
         <source>Load File</source>
-        <translation>Datei laden</translation>
+        <translation>Laden</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation>Datei speichern</translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Clear Table</source>
@@ -932,7 +932,7 @@ Marta Kowalczyk</translation>
     </message>
     <message>
         <source>The word list in use could not be saved, so it stays in use.  &quot;Save File&quot; keeps its words in a file of your choice.</source>
-        <translation>Die verwendete Wortliste konnte nicht gespeichert werden, deshalb bleibt sie in Gebrauch.  „Datei speichern“ sichert ihre Wörter in einer Datei deiner Wahl.</translation>
+        <translation>Die verwendete Wortliste konnte nicht gespeichert werden, deshalb bleibt sie in Gebrauch.  „Speichern“ sichert ihre Wörter in einer Datei deiner Wahl.</translation>
     </message>
 </context>
 </TS>

@@ -773,7 +773,7 @@ Marta Kowalczyk</translation>
     </message>
     <message>
         <source>Add Word</source>
-        <translation>Añadir palabra</translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>New word</source>
@@ -781,7 +781,7 @@ Marta Kowalczyk</translation>
     </message>
     <message>
         <source>Use Default Word Set</source>
-        <translation>Usar las palabras predeterminadas</translation>
+        <translation>Usar la lista inicial</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -789,15 +789,15 @@ Marta Kowalczyk</translation>
     </message>
     <message>
         <source>Load File</source>
-        <translation>Cargar archivo</translation>
+        <translation>Cargar</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation>Guardar archivo</translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Clear Table</source>
-        <translation>Vaciar la lista</translation>
+        <translation>Vaciar</translation>
     </message>
     <message>
         <source>Word list in use</source>
@@ -932,7 +932,7 @@ Marta Kowalczyk</translation>
     </message>
     <message>
         <source>The word list in use could not be saved, so it stays in use.  &quot;Save File&quot; keeps its words in a file of your choice.</source>
-        <translation>No se pudo guardar la lista de palabras en uso, así que sigue en uso.  «Guardar archivo» guarda sus palabras en el archivo que elijas.</translation>
+        <translation>No se pudo guardar la lista de palabras en uso, así que sigue en uso.  «Guardar» guarda sus palabras en el archivo que elijas.</translation>
     </message>
 </context>
 </TS>

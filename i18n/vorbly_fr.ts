@@ -773,7 +773,7 @@ Marta Kowalczyk</translation>
     </message>
     <message>
         <source>Add Word</source>
-        <translation>Ajouter le mot</translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>New word</source>
@@ -789,11 +789,11 @@ Marta Kowalczyk</translation>
     </message>
     <message>
         <source>Load File</source>
-        <translation>Charger un fichier</translation>
+        <translation>Charger</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation>Enregistrer le fichier</translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Clear Table</source>
@@ -932,7 +932,7 @@ Marta Kowalczyk</translation>
     </message>
     <message>
         <source>The word list in use could not be saved, so it stays in use.  &quot;Save File&quot; keeps its words in a file of your choice.</source>
-        <translation>La liste de mots utilisée n’a pas pu être enregistrée, elle reste donc utilisée.  « Enregistrer le fichier » garde ses mots dans le fichier de ton choix.</translation>
+        <translation>La liste de mots utilisée n’a pas pu être enregistrée, elle reste donc utilisée.  « Enregistrer » garde ses mots dans le fichier de ton choix.</translation>
     </message>
 </context>
 </TS>

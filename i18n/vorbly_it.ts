@@ -773,7 +773,7 @@ Marta Kowalczyk</translation>
     </message>
     <message>
         <source>Add Word</source>
-        <translation>Aggiungi parola</translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>New word</source>
@@ -797,7 +797,7 @@ Marta Kowalczyk</translation>
     </message>
     <message>
         <source>Clear Table</source>
-        <translation>Svuota la lista</translation>
+        <translation>Svuota</translation>
     </message>
     <message>
         <source>Word list in use</source>

@@ -29,7 +29,7 @@ Marta Kowalczyk</translation>
     </message>
     <message>
         <source>Visit Web Site</source>
-        <translation>Website bezoeken</translation>
+        <translation>Naar de website</translation>
     </message>
     <message>
         <source>Writes an e-mail to the author in your mail program</source>
@@ -773,7 +773,7 @@ Marta Kowalczyk</translation>
     </message>
     <message>
         <source>Add Word</source>
-        <translation>Woord toevoegen</translation>
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <source>New word</source>
@@ -781,7 +781,7 @@ Marta Kowalczyk</translation>
     </message>
     <message>
         <source>Use Default Word Set</source>
-        <translation>Standaardwoorden gebruiken</translation>
+        <translation>Standaardlijst gebruiken</translation>
     </message>
     <message>
         <source>Edit</source>
@@ -789,15 +789,15 @@ Marta Kowalczyk</translation>
     </message>
     <message>
         <source>Load File</source>
-        <translation>Bestand laden</translation>
+        <translation>Laden</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation>Bestand opslaan</translation>
+        <translation>Opslaan</translation>
     </message>
     <message>
         <source>Clear Table</source>
-        <translation>Lijst leegmaken</translation>
+        <translation>Leegmaken</translation>
     </message>
     <message>
         <source>Word list in use</source>
@@ -932,7 +932,7 @@ Marta Kowalczyk</translation>
     </message>
     <message>
         <source>The word list in use could not be saved, so it stays in use.  &quot;Save File&quot; keeps its words in a file of your choice.</source>
-        <translation>De gebruikte woordenlijst kon niet worden opgeslagen, dus hij blijft in gebruik.  ‘Bestand opslaan’ bewaart de woorden in een bestand naar keuze.</translation>
+        <translation>De gebruikte woordenlijst kon niet worden opgeslagen, dus hij blijft in gebruik.  ‘Opslaan’ bewaart de woorden in een bestand naar keuze.</translation>
     </message>
 </context>
 </TS>

@@ -25,7 +25,7 @@ Marta Kowalczyk</translation>
     </message>
     <message>
         <source>Email Author</source>
-        <translation>Escrever ao autor</translation>
+        <translation>Enviar e-mail</translation>
     </message>
     <message>
         <source>Visit Web Site</source>
@@ -773,7 +773,7 @@ Marta Kowalczyk</translation>
     </message>
     <message>
         <source>Add Word</source>
-        <translation>Adicionar palavra</translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>New word</source>
@@ -789,15 +789,15 @@ Marta Kowalczyk</translation>
     </message>
     <message>
         <source>Load File</source>
-        <translation>Carregar arquivo</translation>
+        <translation>Carregar</translation>
     </message>
     <message>
         <source>Save File</source>
-        <translation>Salvar arquivo</translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Clear Table</source>
-        <translation>Esvaziar a lista</translation>
+        <translation>Esvaziar</translation>
     </message>
     <message>
         <source>Word list in use</source>
@@ -932,7 +932,7 @@ Marta Kowalczyk</translation>
     </message>
     <message>
         <source>The word list in use could not be saved, so it stays in use.  &quot;Save File&quot; keeps its words in a file of your choice.</source>
-        <translation>Não foi possível salvar a lista de palavras em uso, então ela continua em uso.  “Salvar arquivo” guarda as palavras dela em um arquivo que você escolher.</translation>
+        <translation>Não foi possível salvar a lista de palavras em uso, então ela continua em uso.  “Salvar” guarda as palavras dela em um arquivo que você escolher.</translation>
     </message>
 </context>
 </TS>
