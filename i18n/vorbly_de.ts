@@ -359,6 +359,125 @@ Marta Kowalczyk</translation>
     </message>
 </context>
 <context>
+    <name>MenuBar</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Print Help</source>
+        <translation>Hilfe drucken</translation>
+    </message>
+    <message>
+        <source>Progress...</source>
+        <translation>Fortschritt...</translation>
+    </message>
+    <message>
+        <source>Learners...</source>
+        <translation>Lernende...</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Ein&amp;fügen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Alles auswählen</translation>
+    </message>
+    <message>
+        <source>Preferences...</source>
+        <translation>Einstellungen...</translation>
+    </message>
+    <message>
+        <source>New Word</source>
+        <translation>Neues Wort</translation>
+    </message>
+    <message>
+        <source>Say it Again</source>
+        <translation>Noch einmal</translation>
+    </message>
+    <message>
+        <source>Say It Slowly</source>
+        <translation>Langsam sagen</translation>
+    </message>
+    <message>
+        <source>Show Word</source>
+        <translation>Wort zeigen</translation>
+    </message>
+    <message>
+        <source>Practice Missed Words</source>
+        <translation>Fehlerwörter üben</translation>
+    </message>
+    <message>
+        <source>Show Maintenance</source>
+        <translation>Fenster öffnen</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation>Jetzt suchen</translation>
+    </message>
+    <message>
+        <source>Show Help</source>
+        <translation>Hilfe anzeigen</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Über...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Kurzbefehle</translation>
+    </message>
+    <message>
+        <source>Word Maintenance</source>
+        <translation>Wörter verwalten</translation>
+    </message>
+    <message>
+        <source>Applause</source>
+        <translation>Applaus</translation>
+    </message>
+    <message>
+        <source>Check for Update</source>
+        <translation>Updates</translation>
+    </message>
+    <message>
+        <source>Vorbly Help</source>
+        <translation>Vorbly-Hilfe</translation>
+    </message>
+</context>
+<context>
     <name>ProgressRecord</name>
     <message>
         <source>unknown error</source>
@@ -654,6 +773,22 @@ Marta Kowalczyk</translation>
     <message>
         <source>Your speech settings could not be saved to %1.  %2</source>
         <translation>Deine Spracheinstellungen konnten nicht in %1 gespeichert werden.  %2</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Wie das System</translation>
+    </message>
+    <message>
+        <source>Interface language:</source>
+        <translation>Sprache der Oberfläche:</translation>
+    </message>
+    <message>
+        <source>Your choice of language could not be saved to %1.  %2</source>
+        <translation>Deine Sprachwahl konnte nicht in %1 gespeichert werden.  %2</translation>
+    </message>
+    <message>
+        <source>The new language shows the next time Vorbly starts.</source>
+        <translation>Die neue Sprache erscheint beim nächsten Start von Vorbly.</translation>
     </message>
 </context>
 <context>

@@ -17,10 +17,10 @@ Tobias Wrenfield
 
 Sr. Beta Tester
 Marta Kowalczyk</source>
-        <translation>Desarrollado por
+        <translation>Creado por
 Tobias Wrenfield
 
-Probadora principal
+Probadora beta
 Marta Kowalczyk</translation>
     </message>
     <message>
@@ -359,6 +359,125 @@ Marta Kowalczyk</translation>
     </message>
 </context>
 <context>
+    <name>MenuBar</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>Print Help</source>
+        <translation>Imprimir ayuda</translation>
+    </message>
+    <message>
+        <source>Progress...</source>
+        <translation>Progreso...</translation>
+    </message>
+    <message>
+        <source>Learners...</source>
+        <translation>Alumnos...</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Seleccionar &amp;todo</translation>
+    </message>
+    <message>
+        <source>Preferences...</source>
+        <translation>Preferencias...</translation>
+    </message>
+    <message>
+        <source>New Word</source>
+        <translation>Nueva palabra</translation>
+    </message>
+    <message>
+        <source>Say it Again</source>
+        <translation>Repetir</translation>
+    </message>
+    <message>
+        <source>Say It Slowly</source>
+        <translation>Decir despacio</translation>
+    </message>
+    <message>
+        <source>Show Word</source>
+        <translation>Mostrar palabra</translation>
+    </message>
+    <message>
+        <source>Practice Missed Words</source>
+        <translation>Practicar palabras falladas</translation>
+    </message>
+    <message>
+        <source>Show Maintenance</source>
+        <translation>Abrir la ventana</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activados</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desactivados</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation>Buscar ahora</translation>
+    </message>
+    <message>
+        <source>Show Help</source>
+        <translation>Mostrar ayuda</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Acerca de...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Atajos</translation>
+    </message>
+    <message>
+        <source>Word Maintenance</source>
+        <translation>Administrar palabras</translation>
+    </message>
+    <message>
+        <source>Applause</source>
+        <translation>Aplausos</translation>
+    </message>
+    <message>
+        <source>Check for Update</source>
+        <translation>Actualizaciones</translation>
+    </message>
+    <message>
+        <source>Vorbly Help</source>
+        <translation>Ayuda de Vorbly</translation>
+    </message>
+</context>
+<context>
     <name>ProgressRecord</name>
     <message>
         <source>unknown error</source>
@@ -654,6 +773,22 @@ Marta Kowalczyk</translation>
     <message>
         <source>Your speech settings could not be saved to %1.  %2</source>
         <translation>No se pudieron guardar tus ajustes de voz en %1.  %2</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>La del sistema</translation>
+    </message>
+    <message>
+        <source>Interface language:</source>
+        <translation>Idioma de la interfaz:</translation>
+    </message>
+    <message>
+        <source>Your choice of language could not be saved to %1.  %2</source>
+        <translation>No se pudo guardar tu elección de idioma en %1.  %2</translation>
+    </message>
+    <message>
+        <source>The new language shows the next time Vorbly starts.</source>
+        <translation>El nuevo idioma se verá la próxima vez que se inicie Vorbly.</translation>
     </message>
 </context>
 <context>

@@ -17,10 +17,10 @@ Tobias Wrenfield
 
 Sr. Beta Tester
 Marta Kowalczyk</source>
-        <translation>Développé par
+        <translation>Créé par
 Tobias Wrenfield
 
-Testrice principale
+Testeuse bêta
 Marta Kowalczyk</translation>
     </message>
     <message>
@@ -359,6 +359,125 @@ Marta Kowalczyk</translation>
     </message>
 </context>
 <context>
+    <name>MenuBar</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>Print Help</source>
+        <translation>Imprimer l’aide</translation>
+    </message>
+    <message>
+        <source>Progress...</source>
+        <translation>Progrès...</translation>
+    </message>
+    <message>
+        <source>Learners...</source>
+        <translation>Élèves...</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Preferences...</source>
+        <translation>Préférences...</translation>
+    </message>
+    <message>
+        <source>New Word</source>
+        <translation>Nouveau mot</translation>
+    </message>
+    <message>
+        <source>Say it Again</source>
+        <translation>Répéter</translation>
+    </message>
+    <message>
+        <source>Say It Slowly</source>
+        <translation>Dire lentement</translation>
+    </message>
+    <message>
+        <source>Show Word</source>
+        <translation>Montrer le mot</translation>
+    </message>
+    <message>
+        <source>Practice Missed Words</source>
+        <translation>Revoir les mots ratés</translation>
+    </message>
+    <message>
+        <source>Show Maintenance</source>
+        <translation>Ouvrir la fenêtre</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activés</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivés</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation>Rechercher maintenant</translation>
+    </message>
+    <message>
+        <source>Show Help</source>
+        <translation>Afficher l’aide</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>À propos...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Raccourcis</translation>
+    </message>
+    <message>
+        <source>Word Maintenance</source>
+        <translation>Gestion des mots</translation>
+    </message>
+    <message>
+        <source>Applause</source>
+        <translation>Applaudissements</translation>
+    </message>
+    <message>
+        <source>Check for Update</source>
+        <translation>Mises à jour</translation>
+    </message>
+    <message>
+        <source>Vorbly Help</source>
+        <translation>Aide de Vorbly</translation>
+    </message>
+</context>
+<context>
     <name>ProgressRecord</name>
     <message>
         <source>unknown error</source>
@@ -547,7 +666,7 @@ Marta Kowalczyk</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation>Rechercher des mises à jour</translation>
+        <translation>Mises à jour</translation>
     </message>
     <message>
         <source>Asks the maker&apos;s web site whether a newer version is available</source>
@@ -654,6 +773,22 @@ Marta Kowalczyk</translation>
     <message>
         <source>Your speech settings could not be saved to %1.  %2</source>
         <translation>Tes réglages de voix n’ont pas pu être enregistrés dans %1.  %2</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Celle du système</translation>
+    </message>
+    <message>
+        <source>Interface language:</source>
+        <translation>Langue de l’interface :</translation>
+    </message>
+    <message>
+        <source>Your choice of language could not be saved to %1.  %2</source>
+        <translation>Ton choix de langue n’a pas pu être enregistré dans %1.  %2</translation>
+    </message>
+    <message>
+        <source>The new language shows the next time Vorbly starts.</source>
+        <translation>La nouvelle langue s’affichera au prochain démarrage de Vorbly.</translation>
     </message>
 </context>
 <context>

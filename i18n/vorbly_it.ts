@@ -17,10 +17,10 @@ Tobias Wrenfield
 
 Sr. Beta Tester
 Marta Kowalczyk</source>
-        <translation>Sviluppato da
+        <translation>Creato da
 Tobias Wrenfield
 
-Collaudatrice principale
+Beta tester
 Marta Kowalczyk</translation>
     </message>
     <message>
@@ -359,6 +359,125 @@ Marta Kowalczyk</translation>
     </message>
 </context>
 <context>
+    <name>MenuBar</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>Print Help</source>
+        <translation>Stampa la guida</translation>
+    </message>
+    <message>
+        <source>Progress...</source>
+        <translation>Progressi...</translation>
+    </message>
+    <message>
+        <source>Learners...</source>
+        <translation>Alunni...</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Taglia</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copia</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Incolla</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Cancella</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Seleziona &amp;tutto</translation>
+    </message>
+    <message>
+        <source>Preferences...</source>
+        <translation>Preferenze...</translation>
+    </message>
+    <message>
+        <source>New Word</source>
+        <translation>Nuova parola</translation>
+    </message>
+    <message>
+        <source>Say it Again</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>Say It Slowly</source>
+        <translation>Ripeti lentamente</translation>
+    </message>
+    <message>
+        <source>Show Word</source>
+        <translation>Mostra parola</translation>
+    </message>
+    <message>
+        <source>Practice Missed Words</source>
+        <translation>Ripassa le parole sbagliate</translation>
+    </message>
+    <message>
+        <source>Show Maintenance</source>
+        <translation>Apri la finestra</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Attivi</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Disattivati</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation>Cerca ora</translation>
+    </message>
+    <message>
+        <source>Show Help</source>
+        <translation>Mostra la guida</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Informazioni...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Modifica</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Scorciatoie</translation>
+    </message>
+    <message>
+        <source>Word Maintenance</source>
+        <translation>Gestione parole</translation>
+    </message>
+    <message>
+        <source>Applause</source>
+        <translation>Applausi</translation>
+    </message>
+    <message>
+        <source>Check for Update</source>
+        <translation>Aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Vorbly Help</source>
+        <translation>Guida di Vorbly</translation>
+    </message>
+</context>
+<context>
     <name>ProgressRecord</name>
     <message>
         <source>unknown error</source>
@@ -654,6 +773,22 @@ Marta Kowalczyk</translation>
     <message>
         <source>Your speech settings could not be saved to %1.  %2</source>
         <translation>Non è stato possibile salvare le tue impostazioni della voce in %1.  %2</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Quella del sistema</translation>
+    </message>
+    <message>
+        <source>Interface language:</source>
+        <translation>Lingua dell’interfaccia:</translation>
+    </message>
+    <message>
+        <source>Your choice of language could not be saved to %1.  %2</source>
+        <translation>Non è stato possibile salvare la lingua scelta in %1.  %2</translation>
+    </message>
+    <message>
+        <source>The new language shows the next time Vorbly starts.</source>
+        <translation>La nuova lingua apparirà al prossimo avvio di Vorbly.</translation>
     </message>
 </context>
 <context>

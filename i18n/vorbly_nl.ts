@@ -359,6 +359,125 @@ Marta Kowalczyk</translation>
     </message>
 </context>
 <context>
+    <name>MenuBar</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <source>Print Help</source>
+        <translation>Help afdrukken</translation>
+    </message>
+    <message>
+        <source>Progress...</source>
+        <translation>Voortgang...</translation>
+    </message>
+    <message>
+        <source>Learners...</source>
+        <translation>Leerlingen...</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>K&amp;nippen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiëren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Plakken</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wissen</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Alles selecteren</translation>
+    </message>
+    <message>
+        <source>Preferences...</source>
+        <translation>Voorkeuren...</translation>
+    </message>
+    <message>
+        <source>New Word</source>
+        <translation>Nieuw woord</translation>
+    </message>
+    <message>
+        <source>Say it Again</source>
+        <translation>Nog een keer</translation>
+    </message>
+    <message>
+        <source>Say It Slowly</source>
+        <translation>Langzaam zeggen</translation>
+    </message>
+    <message>
+        <source>Show Word</source>
+        <translation>Woord tonen</translation>
+    </message>
+    <message>
+        <source>Practice Missed Words</source>
+        <translation>Gemiste woorden oefenen</translation>
+    </message>
+    <message>
+        <source>Show Maintenance</source>
+        <translation>Venster openen</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Aan</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Uit</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation>Nu zoeken</translation>
+    </message>
+    <message>
+        <source>Show Help</source>
+        <translation>Help tonen</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Over...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>Be&amp;werken</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Sneltoetsen</translation>
+    </message>
+    <message>
+        <source>Word Maintenance</source>
+        <translation>Woorden beheren</translation>
+    </message>
+    <message>
+        <source>Applause</source>
+        <translation>Applaus</translation>
+    </message>
+    <message>
+        <source>Check for Update</source>
+        <translation>Updates</translation>
+    </message>
+    <message>
+        <source>Vorbly Help</source>
+        <translation>Help voor Vorbly</translation>
+    </message>
+</context>
+<context>
     <name>ProgressRecord</name>
     <message>
         <source>unknown error</source>
@@ -654,6 +773,22 @@ Marta Kowalczyk</translation>
     <message>
         <source>Your speech settings could not be saved to %1.  %2</source>
         <translation>Je spraakinstellingen konden niet worden opgeslagen in %1.  %2</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Systeemstandaard</translation>
+    </message>
+    <message>
+        <source>Interface language:</source>
+        <translation>Taal van het programma:</translation>
+    </message>
+    <message>
+        <source>Your choice of language could not be saved to %1.  %2</source>
+        <translation>Je taalkeuze kon niet worden opgeslagen in %1.  %2</translation>
+    </message>
+    <message>
+        <source>The new language shows the next time Vorbly starts.</source>
+        <translation>De nieuwe taal verschijnt de volgende keer dat Vorbly start.</translation>
     </message>
 </context>
 <context>

@@ -17,10 +17,10 @@ Tobias Wrenfield
 
 Sr. Beta Tester
 Marta Kowalczyk</source>
-        <translation>Desenvolvido por
+        <translation>Criado por
 Tobias Wrenfield
 
-Testadora principal
+Testadora beta
 Marta Kowalczyk</translation>
     </message>
     <message>
@@ -359,6 +359,125 @@ Marta Kowalczyk</translation>
     </message>
 </context>
 <context>
+    <name>MenuBar</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>Print Help</source>
+        <translation>Imprimir ajuda</translation>
+    </message>
+    <message>
+        <source>Progress...</source>
+        <translation>Progresso...</translation>
+    </message>
+    <message>
+        <source>Learners...</source>
+        <translation>Alunos...</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Recor&amp;tar</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Co&amp;lar</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Selecionar &amp;tudo</translation>
+    </message>
+    <message>
+        <source>Preferences...</source>
+        <translation>Preferências...</translation>
+    </message>
+    <message>
+        <source>New Word</source>
+        <translation>Nova palavra</translation>
+    </message>
+    <message>
+        <source>Say it Again</source>
+        <translation>Repetir</translation>
+    </message>
+    <message>
+        <source>Say It Slowly</source>
+        <translation>Dizer devagar</translation>
+    </message>
+    <message>
+        <source>Show Word</source>
+        <translation>Mostrar palavra</translation>
+    </message>
+    <message>
+        <source>Practice Missed Words</source>
+        <translation>Praticar palavras erradas</translation>
+    </message>
+    <message>
+        <source>Show Maintenance</source>
+        <translation>Abrir a janela</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Ligados</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desligados</translation>
+    </message>
+    <message>
+        <source>Check Now</source>
+        <translation>Procurar agora</translation>
+    </message>
+    <message>
+        <source>Show Help</source>
+        <translation>Mostrar ajuda</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Sobre...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>Shortcuts</source>
+        <translation>Atalhos</translation>
+    </message>
+    <message>
+        <source>Word Maintenance</source>
+        <translation>Gerenciar palavras</translation>
+    </message>
+    <message>
+        <source>Applause</source>
+        <translation>Aplausos</translation>
+    </message>
+    <message>
+        <source>Check for Update</source>
+        <translation>Atualizações</translation>
+    </message>
+    <message>
+        <source>Vorbly Help</source>
+        <translation>Ajuda do Vorbly</translation>
+    </message>
+</context>
+<context>
     <name>ProgressRecord</name>
     <message>
         <source>unknown error</source>
@@ -654,6 +773,22 @@ Marta Kowalczyk</translation>
     <message>
         <source>Your speech settings could not be saved to %1.  %2</source>
         <translation>Não foi possível salvar as suas configurações de voz em %1.  %2</translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation>Padrão do sistema</translation>
+    </message>
+    <message>
+        <source>Interface language:</source>
+        <translation>Idioma da interface:</translation>
+    </message>
+    <message>
+        <source>Your choice of language could not be saved to %1.  %2</source>
+        <translation>Não foi possível salvar a sua escolha de idioma em %1.  %2</translation>
+    </message>
+    <message>
+        <source>The new language shows the next time Vorbly starts.</source>
+        <translation>O novo idioma aparece na próxima vez que o Vorbly abrir.</translation>
     </message>
 </context>
 <context>

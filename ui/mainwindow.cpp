@@ -5,6 +5,7 @@
 #include "core/game/game.h"
 #include "core/services.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -12,6 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTimer>
 
 #include <algorithm>
@@ -33,7 +36,7 @@ MainWindow::MainWindow(Game &game, QWidget *parent)
     m_menuBar = new MenuBar(MenuTables::mainBar(), this);
     setMenuBar(m_menuBar);
     createControls();
-    addMenuHandlers();
+    createActions();
 
     showLevel(m_game.level());
     showApplause(m_game.applause());
@@ -41,7 +44,7 @@ MainWindow::MainWindow(Game &game, QWidget *parent)
     connect(&m_game, &Game::applauseChanged, this, &MainWindow::showApplause);
     connect(&m_game, &Game::reacted, this, &MainWindow::showReaction);
     connect(&m_game, &Game::practisingChanged, this,
-            [](bool on) { Menus::setChecked(QStringLiteral("ShortcutsPracticeMissedWords"), on); });
+            [](bool on) { Menus::setChecked(Command::PracticeMissedWords, on); });
     resetAnswer();
 }
 
@@ -175,67 +178,88 @@ void MainWindow::createControls()
                 m_game.selectLevel(level);
         });
     }
-
-    for (const char *name : {"ApplauseOn", "ApplauseOff", "ShortcutsPracticeMissedWords"})
-        Menus::setCheckable(QLatin1String(name), true);
+    fitCaptions(central, content);
 }
 
-void MainWindow::addMenuHandlers()
+void MainWindow::fitCaptions(QWidget *central, QWidget *content)
 {
-    MenuHandlerTable &table = menuHandlers();
-    // Each handler says whether it consumed the command.
-    auto add = [&table](const char *name, std::function<bool()> handler) {
-        table.add(QLatin1String(name), std::move(handler));
+    // The English captions fit the places above; in another language a caption takes the
+    // room it needs. The levels stay in one row, in order: when they need more than the
+    // group box has, the box and the board grow, and the other controls move to the middle.
+    constexpr int LevelGap = 6;
+    // How much wider the button must be to show its caption whole.
+    auto shortBy = [](QAbstractButton *button, QStyle::SubElement contents) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const int room = button->style()->subElementRect(contents, &option, button).width();
+        return std::max(0, button->fontMetrics().size(Qt::TextShowMnemonic, option.text).width() -
+                               room);
     };
-    add("WordMaintenanceOpen", [this] {
-        emit wordListRequested();
-        return false;
-    });
-    add("HelpShow", [this] {
-        emit helpRequested();
-        return false;
-    });
-    add("CheckforUpdateCheckNow", [this] {
-        emit updateCheckRequested();
-        return false;
-    });
-    add("FilePrintHelp", [this] {
-        emit printHelpRequested();
-        return true;
-    });
-    add("ApplauseOn", [this] {
-        m_game.setApplause(true);
-        return false;
-    });
-    add("ApplauseOff", [this] {
-        m_game.setApplause(false);
-        return false;
-    });
-    add("ShortcutsNewWord", [this] {
-        newWord();
-        return true;
-    });
-    add("ShortcutsSayitAgain", [this] {
-        sayAgain();
-        return true;
-    });
-    add("ShortcutsSayitSlowly", [this] {
+    // The room the box keeps after its last level.
+    const int levelsMargin =
+        m_levelBox->width() - 1 - m_levelButtons[std::size(Levels::all) - 1]->geometry().right();
+    int right = -1;
+    for (QRadioButton *level : m_levelButtons) {
+        QRect place = level->geometry();
+        if (right >= 0)
+            place.moveLeft(std::max(place.left(), right + LevelGap));
+        place.setWidth(place.width() + shortBy(level, QStyle::SE_RadioButtonContents));
+        level->setGeometry(place);
+        right = place.right();
+    }
+    const int boxMargin = content->width() - m_levelBox->geometry().right() - 1;
+    const int boxWidth = std::max(m_levelBox->width(), right + 1 + levelsMargin);
+    const int grown = std::max(0, boxWidth + 2 * boxMargin - content->width());
+    if (grown > 0) {
+        for (QWidget *control : content->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (control != m_levelBox)
+                control->move(control->x() + grown / 2, control->y());
+        }
+        m_levelBox->resize(boxWidth, m_levelBox->height());
+        content->setFixedSize(content->width() + grown, content->height());
+        central->setFixedSize(std::max(central->width(), content->width()), central->height());
+        content->move((central->width() - content->width()) / 2, 0);
+    }
+
+    // A button keeps its middle and widens to its caption.
+    for (QPushButton *button : content->findChildren<QPushButton *>()) {
+        const int needed = button->width() + shortBy(button, QStyle::SE_PushButtonContents);
+        if (needed == button->width())
+            continue;
+        QRect place = button->geometry();
+        const int middle = place.center().x();
+        place.setWidth(needed);
+        place.moveLeft(std::clamp(middle - needed / 2, 0, content->width() - needed));
+        button->setGeometry(place);
+    }
+}
+
+void MainWindow::createActions()
+{
+    MenuBar *bar = m_menuBar;
+    connect(bar->use(Command::ShowMaintenance), &QAction::triggered, this,
+            &MainWindow::wordListRequested);
+    connect(bar->use(Command::ShowHelp), &QAction::triggered, this, &MainWindow::helpRequested);
+    connect(bar->use(Command::CheckNow), &QAction::triggered, this,
+            &MainWindow::updateCheckRequested);
+    connect(bar->use(Command::PrintHelp), &QAction::triggered, this,
+            &MainWindow::printHelpRequested);
+    connect(bar->use(Command::Preferences), &QAction::triggered, this,
+            &MainWindow::speechSettingsRequested);
+    connect(bar->use(Command::ApplauseOn), &QAction::triggered, this,
+            [this] { m_game.setApplause(true); });
+    connect(bar->use(Command::ApplauseOff), &QAction::triggered, this,
+            [this] { m_game.setApplause(false); });
+    connect(bar->use(Command::NewWord), &QAction::triggered, this, &MainWindow::newWord);
+    connect(bar->use(Command::SayItAgain), &QAction::triggered, this, &MainWindow::sayAgain);
+    connect(bar->use(Command::SayItSlowly), &QAction::triggered, this, [this] {
         m_game.sayAgainSlowly();
         m_answerField->setFocus();
-        return true;
     });
-    add("EditPreferences", [this] {
-        emit speechSettingsRequested();
-        return true;
-    });
-    add("ShortcutsShowWord", [this] {
-        showWord();
-        return true;
-    });
-    add("ShortcutsPracticeMissedWords", [this] {
-        m_game.setPractising(!m_game.practising());
-        return true;
-    });
+    connect(bar->use(Command::ShowWord), &QAction::triggered, this, &MainWindow::showWord);
+    connect(bar->use(Command::PracticeMissedWords), &QAction::triggered, this,
+            [this] { m_game.setPractising(!m_game.practising()); });
 }
 
 void MainWindow::moveToSavedPosition()
@@ -274,8 +298,8 @@ void MainWindow::showLevel(Level level)
 
 void MainWindow::showApplause(bool on)
 {
-    Menus::setChecked(QStringLiteral("ApplauseOn"), on);
-    Menus::setChecked(QStringLiteral("ApplauseOff"), !on);
+    Menus::setChecked(Command::ApplauseOn, on);
+    Menus::setChecked(Command::ApplauseOff, !on);
 }
 
 void MainWindow::setAnswerColor(const QColor &color)

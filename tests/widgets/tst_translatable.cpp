@@ -3,6 +3,7 @@
 // brackets whatever it is asked for finds any text that does not.
 #include "app/app.h"
 #include "core/game/game.h"
+#include "core/i18n/interfacelanguage.h"
 #include "core/update/feed.h"
 #include "core/words/wordlists.h"
 #include "fakes.h"
@@ -197,6 +198,9 @@ QStringList tst_Translatable::dataTexts() const
     QStringList data{QStringLiteral("Vorbly"), m_app->learnerName()};
     for (const ListIndex::Entry &list : m_app->game().wordLists().lists())
         data.append(list.name);
+    // Each language offered for the interface is named in its own words.
+    for (const QString &code : InterfaceLanguage::codes())
+        data.append(InterfaceLanguage::nativeName(code));
     return data;
 }
 
