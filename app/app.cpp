@@ -2,7 +2,6 @@
 #include "app/app.h"
 
 #include "core/game/game.h"
-#include "core/help/helptext.h"
 #include "core/io/preferences.h"
 #include "core/io/textfile.h"
 #include "core/random.h"
@@ -394,7 +393,7 @@ bool App::printHelp()
     if (HelpWindow *window = helpWindow())
         return window->printHelp();
     // Printed as a new window would hold it, without showing one for the moment of printing.
-    HelpPrinter::askAndPrint(HelpText::stored());
+    HelpPrinter::askAndPrint(HelpWindow::helpText());
     return true;
 }
 
