@@ -319,6 +319,7 @@ void App::start()
     m_game->loadSettings();
     // A small file: read now, given to the speech service when it is first used.
     m_speechSettings = SpeechSettings::load(speechSettingsPath());
+    applyLearningChoices();
     main->moveToSavedPosition();
     m_game->checkWordList();
     main->resetAnswer();
@@ -397,6 +398,12 @@ bool App::printHelp()
     return true;
 }
 
+void App::applyLearningChoices()
+{
+    m_game->setCopyStep(m_speechSettings.copyWord);
+    m_game->setHints(m_speechSettings.hints);
+}
+
 SpeechSettingsDialog *App::showSpeechSettings()
 {
     return showSingleWindow(m_speechSettingsDialog, [this] {
@@ -404,7 +411,10 @@ SpeechSettingsDialog *App::showSpeechSettings()
         auto *dialog =
             new SpeechSettingsDialog(m_speechSettings, speechSettingsPath(), m_mainWindow);
         connect(dialog, &SpeechSettingsDialog::settingsChosen, this,
-                [this](const SpeechSettings &settings) { m_speechSettings = settings; });
+                [this](const SpeechSettings &settings) {
+                    m_speechSettings = settings;
+                    applyLearningChoices();
+                });
         return dialog;
     });
 }
