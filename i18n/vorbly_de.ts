@@ -79,6 +79,13 @@ Marta Kowalczyk</translation>
     </message>
 </context>
 <context>
+    <name>AttemptView</name>
+    <message>
+        <source>The word shown, with your last attempt under it</source>
+        <translation>Das gezeigte Wort, darunter dein letzter Versuch</translation>
+    </message>
+</context>
+<context>
     <name>Feed</name>
     <message>
         <source>New version available!</source>
@@ -357,6 +364,14 @@ Marta Kowalczyk</translation>
         <source>Correct</source>
         <translation>Richtig</translation>
     </message>
+    <message>
+        <source>The letters you have right so far</source>
+        <translation>Die Buchstaben, die du schon richtig hast</translation>
+    </message>
+    <message>
+        <source>Now type it once.</source>
+        <translation>Schreib es jetzt einmal ab.</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>
@@ -475,6 +490,41 @@ Marta Kowalczyk</translation>
     <message>
         <source>Vorbly Help</source>
         <translation>Vorbly-Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>Misspelling</name>
+    <message>
+        <source>a letter was left out: %1</source>
+        <translation>ein Buchstabe fehlt: %1</translation>
+    </message>
+    <message>
+        <source>letters were left out: %1</source>
+        <translation>Buchstaben fehlen: %1</translation>
+    </message>
+    <message>
+        <source>%1 was added</source>
+        <translation>%1 ist zu viel</translation>
+    </message>
+    <message>
+        <source>%1 were added</source>
+        <translation>%1 sind zu viel</translation>
+    </message>
+    <message>
+        <source>%1 and %2 were swapped</source>
+        <translation>%1 und %2 sind vertauscht</translation>
+    </message>
+    <message>
+        <source>%1 became %2</source>
+        <translation>aus %1 wurde %2</translation>
+    </message>
+    <message>
+        <source>you wrote %1</source>
+        <translation>du hast %1 geschrieben</translation>
+    </message>
+    <message>
+        <source>you wrote %1: %2</source>
+        <translation>du hast %1 geschrieben: %2</translation>
     </message>
 </context>
 <context>
@@ -789,6 +839,14 @@ Marta Kowalczyk</translation>
     <message>
         <source>The new language shows the next time Vorbly starts.</source>
         <translation>Die neue Sprache erscheint beim nächsten Start von Vorbly.</translation>
+    </message>
+    <message>
+        <source>Type the word once after it is shown</source>
+        <translation>Das Wort einmal abschreiben, nachdem es gezeigt wurde</translation>
+    </message>
+    <message>
+        <source>Show letters already right</source>
+        <translation>Schon richtige Buchstaben zeigen</translation>
     </message>
 </context>
 <context>

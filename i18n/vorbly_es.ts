@@ -79,6 +79,13 @@ Marta Kowalczyk</translation>
     </message>
 </context>
 <context>
+    <name>AttemptView</name>
+    <message>
+        <source>The word shown, with your last attempt under it</source>
+        <translation>La palabra mostrada, con tu último intento debajo</translation>
+    </message>
+</context>
+<context>
     <name>Feed</name>
     <message>
         <source>New version available!</source>
@@ -357,6 +364,14 @@ Marta Kowalczyk</translation>
         <source>Correct</source>
         <translation>Correcto</translation>
     </message>
+    <message>
+        <source>The letters you have right so far</source>
+        <translation>Las letras que ya tienes bien</translation>
+    </message>
+    <message>
+        <source>Now type it once.</source>
+        <translation>Ahora escríbela una vez.</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>
@@ -475,6 +490,41 @@ Marta Kowalczyk</translation>
     <message>
         <source>Vorbly Help</source>
         <translation>Ayuda de Vorbly</translation>
+    </message>
+</context>
+<context>
+    <name>Misspelling</name>
+    <message>
+        <source>a letter was left out: %1</source>
+        <translation>falta una letra: %1</translation>
+    </message>
+    <message>
+        <source>letters were left out: %1</source>
+        <translation>faltan letras: %1</translation>
+    </message>
+    <message>
+        <source>%1 was added</source>
+        <translation>sobra %1</translation>
+    </message>
+    <message>
+        <source>%1 were added</source>
+        <translation>sobran %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2 were swapped</source>
+        <translation>%1 y %2 están cambiadas de sitio</translation>
+    </message>
+    <message>
+        <source>%1 became %2</source>
+        <translation>%1 se convirtió en %2</translation>
+    </message>
+    <message>
+        <source>you wrote %1</source>
+        <translation>escribiste %1</translation>
+    </message>
+    <message>
+        <source>you wrote %1: %2</source>
+        <translation>escribiste %1: %2</translation>
     </message>
 </context>
 <context>
@@ -789,6 +839,14 @@ Marta Kowalczyk</translation>
     <message>
         <source>The new language shows the next time Vorbly starts.</source>
         <translation>El nuevo idioma se verá la próxima vez que se inicie Vorbly.</translation>
+    </message>
+    <message>
+        <source>Type the word once after it is shown</source>
+        <translation>Escribir la palabra una vez después de verla</translation>
+    </message>
+    <message>
+        <source>Show letters already right</source>
+        <translation>Mostrar las letras ya acertadas</translation>
     </message>
 </context>
 <context>

@@ -79,6 +79,13 @@ Marta Kowalczyk</translation>
     </message>
 </context>
 <context>
+    <name>AttemptView</name>
+    <message>
+        <source>The word shown, with your last attempt under it</source>
+        <translation>Le mot montré, avec ton dernier essai en dessous</translation>
+    </message>
+</context>
+<context>
     <name>Feed</name>
     <message>
         <source>New version available!</source>
@@ -357,6 +364,14 @@ Marta Kowalczyk</translation>
         <source>Correct</source>
         <translation>Bravo</translation>
     </message>
+    <message>
+        <source>The letters you have right so far</source>
+        <translation>Les lettres que tu as déjà justes</translation>
+    </message>
+    <message>
+        <source>Now type it once.</source>
+        <translation>Maintenant, écris-le une fois.</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>
@@ -475,6 +490,41 @@ Marta Kowalczyk</translation>
     <message>
         <source>Vorbly Help</source>
         <translation>Aide de Vorbly</translation>
+    </message>
+</context>
+<context>
+    <name>Misspelling</name>
+    <message>
+        <source>a letter was left out: %1</source>
+        <translation>une lettre manque : %1</translation>
+    </message>
+    <message>
+        <source>letters were left out: %1</source>
+        <translation>des lettres manquent : %1</translation>
+    </message>
+    <message>
+        <source>%1 was added</source>
+        <translation>%1 est en trop</translation>
+    </message>
+    <message>
+        <source>%1 were added</source>
+        <translation>%1 sont en trop</translation>
+    </message>
+    <message>
+        <source>%1 and %2 were swapped</source>
+        <translation>%1 et %2 sont inversés</translation>
+    </message>
+    <message>
+        <source>%1 became %2</source>
+        <translation>%1 est devenu %2</translation>
+    </message>
+    <message>
+        <source>you wrote %1</source>
+        <translation>tu as écrit %1</translation>
+    </message>
+    <message>
+        <source>you wrote %1: %2</source>
+        <translation>tu as écrit %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -789,6 +839,14 @@ Marta Kowalczyk</translation>
     <message>
         <source>The new language shows the next time Vorbly starts.</source>
         <translation>La nouvelle langue s’affichera au prochain démarrage de Vorbly.</translation>
+    </message>
+    <message>
+        <source>Type the word once after it is shown</source>
+        <translation>Écrire le mot une fois après l’avoir vu</translation>
+    </message>
+    <message>
+        <source>Show letters already right</source>
+        <translation>Montrer les lettres déjà justes</translation>
     </message>
 </context>
 <context>

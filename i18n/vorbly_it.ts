@@ -79,6 +79,13 @@ Marta Kowalczyk</translation>
     </message>
 </context>
 <context>
+    <name>AttemptView</name>
+    <message>
+        <source>The word shown, with your last attempt under it</source>
+        <translation>La parola mostrata, con il tuo ultimo tentativo sotto</translation>
+    </message>
+</context>
+<context>
     <name>Feed</name>
     <message>
         <source>New version available!</source>
@@ -357,6 +364,14 @@ Marta Kowalczyk</translation>
         <source>Correct</source>
         <translation>Giusto</translation>
     </message>
+    <message>
+        <source>The letters you have right so far</source>
+        <translation>Le lettere che hai già giuste</translation>
+    </message>
+    <message>
+        <source>Now type it once.</source>
+        <translation>Ora scrivila una volta.</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>
@@ -475,6 +490,41 @@ Marta Kowalczyk</translation>
     <message>
         <source>Vorbly Help</source>
         <translation>Guida di Vorbly</translation>
+    </message>
+</context>
+<context>
+    <name>Misspelling</name>
+    <message>
+        <source>a letter was left out: %1</source>
+        <translation>manca una lettera: %1</translation>
+    </message>
+    <message>
+        <source>letters were left out: %1</source>
+        <translation>mancano delle lettere: %1</translation>
+    </message>
+    <message>
+        <source>%1 was added</source>
+        <translation>%1 è in più</translation>
+    </message>
+    <message>
+        <source>%1 were added</source>
+        <translation>%1 sono in più</translation>
+    </message>
+    <message>
+        <source>%1 and %2 were swapped</source>
+        <translation>%1 e %2 sono scambiate</translation>
+    </message>
+    <message>
+        <source>%1 became %2</source>
+        <translation>%1 è diventato %2</translation>
+    </message>
+    <message>
+        <source>you wrote %1</source>
+        <translation>hai scritto %1</translation>
+    </message>
+    <message>
+        <source>you wrote %1: %2</source>
+        <translation>hai scritto %1: %2</translation>
     </message>
 </context>
 <context>
@@ -789,6 +839,14 @@ Marta Kowalczyk</translation>
     <message>
         <source>The new language shows the next time Vorbly starts.</source>
         <translation>La nuova lingua apparirà al prossimo avvio di Vorbly.</translation>
+    </message>
+    <message>
+        <source>Type the word once after it is shown</source>
+        <translation>Scrivere la parola una volta dopo averla vista</translation>
+    </message>
+    <message>
+        <source>Show letters already right</source>
+        <translation>Mostrare le lettere già giuste</translation>
     </message>
 </context>
 <context>

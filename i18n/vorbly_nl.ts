@@ -79,6 +79,13 @@ Marta Kowalczyk</translation>
     </message>
 </context>
 <context>
+    <name>AttemptView</name>
+    <message>
+        <source>The word shown, with your last attempt under it</source>
+        <translation>Het getoonde woord, met je laatste poging eronder</translation>
+    </message>
+</context>
+<context>
     <name>Feed</name>
     <message>
         <source>New version available!</source>
@@ -357,6 +364,14 @@ Marta Kowalczyk</translation>
         <source>Correct</source>
         <translation>Goed</translation>
     </message>
+    <message>
+        <source>The letters you have right so far</source>
+        <translation>De letters die je al goed hebt</translation>
+    </message>
+    <message>
+        <source>Now type it once.</source>
+        <translation>Typ het nu één keer over.</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>
@@ -475,6 +490,41 @@ Marta Kowalczyk</translation>
     <message>
         <source>Vorbly Help</source>
         <translation>Help voor Vorbly</translation>
+    </message>
+</context>
+<context>
+    <name>Misspelling</name>
+    <message>
+        <source>a letter was left out: %1</source>
+        <translation>er ontbreekt een letter: %1</translation>
+    </message>
+    <message>
+        <source>letters were left out: %1</source>
+        <translation>er ontbreken letters: %1</translation>
+    </message>
+    <message>
+        <source>%1 was added</source>
+        <translation>%1 is te veel</translation>
+    </message>
+    <message>
+        <source>%1 were added</source>
+        <translation>%1 zijn te veel</translation>
+    </message>
+    <message>
+        <source>%1 and %2 were swapped</source>
+        <translation>%1 en %2 zijn omgewisseld</translation>
+    </message>
+    <message>
+        <source>%1 became %2</source>
+        <translation>%1 werd %2</translation>
+    </message>
+    <message>
+        <source>you wrote %1</source>
+        <translation>je schreef %1</translation>
+    </message>
+    <message>
+        <source>you wrote %1: %2</source>
+        <translation>je schreef %1: %2</translation>
     </message>
 </context>
 <context>
@@ -789,6 +839,14 @@ Marta Kowalczyk</translation>
     <message>
         <source>The new language shows the next time Vorbly starts.</source>
         <translation>De nieuwe taal verschijnt de volgende keer dat Vorbly start.</translation>
+    </message>
+    <message>
+        <source>Type the word once after it is shown</source>
+        <translation>Het woord één keer overtypen nadat het is getoond</translation>
+    </message>
+    <message>
+        <source>Show letters already right</source>
+        <translation>Letters tonen die al goed zijn</translation>
     </message>
 </context>
 <context>

@@ -79,6 +79,13 @@ Marta Kowalczyk</translation>
     </message>
 </context>
 <context>
+    <name>AttemptView</name>
+    <message>
+        <source>The word shown, with your last attempt under it</source>
+        <translation>A palavra mostrada, com a sua última tentativa embaixo</translation>
+    </message>
+</context>
+<context>
     <name>Feed</name>
     <message>
         <source>New version available!</source>
@@ -357,6 +364,14 @@ Marta Kowalczyk</translation>
         <source>Correct</source>
         <translation>Certo</translation>
     </message>
+    <message>
+        <source>The letters you have right so far</source>
+        <translation>As letras que você já acertou</translation>
+    </message>
+    <message>
+        <source>Now type it once.</source>
+        <translation>Agora digite-a uma vez.</translation>
+    </message>
 </context>
 <context>
     <name>MenuBar</name>
@@ -475,6 +490,41 @@ Marta Kowalczyk</translation>
     <message>
         <source>Vorbly Help</source>
         <translation>Ajuda do Vorbly</translation>
+    </message>
+</context>
+<context>
+    <name>Misspelling</name>
+    <message>
+        <source>a letter was left out: %1</source>
+        <translation>faltou uma letra: %1</translation>
+    </message>
+    <message>
+        <source>letters were left out: %1</source>
+        <translation>faltaram letras: %1</translation>
+    </message>
+    <message>
+        <source>%1 was added</source>
+        <translation>%1 sobrou</translation>
+    </message>
+    <message>
+        <source>%1 were added</source>
+        <translation>%1 sobraram</translation>
+    </message>
+    <message>
+        <source>%1 and %2 were swapped</source>
+        <translation>%1 e %2 foram trocadas</translation>
+    </message>
+    <message>
+        <source>%1 became %2</source>
+        <translation>%1 virou %2</translation>
+    </message>
+    <message>
+        <source>you wrote %1</source>
+        <translation>você escreveu %1</translation>
+    </message>
+    <message>
+        <source>you wrote %1: %2</source>
+        <translation>você escreveu %1: %2</translation>
     </message>
 </context>
 <context>
@@ -789,6 +839,14 @@ Marta Kowalczyk</translation>
     <message>
         <source>The new language shows the next time Vorbly starts.</source>
         <translation>O novo idioma aparece na próxima vez que o Vorbly abrir.</translation>
+    </message>
+    <message>
+        <source>Type the word once after it is shown</source>
+        <translation>Digitar a palavra uma vez depois de vê-la</translation>
+    </message>
+    <message>
+        <source>Show letters already right</source>
+        <translation>Mostrar as letras já certas</translation>
     </message>
 </context>
 <context>
