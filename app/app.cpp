@@ -12,6 +12,7 @@
 #include "ui/windowing.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -298,7 +299,7 @@ QStringList App::practiceWords()
     const qint64 id = learner();
     if (id == 0)
         return words;
-    for (const Practice::Word &word : progress().practiceWords(id))
+    for (const Practice::Word &word : progress().practiceWords(id, QDateTime::currentDateTime()))
         words.append(word.word);
     return words;
 }

@@ -696,12 +696,130 @@ Marta Kowalczyk</translation>
         <source>Your progress could not be exported to %1.  %2</source>
         <translation>Dein Fortschritt konnte nicht nach %1 exportiert werden.  %2</translation>
     </message>
+    <message>
+        <source>Due for practice</source>
+        <translation>Zum Üben fällig</translation>
+    </message>
+    <message>
+        <source>Due for practice:</source>
+        <translation>Zum Üben fällig:</translation>
+    </message>
+    <message>
+        <source>Commonest kinds of error:</source>
+        <translation>Häufigste Fehlerarten:</translation>
+    </message>
+    <message>
+        <source>Commonest kinds of error</source>
+        <translation>Häufigste Fehlerarten</translation>
+    </message>
+    <message>
+        <source>A letter left out</source>
+        <translation>Ein Buchstabe fehlt</translation>
+    </message>
+    <message>
+        <source>A letter added</source>
+        <translation>Ein Buchstabe zu viel</translation>
+    </message>
+    <message>
+        <source>A wrong letter</source>
+        <translation>Ein falscher Buchstabe</translation>
+    </message>
+    <message>
+        <source>Two letters swapped</source>
+        <translation>Zwei Buchstaben vertauscht</translation>
+    </message>
+    <message>
+        <source>A letter doubled</source>
+        <translation>Ein Buchstabe verdoppelt</translation>
+    </message>
+    <message>
+        <source>A double letter written once</source>
+        <translation>Ein Doppelbuchstabe nur einmal geschrieben</translation>
+    </message>
+    <message>
+        <source>%1 today, %2 this week</source>
+        <translation>%1 heute, %2 diese Woche</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3, typed &quot;%4&quot;)</source>
+        <translation>%1: %2 (%3, geschrieben „%4“)</translation>
+    </message>
+    <message>
+        <source>None recorded yet</source>
+        <translation>Noch nichts gespeichert</translation>
+    </message>
+    <message>
+        <source>Misses that sounded like the word: %1</source>
+        <translation>Fehler, die wie das Wort klangen: %1</translation>
+    </message>
 </context>
 <context>
     <name>QtMessages</name>
     <message>
         <source>Go to Website</source>
         <translation>Zur Website</translation>
+    </message>
+</context>
+<context>
+    <name>SchoolConnection</name>
+    <message>
+        <source>The service name cannot contain a semicolon.</source>
+        <translation>Der Dienstname darf kein Semikolon enthalten.</translation>
+    </message>
+    <message>
+        <source>The root certificate&apos;s file name cannot contain a semicolon.</source>
+        <translation>Der Dateiname des Stammzertifikats darf kein Semikolon enthalten.</translation>
+    </message>
+    <message>
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>Der Port muss eine Zahl von 1 bis 65535 sein.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server refused the login. Check the user in File &gt; School... and the password in the .pgpass file (mode 0600) or the service file.</source>
+        <translation>Der Server der Schule hat die Anmeldung abgelehnt. Prüfe den Benutzer unter Datei &gt; Schule... und das Passwort in der Datei .pgpass (Modus 0600) oder in der Dienstdatei.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server does not offer TLS, which the root certificate in File &gt; School... asks for. Ask the administrator.</source>
+        <translation>Der Server der Schule bietet kein TLS an, das das Stammzertifikat unter Datei &gt; Schule... verlangt. Frag den Administrator.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server could not be trusted: its certificate does not match the root certificate or the server&apos;s name.
+
+%1</source>
+        <translation>Dem Server der Schule kann nicht vertraut werden: Sein Zertifikat passt nicht zum Stammzertifikat oder zum Namen des Servers.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Could not connect to the school&apos;s server:
+
+%1</source>
+        <translation>Keine Verbindung zum Server der Schule:
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>SchoolSchema</name>
+    <message>
+        <source>The school&apos;s database needs an update. Ask the administrator to run tools/school-server.sh upgrade.</source>
+        <translation>Die Datenbank der Schule braucht ein Update. Bitte den Administrator, tools/school-server.sh upgrade auszuführen.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s database is newer than this Vorbly. Ask for a newer Vorbly.</source>
+        <translation>Die Datenbank der Schule ist neuer als dieses Vorbly. Frag nach einem neueren Vorbly.</translation>
+    </message>
+    <message>
+        <source>This database is not a Vorbly school&apos;s database. Check the database in File &gt; School...</source>
+        <translation>Diese Datenbank ist keine Schuldatenbank von Vorbly. Prüfe die Datenbank unter Datei &gt; Schule...</translation>
+    </message>
+    <message>
+        <source>This login is neither a learner nor a teacher of the school. Ask the administrator.</source>
+        <translation>Diese Anmeldung gehört weder zu einer lernenden noch zu einer lehrenden Person der Schule. Frag den Administrator.</translation>
+    </message>
+    <message>
+        <source>Could not read the school&apos;s database: %1</source>
+        <translation>Die Datenbank der Schule konnte nicht gelesen werden: %1</translation>
     </message>
 </context>
 <context>

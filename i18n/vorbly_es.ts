@@ -696,12 +696,130 @@ Marta Kowalczyk</translation>
         <source>Your progress could not be exported to %1.  %2</source>
         <translation>No se pudo exportar tu progreso a %1.  %2</translation>
     </message>
+    <message>
+        <source>Due for practice</source>
+        <translation>Para practicar</translation>
+    </message>
+    <message>
+        <source>Due for practice:</source>
+        <translation>Para practicar:</translation>
+    </message>
+    <message>
+        <source>Commonest kinds of error:</source>
+        <translation>Errores más frecuentes:</translation>
+    </message>
+    <message>
+        <source>Commonest kinds of error</source>
+        <translation>Errores más frecuentes</translation>
+    </message>
+    <message>
+        <source>A letter left out</source>
+        <translation>Una letra olvidada</translation>
+    </message>
+    <message>
+        <source>A letter added</source>
+        <translation>Una letra de más</translation>
+    </message>
+    <message>
+        <source>A wrong letter</source>
+        <translation>Una letra equivocada</translation>
+    </message>
+    <message>
+        <source>Two letters swapped</source>
+        <translation>Dos letras cambiadas de sitio</translation>
+    </message>
+    <message>
+        <source>A letter doubled</source>
+        <translation>Una letra duplicada</translation>
+    </message>
+    <message>
+        <source>A double letter written once</source>
+        <translation>Una letra doble escrita una sola vez</translation>
+    </message>
+    <message>
+        <source>%1 today, %2 this week</source>
+        <translation>%1 hoy, %2 esta semana</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3, typed &quot;%4&quot;)</source>
+        <translation>%1: %2 (%3, escrito «%4»)</translation>
+    </message>
+    <message>
+        <source>None recorded yet</source>
+        <translation>Todavía no hay nada</translation>
+    </message>
+    <message>
+        <source>Misses that sounded like the word: %1</source>
+        <translation>Fallos que sonaban como la palabra: %1</translation>
+    </message>
 </context>
 <context>
     <name>QtMessages</name>
     <message>
         <source>Go to Website</source>
         <translation>Ir a la web</translation>
+    </message>
+</context>
+<context>
+    <name>SchoolConnection</name>
+    <message>
+        <source>The service name cannot contain a semicolon.</source>
+        <translation>El nombre del servicio no puede tener punto y coma.</translation>
+    </message>
+    <message>
+        <source>The root certificate&apos;s file name cannot contain a semicolon.</source>
+        <translation>El nombre de archivo del certificado raíz no puede tener punto y coma.</translation>
+    </message>
+    <message>
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>El puerto debe ser un número del 1 al 65535.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server refused the login. Check the user in File &gt; School... and the password in the .pgpass file (mode 0600) or the service file.</source>
+        <translation>El servidor de la escuela rechazó el inicio de sesión. Revisa el usuario en Archivo &gt; Escuela... y la contraseña en el archivo .pgpass (modo 0600) o en el archivo de servicio.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server does not offer TLS, which the root certificate in File &gt; School... asks for. Ask the administrator.</source>
+        <translation>El servidor de la escuela no ofrece TLS, que pide el certificado raíz de Archivo &gt; Escuela... Pregunta al administrador.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server could not be trusted: its certificate does not match the root certificate or the server&apos;s name.
+
+%1</source>
+        <translation>No se puede confiar en el servidor de la escuela: su certificado no coincide con el certificado raíz o con el nombre del servidor.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Could not connect to the school&apos;s server:
+
+%1</source>
+        <translation>No se pudo conectar con el servidor de la escuela:
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>SchoolSchema</name>
+    <message>
+        <source>The school&apos;s database needs an update. Ask the administrator to run tools/school-server.sh upgrade.</source>
+        <translation>La base de datos de la escuela necesita una actualización. Pide al administrador que ejecute tools/school-server.sh upgrade.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s database is newer than this Vorbly. Ask for a newer Vorbly.</source>
+        <translation>La base de datos de la escuela es más nueva que este Vorbly. Pide un Vorbly más nuevo.</translation>
+    </message>
+    <message>
+        <source>This database is not a Vorbly school&apos;s database. Check the database in File &gt; School...</source>
+        <translation>Esta base de datos no es de una escuela de Vorbly. Revisa la base de datos en Archivo &gt; Escuela...</translation>
+    </message>
+    <message>
+        <source>This login is neither a learner nor a teacher of the school. Ask the administrator.</source>
+        <translation>Este usuario no es ni alumno ni profesor de la escuela. Pregunta al administrador.</translation>
+    </message>
+    <message>
+        <source>Could not read the school&apos;s database: %1</source>
+        <translation>No se pudo leer la base de datos de la escuela: %1</translation>
     </message>
 </context>
 <context>

@@ -696,12 +696,130 @@ Marta Kowalczyk</translation>
         <source>Your progress could not be exported to %1.  %2</source>
         <translation>Tes progrès n’ont pas pu être exportés dans %1.  %2</translation>
     </message>
+    <message>
+        <source>Due for practice</source>
+        <translation>À revoir</translation>
+    </message>
+    <message>
+        <source>Due for practice:</source>
+        <translation>À revoir :</translation>
+    </message>
+    <message>
+        <source>Commonest kinds of error:</source>
+        <translation>Erreurs les plus fréquentes :</translation>
+    </message>
+    <message>
+        <source>Commonest kinds of error</source>
+        <translation>Erreurs les plus fréquentes</translation>
+    </message>
+    <message>
+        <source>A letter left out</source>
+        <translation>Une lettre oubliée</translation>
+    </message>
+    <message>
+        <source>A letter added</source>
+        <translation>Une lettre en trop</translation>
+    </message>
+    <message>
+        <source>A wrong letter</source>
+        <translation>Une mauvaise lettre</translation>
+    </message>
+    <message>
+        <source>Two letters swapped</source>
+        <translation>Deux lettres inversées</translation>
+    </message>
+    <message>
+        <source>A letter doubled</source>
+        <translation>Une lettre doublée</translation>
+    </message>
+    <message>
+        <source>A double letter written once</source>
+        <translation>Une lettre double écrite une seule fois</translation>
+    </message>
+    <message>
+        <source>%1 today, %2 this week</source>
+        <translation>%1 aujourd’hui, %2 cette semaine</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3, typed &quot;%4&quot;)</source>
+        <translation>%1 : %2 (%3, tapé « %4 »)</translation>
+    </message>
+    <message>
+        <source>None recorded yet</source>
+        <translation>Rien de noté pour l’instant</translation>
+    </message>
+    <message>
+        <source>Misses that sounded like the word: %1</source>
+        <translation>Erreurs qui sonnaient comme le mot : %1</translation>
+    </message>
 </context>
 <context>
     <name>QtMessages</name>
     <message>
         <source>Go to Website</source>
         <translation>Aller sur le site</translation>
+    </message>
+</context>
+<context>
+    <name>SchoolConnection</name>
+    <message>
+        <source>The service name cannot contain a semicolon.</source>
+        <translation>Le nom du service ne peut pas contenir de point-virgule.</translation>
+    </message>
+    <message>
+        <source>The root certificate&apos;s file name cannot contain a semicolon.</source>
+        <translation>Le nom du fichier du certificat racine ne peut pas contenir de point-virgule.</translation>
+    </message>
+    <message>
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>Le port doit être un nombre de 1 à 65535.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server refused the login. Check the user in File &gt; School... and the password in the .pgpass file (mode 0600) or the service file.</source>
+        <translation>Le serveur de l’école a refusé la connexion. Vérifie l’utilisateur dans Fichier &gt; École... et le mot de passe dans le fichier .pgpass (mode 0600) ou dans le fichier de service.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server does not offer TLS, which the root certificate in File &gt; School... asks for. Ask the administrator.</source>
+        <translation>Le serveur de l’école ne propose pas TLS, que demande le certificat racine dans Fichier &gt; École... Demande à l’administrateur.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server could not be trusted: its certificate does not match the root certificate or the server&apos;s name.
+
+%1</source>
+        <translation>Le serveur de l’école n’est pas digne de confiance : son certificat ne correspond pas au certificat racine ou au nom du serveur.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Could not connect to the school&apos;s server:
+
+%1</source>
+        <translation>Impossible de se connecter au serveur de l’école :
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>SchoolSchema</name>
+    <message>
+        <source>The school&apos;s database needs an update. Ask the administrator to run tools/school-server.sh upgrade.</source>
+        <translation>La base de données de l’école doit être mise à jour. Demande à l’administrateur de lancer tools/school-server.sh upgrade.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s database is newer than this Vorbly. Ask for a newer Vorbly.</source>
+        <translation>La base de données de l’école est plus récente que ce Vorbly. Demande un Vorbly plus récent.</translation>
+    </message>
+    <message>
+        <source>This database is not a Vorbly school&apos;s database. Check the database in File &gt; School...</source>
+        <translation>Cette base de données n’est pas celle d’une école Vorbly. Vérifie la base de données dans Fichier &gt; École...</translation>
+    </message>
+    <message>
+        <source>This login is neither a learner nor a teacher of the school. Ask the administrator.</source>
+        <translation>Cette connexion n’est ni celle d’un élève ni celle d’un enseignant de l’école. Demande à l’administrateur.</translation>
+    </message>
+    <message>
+        <source>Could not read the school&apos;s database: %1</source>
+        <translation>Impossible de lire la base de données de l’école : %1</translation>
     </message>
 </context>
 <context>

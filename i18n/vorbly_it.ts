@@ -696,12 +696,130 @@ Marta Kowalczyk</translation>
         <source>Your progress could not be exported to %1.  %2</source>
         <translation>Non è stato possibile esportare i tuoi progressi in %1.  %2</translation>
     </message>
+    <message>
+        <source>Due for practice</source>
+        <translation>Da ripassare</translation>
+    </message>
+    <message>
+        <source>Due for practice:</source>
+        <translation>Da ripassare:</translation>
+    </message>
+    <message>
+        <source>Commonest kinds of error:</source>
+        <translation>Errori più frequenti:</translation>
+    </message>
+    <message>
+        <source>Commonest kinds of error</source>
+        <translation>Errori più frequenti</translation>
+    </message>
+    <message>
+        <source>A letter left out</source>
+        <translation>Una lettera dimenticata</translation>
+    </message>
+    <message>
+        <source>A letter added</source>
+        <translation>Una lettera in più</translation>
+    </message>
+    <message>
+        <source>A wrong letter</source>
+        <translation>Una lettera sbagliata</translation>
+    </message>
+    <message>
+        <source>Two letters swapped</source>
+        <translation>Due lettere scambiate</translation>
+    </message>
+    <message>
+        <source>A letter doubled</source>
+        <translation>Una lettera raddoppiata</translation>
+    </message>
+    <message>
+        <source>A double letter written once</source>
+        <translation>Una doppia scritta una volta sola</translation>
+    </message>
+    <message>
+        <source>%1 today, %2 this week</source>
+        <translation>%1 oggi, %2 questa settimana</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3, typed &quot;%4&quot;)</source>
+        <translation>%1: %2 (%3, scritto «%4»)</translation>
+    </message>
+    <message>
+        <source>None recorded yet</source>
+        <translation>Ancora niente di registrato</translation>
+    </message>
+    <message>
+        <source>Misses that sounded like the word: %1</source>
+        <translation>Errori che suonavano come la parola: %1</translation>
+    </message>
 </context>
 <context>
     <name>QtMessages</name>
     <message>
         <source>Go to Website</source>
         <translation>Vai al sito</translation>
+    </message>
+</context>
+<context>
+    <name>SchoolConnection</name>
+    <message>
+        <source>The service name cannot contain a semicolon.</source>
+        <translation>Il nome del servizio non può contenere il punto e virgola.</translation>
+    </message>
+    <message>
+        <source>The root certificate&apos;s file name cannot contain a semicolon.</source>
+        <translation>Il nome del file del certificato radice non può contenere il punto e virgola.</translation>
+    </message>
+    <message>
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>La porta deve essere un numero da 1 a 65535.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server refused the login. Check the user in File &gt; School... and the password in the .pgpass file (mode 0600) or the service file.</source>
+        <translation>Il server della scuola ha rifiutato l’accesso. Controlla l’utente in File &gt; Scuola... e la password nel file .pgpass (modo 0600) o nel file del servizio.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server does not offer TLS, which the root certificate in File &gt; School... asks for. Ask the administrator.</source>
+        <translation>Il server della scuola non offre TLS, che il certificato radice in File &gt; Scuola... richiede. Chiedi all’amministratore.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server could not be trusted: its certificate does not match the root certificate or the server&apos;s name.
+
+%1</source>
+        <translation>Il server della scuola non è affidabile: il suo certificato non corrisponde al certificato radice o al nome del server.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Could not connect to the school&apos;s server:
+
+%1</source>
+        <translation>Impossibile collegarsi al server della scuola:
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>SchoolSchema</name>
+    <message>
+        <source>The school&apos;s database needs an update. Ask the administrator to run tools/school-server.sh upgrade.</source>
+        <translation>Il database della scuola va aggiornato. Chiedi all’amministratore di eseguire tools/school-server.sh upgrade.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s database is newer than this Vorbly. Ask for a newer Vorbly.</source>
+        <translation>Il database della scuola è più recente di questo Vorbly. Chiedi un Vorbly più recente.</translation>
+    </message>
+    <message>
+        <source>This database is not a Vorbly school&apos;s database. Check the database in File &gt; School...</source>
+        <translation>Questo database non è di una scuola Vorbly. Controlla il database in File &gt; Scuola...</translation>
+    </message>
+    <message>
+        <source>This login is neither a learner nor a teacher of the school. Ask the administrator.</source>
+        <translation>Questo accesso non è né di un alunno né di un insegnante della scuola. Chiedi all’amministratore.</translation>
+    </message>
+    <message>
+        <source>Could not read the school&apos;s database: %1</source>
+        <translation>Impossibile leggere il database della scuola: %1</translation>
     </message>
 </context>
 <context>

@@ -696,12 +696,130 @@ Marta Kowalczyk</translation>
         <source>Your progress could not be exported to %1.  %2</source>
         <translation>Je voortgang kon niet worden geëxporteerd naar %1.  %2</translation>
     </message>
+    <message>
+        <source>Due for practice</source>
+        <translation>Te oefenen</translation>
+    </message>
+    <message>
+        <source>Due for practice:</source>
+        <translation>Te oefenen:</translation>
+    </message>
+    <message>
+        <source>Commonest kinds of error:</source>
+        <translation>Meest gemaakte fouten:</translation>
+    </message>
+    <message>
+        <source>Commonest kinds of error</source>
+        <translation>Meest gemaakte fouten</translation>
+    </message>
+    <message>
+        <source>A letter left out</source>
+        <translation>Een letter vergeten</translation>
+    </message>
+    <message>
+        <source>A letter added</source>
+        <translation>Een letter te veel</translation>
+    </message>
+    <message>
+        <source>A wrong letter</source>
+        <translation>Een verkeerde letter</translation>
+    </message>
+    <message>
+        <source>Two letters swapped</source>
+        <translation>Twee letters omgewisseld</translation>
+    </message>
+    <message>
+        <source>A letter doubled</source>
+        <translation>Een letter dubbel</translation>
+    </message>
+    <message>
+        <source>A double letter written once</source>
+        <translation>Een dubbele letter maar één keer geschreven</translation>
+    </message>
+    <message>
+        <source>%1 today, %2 this week</source>
+        <translation>%1 vandaag, %2 deze week</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3, typed &quot;%4&quot;)</source>
+        <translation>%1: %2 (%3, getypt ‘%4’)</translation>
+    </message>
+    <message>
+        <source>None recorded yet</source>
+        <translation>Nog niets bewaard</translation>
+    </message>
+    <message>
+        <source>Misses that sounded like the word: %1</source>
+        <translation>Fouten die klonken als het woord: %1</translation>
+    </message>
 </context>
 <context>
     <name>QtMessages</name>
     <message>
         <source>Go to Website</source>
         <translation>Naar de website</translation>
+    </message>
+</context>
+<context>
+    <name>SchoolConnection</name>
+    <message>
+        <source>The service name cannot contain a semicolon.</source>
+        <translation>De servicenaam mag geen puntkomma bevatten.</translation>
+    </message>
+    <message>
+        <source>The root certificate&apos;s file name cannot contain a semicolon.</source>
+        <translation>De bestandsnaam van het basiscertificaat mag geen puntkomma bevatten.</translation>
+    </message>
+    <message>
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>De poort moet een getal van 1 tot 65535 zijn.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server refused the login. Check the user in File &gt; School... and the password in the .pgpass file (mode 0600) or the service file.</source>
+        <translation>De server van de school weigerde de aanmelding. Controleer de gebruiker in Bestand &gt; School... en het wachtwoord in het bestand .pgpass (modus 0600) of in het servicebestand.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server does not offer TLS, which the root certificate in File &gt; School... asks for. Ask the administrator.</source>
+        <translation>De server van de school biedt geen TLS, wat het basiscertificaat in Bestand &gt; School... vraagt. Vraag het de beheerder.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server could not be trusted: its certificate does not match the root certificate or the server&apos;s name.
+
+%1</source>
+        <translation>De server van de school is niet te vertrouwen: zijn certificaat past niet bij het basiscertificaat of bij de naam van de server.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Could not connect to the school&apos;s server:
+
+%1</source>
+        <translation>Kan geen verbinding maken met de server van de school:
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>SchoolSchema</name>
+    <message>
+        <source>The school&apos;s database needs an update. Ask the administrator to run tools/school-server.sh upgrade.</source>
+        <translation>De database van de school moet worden bijgewerkt. Vraag de beheerder om tools/school-server.sh upgrade uit te voeren.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s database is newer than this Vorbly. Ask for a newer Vorbly.</source>
+        <translation>De database van de school is nieuwer dan deze Vorbly. Vraag om een nieuwere Vorbly.</translation>
+    </message>
+    <message>
+        <source>This database is not a Vorbly school&apos;s database. Check the database in File &gt; School...</source>
+        <translation>Deze database is geen schooldatabase van Vorbly. Controleer de database in Bestand &gt; School...</translation>
+    </message>
+    <message>
+        <source>This login is neither a learner nor a teacher of the school. Ask the administrator.</source>
+        <translation>Deze aanmelding is geen leerling en geen leraar van de school. Vraag het de beheerder.</translation>
+    </message>
+    <message>
+        <source>Could not read the school&apos;s database: %1</source>
+        <translation>Kan de database van de school niet lezen: %1</translation>
     </message>
 </context>
 <context>

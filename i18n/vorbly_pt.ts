@@ -696,12 +696,130 @@ Marta Kowalczyk</translation>
         <source>Your progress could not be exported to %1.  %2</source>
         <translation>Não foi possível exportar o seu progresso para %1.  %2</translation>
     </message>
+    <message>
+        <source>Due for practice</source>
+        <translation>Para praticar</translation>
+    </message>
+    <message>
+        <source>Due for practice:</source>
+        <translation>Para praticar:</translation>
+    </message>
+    <message>
+        <source>Commonest kinds of error:</source>
+        <translation>Erros mais comuns:</translation>
+    </message>
+    <message>
+        <source>Commonest kinds of error</source>
+        <translation>Erros mais comuns</translation>
+    </message>
+    <message>
+        <source>A letter left out</source>
+        <translation>Uma letra esquecida</translation>
+    </message>
+    <message>
+        <source>A letter added</source>
+        <translation>Uma letra a mais</translation>
+    </message>
+    <message>
+        <source>A wrong letter</source>
+        <translation>Uma letra errada</translation>
+    </message>
+    <message>
+        <source>Two letters swapped</source>
+        <translation>Duas letras trocadas</translation>
+    </message>
+    <message>
+        <source>A letter doubled</source>
+        <translation>Uma letra dobrada</translation>
+    </message>
+    <message>
+        <source>A double letter written once</source>
+        <translation>Uma letra dupla escrita só uma vez</translation>
+    </message>
+    <message>
+        <source>%1 today, %2 this week</source>
+        <translation>%1 hoje, %2 esta semana</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3, typed &quot;%4&quot;)</source>
+        <translation>%1: %2 (%3, digitado “%4”)</translation>
+    </message>
+    <message>
+        <source>None recorded yet</source>
+        <translation>Nada registrado ainda</translation>
+    </message>
+    <message>
+        <source>Misses that sounded like the word: %1</source>
+        <translation>Erros que soavam como a palavra: %1</translation>
+    </message>
 </context>
 <context>
     <name>QtMessages</name>
     <message>
         <source>Go to Website</source>
         <translation>Ir para o site</translation>
+    </message>
+</context>
+<context>
+    <name>SchoolConnection</name>
+    <message>
+        <source>The service name cannot contain a semicolon.</source>
+        <translation>O nome do serviço não pode ter ponto e vírgula.</translation>
+    </message>
+    <message>
+        <source>The root certificate&apos;s file name cannot contain a semicolon.</source>
+        <translation>O nome do arquivo do certificado raiz não pode ter ponto e vírgula.</translation>
+    </message>
+    <message>
+        <source>The port must be a number from 1 to 65535.</source>
+        <translation>A porta deve ser um número de 1 a 65535.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server refused the login. Check the user in File &gt; School... and the password in the .pgpass file (mode 0600) or the service file.</source>
+        <translation>O servidor da escola recusou o login. Confira o usuário em Arquivo &gt; Escola... e a senha no arquivo .pgpass (modo 0600) ou no arquivo de serviço.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server does not offer TLS, which the root certificate in File &gt; School... asks for. Ask the administrator.</source>
+        <translation>O servidor da escola não oferece TLS, que o certificado raiz em Arquivo &gt; Escola... pede. Pergunte ao administrador.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server could not be trusted: its certificate does not match the root certificate or the server&apos;s name.
+
+%1</source>
+        <translation>Não é possível confiar no servidor da escola: o certificado dele não corresponde ao certificado raiz ou ao nome do servidor.
+
+%1</translation>
+    </message>
+    <message>
+        <source>Could not connect to the school&apos;s server:
+
+%1</source>
+        <translation>Não foi possível conectar ao servidor da escola:
+
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>SchoolSchema</name>
+    <message>
+        <source>The school&apos;s database needs an update. Ask the administrator to run tools/school-server.sh upgrade.</source>
+        <translation>O banco de dados da escola precisa de uma atualização. Peça ao administrador para executar tools/school-server.sh upgrade.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s database is newer than this Vorbly. Ask for a newer Vorbly.</source>
+        <translation>O banco de dados da escola é mais novo que este Vorbly. Peça um Vorbly mais novo.</translation>
+    </message>
+    <message>
+        <source>This database is not a Vorbly school&apos;s database. Check the database in File &gt; School...</source>
+        <translation>Este banco de dados não é de uma escola do Vorbly. Confira o banco de dados em Arquivo &gt; Escola...</translation>
+    </message>
+    <message>
+        <source>This login is neither a learner nor a teacher of the school. Ask the administrator.</source>
+        <translation>Este login não é de um aluno nem de um professor da escola. Pergunte ao administrador.</translation>
+    </message>
+    <message>
+        <source>Could not read the school&apos;s database: %1</source>
+        <translation>Não foi possível ler o banco de dados da escola: %1</translation>
     </message>
 </context>
 <context>
