@@ -746,11 +746,11 @@ Marta Kowalczyk</translation>
     </message>
     <message>
         <source>None recorded yet</source>
-        <translation>Noch nichts gespeichert</translation>
+        <translation>Noch keine</translation>
     </message>
     <message>
         <source>Misses that sounded like the word: %1</source>
-        <translation>Fehler, die wie das Wort klangen: %1</translation>
+        <translation>Gleich klingende Fehler: %1</translation>
     </message>
 </context>
 <context>

@@ -746,11 +746,11 @@ Marta Kowalczyk</translation>
     </message>
     <message>
         <source>None recorded yet</source>
-        <translation>Todavía no hay nada</translation>
+        <translation>Ninguno aún</translation>
     </message>
     <message>
         <source>Misses that sounded like the word: %1</source>
-        <translation>Fallos que sonaban como la palabra: %1</translation>
+        <translation>Fallos con el mismo sonido: %1</translation>
     </message>
 </context>
 <context>

@@ -746,11 +746,11 @@ Marta Kowalczyk</translation>
     </message>
     <message>
         <source>None recorded yet</source>
-        <translation>Rien de noté pour l’instant</translation>
+        <translation>Aucune encore</translation>
     </message>
     <message>
         <source>Misses that sounded like the word: %1</source>
-        <translation>Erreurs qui sonnaient comme le mot : %1</translation>
+        <translation>Erreurs au même son : %1</translation>
     </message>
 </context>
 <context>

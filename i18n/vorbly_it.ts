@@ -746,11 +746,11 @@ Marta Kowalczyk</translation>
     </message>
     <message>
         <source>None recorded yet</source>
-        <translation>Ancora niente di registrato</translation>
+        <translation>Ancora nessuno</translation>
     </message>
     <message>
         <source>Misses that sounded like the word: %1</source>
-        <translation>Errori che suonavano come la parola: %1</translation>
+        <translation>Errori con lo stesso suono: %1</translation>
     </message>
 </context>
 <context>

@@ -746,11 +746,11 @@ Marta Kowalczyk</translation>
     </message>
     <message>
         <source>None recorded yet</source>
-        <translation>Nog niets bewaard</translation>
+        <translation>Nog geen</translation>
     </message>
     <message>
         <source>Misses that sounded like the word: %1</source>
-        <translation>Fouten die klonken als het woord: %1</translation>
+        <translation>Fouten met dezelfde klank: %1</translation>
     </message>
 </context>
 <context>

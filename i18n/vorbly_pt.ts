@@ -746,11 +746,11 @@ Marta Kowalczyk</translation>
     </message>
     <message>
         <source>None recorded yet</source>
-        <translation>Nada registrado ainda</translation>
+        <translation>Nenhum ainda</translation>
     </message>
     <message>
         <source>Misses that sounded like the word: %1</source>
-        <translation>Erros que soavam como a palavra: %1</translation>
+        <translation>Erros com o mesmo som: %1</translation>
     </message>
 </context>
 <context>

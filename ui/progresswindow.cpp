@@ -172,6 +172,9 @@ void ProgressWindow::showFigures(quint64 request, const ProgressRecord::Figures 
     const QString kinds = errorKindsText(figures.errorKinds, figures.soundsAlike);
     m_errorKindsLabel->setText(kinds);
     m_errorKindsLabel->setAccessibleDescription(kinds);
+    // The window takes the room of the new texts now, not at the next layout pass, so no
+    // text shows cut off in between.
+    layout()->activate();
     emit figuresShown();
 }
 
