@@ -401,7 +401,7 @@ Marta Kowalczyk</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation>&amp;Ausschneiden</translation>
+        <translation>Aus&amp;schneiden</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -409,7 +409,7 @@ Marta Kowalczyk</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation>Ein&amp;fügen</translation>
+        <translation>&amp;Einfügen</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -445,11 +445,11 @@ Marta Kowalczyk</translation>
     </message>
     <message>
         <source>Show Maintenance</source>
-        <translation>Fenster öffnen</translation>
+        <translation>Wortliste öffnen</translation>
     </message>
     <message>
         <source>On</source>
-        <translation>Ein</translation>
+        <translation>An</translation>
     </message>
     <message>
         <source>Off</source>
@@ -457,11 +457,11 @@ Marta Kowalczyk</translation>
     </message>
     <message>
         <source>Check Now</source>
-        <translation>Jetzt suchen</translation>
+        <translation>Jetzt prüfen</translation>
     </message>
     <message>
         <source>Show Help</source>
-        <translation>Hilfe anzeigen</translation>
+        <translation>Hilfe zeigen</translation>
     </message>
     <message>
         <source>About...</source>
@@ -948,15 +948,15 @@ Marta Kowalczyk</translation>
     </message>
     <message>
         <source>Interface language:</source>
-        <translation>Sprache der Oberfläche:</translation>
+        <translation>Sprache des Programms:</translation>
     </message>
     <message>
         <source>Your choice of language could not be saved to %1.  %2</source>
-        <translation>Deine Sprachwahl konnte nicht in %1 gespeichert werden.  %2</translation>
+        <translation>Deine Wahl der Sprache konnte nicht in %1 gespeichert werden.  %2</translation>
     </message>
     <message>
         <source>The new language shows the next time Vorbly starts.</source>
-        <translation>Die neue Sprache erscheint beim nächsten Start von Vorbly.</translation>
+        <translation>Die neue Sprache gilt ab dem nächsten Start von Vorbly.</translation>
     </message>
     <message>
         <source>Type the word once after it is shown</source>

@@ -417,7 +417,7 @@ Marta Kowalczyk</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>Seleccionar &amp;todo</translation>
+        <translation>Selecciona&amp;r todo</translation>
     </message>
     <message>
         <source>Preferences...</source>
@@ -445,19 +445,19 @@ Marta Kowalczyk</translation>
     </message>
     <message>
         <source>Show Maintenance</source>
-        <translation>Abrir la ventana</translation>
+        <translation>Abrir la lista de palabras</translation>
     </message>
     <message>
         <source>On</source>
-        <translation>Activados</translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation>Desactivados</translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Check Now</source>
-        <translation>Buscar ahora</translation>
+        <translation>Comprobar ahora</translation>
     </message>
     <message>
         <source>Show Help</source>
@@ -944,11 +944,11 @@ Marta Kowalczyk</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation>La del sistema</translation>
+        <translation>Como el sistema</translation>
     </message>
     <message>
         <source>Interface language:</source>
-        <translation>Idioma de la interfaz:</translation>
+        <translation>Idioma del programa:</translation>
     </message>
     <message>
         <source>Your choice of language could not be saved to %1.  %2</source>
@@ -956,7 +956,7 @@ Marta Kowalczyk</translation>
     </message>
     <message>
         <source>The new language shows the next time Vorbly starts.</source>
-        <translation>El nuevo idioma se verá la próxima vez que se inicie Vorbly.</translation>
+        <translation>El nuevo idioma se verá la próxima vez que abras Vorbly.</translation>
     </message>
     <message>
         <source>Type the word once after it is shown</source>

@@ -381,7 +381,7 @@ Marta Kowalczyk</translation>
     </message>
     <message>
         <source>Print Help</source>
-        <translation>Imprimer l’aide</translation>
+        <translation>Imprimer l&apos;aide</translation>
     </message>
     <message>
         <source>Progress...</source>
@@ -445,23 +445,23 @@ Marta Kowalczyk</translation>
     </message>
     <message>
         <source>Show Maintenance</source>
-        <translation>Ouvrir la fenêtre</translation>
+        <translation>Ouvrir la liste de mots</translation>
     </message>
     <message>
         <source>On</source>
-        <translation>Activés</translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation>Désactivés</translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Check Now</source>
-        <translation>Rechercher maintenant</translation>
+        <translation>Vérifier maintenant</translation>
     </message>
     <message>
         <source>Show Help</source>
-        <translation>Afficher l’aide</translation>
+        <translation>Afficher l&apos;aide</translation>
     </message>
     <message>
         <source>About...</source>
@@ -944,19 +944,19 @@ Marta Kowalczyk</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation>Celle du système</translation>
+        <translation>Comme le système</translation>
     </message>
     <message>
         <source>Interface language:</source>
-        <translation>Langue de l’interface :</translation>
+        <translation>Langue du programme :</translation>
     </message>
     <message>
         <source>Your choice of language could not be saved to %1.  %2</source>
-        <translation>Ton choix de langue n’a pas pu être enregistré dans %1.  %2</translation>
+        <translation>Ton choix de langue n&apos;a pas pu être enregistré dans %1.  %2</translation>
     </message>
     <message>
         <source>The new language shows the next time Vorbly starts.</source>
-        <translation>La nouvelle langue s’affichera au prochain démarrage de Vorbly.</translation>
+        <translation>La nouvelle langue s&apos;affichera au prochain démarrage de Vorbly.</translation>
     </message>
     <message>
         <source>Type the word once after it is shown</source>

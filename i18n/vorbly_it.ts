@@ -409,7 +409,7 @@ Marta Kowalczyk</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation>&amp;Incolla</translation>
+        <translation>I&amp;ncolla</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -417,7 +417,7 @@ Marta Kowalczyk</translation>
     </message>
     <message>
         <source>Select &amp;All</source>
-        <translation>Seleziona &amp;tutto</translation>
+        <translation>Seleziona tutt&amp;o</translation>
     </message>
     <message>
         <source>Preferences...</source>
@@ -445,19 +445,19 @@ Marta Kowalczyk</translation>
     </message>
     <message>
         <source>Show Maintenance</source>
-        <translation>Apri la finestra</translation>
+        <translation>Apri l&apos;elenco di parole</translation>
     </message>
     <message>
         <source>On</source>
-        <translation>Attivi</translation>
+        <translation>Sì</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation>Disattivati</translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Check Now</source>
-        <translation>Cerca ora</translation>
+        <translation>Controlla ora</translation>
     </message>
     <message>
         <source>Show Help</source>
@@ -944,11 +944,11 @@ Marta Kowalczyk</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation>Quella del sistema</translation>
+        <translation>Come il sistema</translation>
     </message>
     <message>
         <source>Interface language:</source>
-        <translation>Lingua dell’interfaccia:</translation>
+        <translation>Lingua del programma:</translation>
     </message>
     <message>
         <source>Your choice of language could not be saved to %1.  %2</source>

@@ -445,7 +445,7 @@ Marta Kowalczyk</translation>
     </message>
     <message>
         <source>Show Maintenance</source>
-        <translation>Venster openen</translation>
+        <translation>Woordenlijst openen</translation>
     </message>
     <message>
         <source>On</source>
@@ -457,7 +457,7 @@ Marta Kowalczyk</translation>
     </message>
     <message>
         <source>Check Now</source>
-        <translation>Nu zoeken</translation>
+        <translation>Nu controleren</translation>
     </message>
     <message>
         <source>Show Help</source>
@@ -489,7 +489,7 @@ Marta Kowalczyk</translation>
     </message>
     <message>
         <source>Vorbly Help</source>
-        <translation>Help voor Vorbly</translation>
+        <translation>Vorbly-hulp</translation>
     </message>
 </context>
 <context>
@@ -944,7 +944,7 @@ Marta Kowalczyk</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation>Systeemstandaard</translation>
+        <translation>Zoals het systeem</translation>
     </message>
     <message>
         <source>Interface language:</source>
@@ -952,11 +952,11 @@ Marta Kowalczyk</translation>
     </message>
     <message>
         <source>Your choice of language could not be saved to %1.  %2</source>
-        <translation>Je taalkeuze kon niet worden opgeslagen in %1.  %2</translation>
+        <translation>Je taalkeuze kon niet worden bewaard in %1.  %2</translation>
     </message>
     <message>
         <source>The new language shows the next time Vorbly starts.</source>
-        <translation>De nieuwe taal verschijnt de volgende keer dat Vorbly start.</translation>
+        <translation>De nieuwe taal verschijnt als je Vorbly opnieuw start.</translation>
     </message>
     <message>
         <source>Type the word once after it is shown</source>

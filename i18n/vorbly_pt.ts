@@ -401,7 +401,7 @@ Marta Kowalczyk</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation>Recor&amp;tar</translation>
+        <translation>&amp;Recortar</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -409,7 +409,7 @@ Marta Kowalczyk</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation>Co&amp;lar</translation>
+        <translation>C&amp;olar</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -445,19 +445,19 @@ Marta Kowalczyk</translation>
     </message>
     <message>
         <source>Show Maintenance</source>
-        <translation>Abrir a janela</translation>
+        <translation>Abrir a lista de palavras</translation>
     </message>
     <message>
         <source>On</source>
-        <translation>Ligados</translation>
+        <translation>Ligado</translation>
     </message>
     <message>
         <source>Off</source>
-        <translation>Desligados</translation>
+        <translation>Desligado</translation>
     </message>
     <message>
         <source>Check Now</source>
-        <translation>Procurar agora</translation>
+        <translation>Verificar agora</translation>
     </message>
     <message>
         <source>Show Help</source>
@@ -944,19 +944,19 @@ Marta Kowalczyk</translation>
     </message>
     <message>
         <source>System default</source>
-        <translation>Padrão do sistema</translation>
+        <translation>Como o sistema</translation>
     </message>
     <message>
         <source>Interface language:</source>
-        <translation>Idioma da interface:</translation>
+        <translation>Idioma do programa:</translation>
     </message>
     <message>
         <source>Your choice of language could not be saved to %1.  %2</source>
-        <translation>Não foi possível salvar a sua escolha de idioma em %1.  %2</translation>
+        <translation>Não foi possível salvar o idioma escolhido em %1.  %2</translation>
     </message>
     <message>
         <source>The new language shows the next time Vorbly starts.</source>
-        <translation>O novo idioma aparece na próxima vez que o Vorbly abrir.</translation>
+        <translation>O novo idioma aparecerá na próxima vez que você abrir o Vorbly.</translation>
     </message>
     <message>
         <source>Type the word once after it is shown</source>
