@@ -72,8 +72,8 @@ public:
         }
         QPushButton *download = box.addButton(QMessageBox::Ok);
         QPushButton *cancel = box.addButton(QMessageBox::Cancel);
-        QPushButton *website =
-            box.addButton(QStringLiteral("Go to Website"), QMessageBox::ActionRole);
+        QPushButton *website = box.addButton(
+            QCoreApplication::translate("QtMessages", "Go to Website"), QMessageBox::ActionRole);
         box.setDefaultButton(download);
         box.setEscapeButton(cancel);
         box.exec();

@@ -9,9 +9,10 @@ declare -A groups=(
     # voices the program renders with). qt6-declarative-dev is needed although nothing uses
     # QML: Qt's TextToSpeech CMake package asks for it. libicu-dev: the full Unicode case
     # folding that compares answers. libsqlite3-dev: the record's worker interrupts a long
-    # check through SQLite's own interface at quit. pkg-config finds espeak-ng.
+    # check through SQLite's own interface at quit. pkg-config finds espeak-ng. qt6-l10n-tools:
+    # lrelease compiles the translations, lupdate checks them.
     [build]="g++ cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev qt6-speech-dev
-             qt6-declarative-dev flite1-dev libespeak-ng-dev libicu-dev libsqlite3-dev"
+             qt6-l10n-tools qt6-declarative-dev flite1-dev libespeak-ng-dev libicu-dev libsqlite3-dev"
     # Speech (flite's library and voices for English and espeak-ng with its data for every
     # list's language, which the program renders with, and the desktop's speech-dispatcher
     # voice for the learner who chooses it),

@@ -11,6 +11,7 @@
 #include "core/words/wordlist.h"
 #include "core/words/wordlists.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,8 +23,11 @@
 
 namespace {
 
-const QString NothingToPractise = QStringLiteral(
-    "There are no missed words to practise.  \"New Word\" asks words from your list.");
+QString nothingToPractise()
+{
+    return QCoreApplication::translate(
+        "Game", "There are no missed words to practise.  \"New Word\" asks words from your list.");
+}
 
 QString shownPath(const QString &path)
 {
@@ -95,8 +99,9 @@ bool Game::saveSettings()
     const QString key = QLatin1String("settings\n") + path;
     if (!m_toldFailures.contains(key)) {
         m_toldFailures.insert(key);
-        emit message(QStringLiteral("Your settings could not be saved to %1.  %2")
-                         .arg(shownPath(path), error));
+        emit message(
+            QCoreApplication::translate("Game", "Your settings could not be saved to %1.  %2")
+                .arg(shownPath(path), error));
     }
     return false;
 }
@@ -114,7 +119,8 @@ void Game::selectLevel(Level level)
 void Game::checkWordList()
 {
     if (m_words->count() == 0) {
-        emit message(QStringLiteral(
+        emit message(QCoreApplication::translate(
+            "Game",
             "There are no words in your Maintenance Dictionary.  Use the Maintenance window "
             "to load the default word list, add words or load a word file."));
         emit wordListWanted();
@@ -131,8 +137,8 @@ void Game::countWords(int letterCount)
             return;
         if (m_level == Level::Easy || m_level == Level::Mixed)
             return;
-        emit message(QStringLiteral(
-            "Not enough words at this level of difficulty.  I will reduce difficulty."));
+        emit message(QCoreApplication::translate(
+            "Game", "Not enough words at this level of difficulty.  I will reduce difficulty."));
         // The lower level is checked at once, nested in this call; then this check probes
         // again for the level now in force.
         selectLevel(Levels::lower(m_level));
@@ -163,9 +169,9 @@ void Game::newWord()
     }
     const int row = takeNextRow();
     if (row < 0) {
-        emit message(QStringLiteral(
-            "There are no words of this level of difficulty in your word list.  Choose "
-            "another level, or add words in the Maintenance window."));
+        emit message(QCoreApplication::translate(
+            "Game", "There are no words of this level of difficulty in your word list.  Choose "
+                    "another level, or add words in the Maintenance window."));
         return;
     }
     m_currentRow = row;
@@ -195,7 +201,7 @@ bool Game::askPracticeWord()
     const QStringList words = m_practiceWords ? m_practiceWords() : QStringList();
     if (words.isEmpty()) {
         setPractising(false);
-        emit message(NothingToPractise);
+        emit message(nothingToPractise());
         return false;
     }
     auto next = std::find_if(words.cbegin(), words.cend(), [this](const QString &word) {
@@ -219,7 +225,7 @@ void Game::setPractising(bool on)
     m_practisedThisRound.clear();
     dropWordAhead();
     if (on && (!m_practiceWords || m_practiceWords().isEmpty())) {
-        emit message(NothingToPractise);
+        emit message(nothingToPractise());
         on = false;
     }
     m_practising = on;

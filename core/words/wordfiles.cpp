@@ -4,6 +4,8 @@
 #include "core/words/builtinsets.h"
 #include "core/words/spelling.h"
 
+#include <QCoreApplication>
+
 namespace WordFiles {
 
 bool isShortWord(const QString &word)
@@ -44,8 +46,9 @@ Loaded read(const QString &path, const QString &language, qint64 maxBytes, TextF
     Loaded loaded;
     loaded.status = file.status;
     loaded.error = file.status == TextFile::Status::TooLarge
-                       ? QStringLiteral("The file is larger than %1 MB, more than a word list "
-                                        "can hold.")
+                       ? QCoreApplication::translate(
+                             "WordFiles", "The file is larger than %1 MB, more than a word list "
+                                          "can hold.")
                              .arg(maxBytes / (1024 * 1024))
                        : file.error;
     if (!loaded.ok())
