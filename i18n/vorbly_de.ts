@@ -130,6 +130,10 @@ Marta Kowalczyk</translation>
         <source>There are no words of this level of difficulty in your word list.  Choose another level, or add words in the Maintenance window.</source>
         <translation>In deiner Wortliste gibt es keine Wörter für diese Stufe.  Wähle eine andere Stufe oder füge im Fenster „Wörter verwalten“ Wörter hinzu.</translation>
     </message>
+    <message>
+        <source>That word sounds the same, but it is another word.  Listen to the word in a sentence, and try again.</source>
+        <translation>Das Wort klingt gleich, ist aber ein anderes Wort.  Hör dir das Wort in einem Satz an und versuch es noch einmal.</translation>
+    </message>
 </context>
 <context>
     <name>HelpPrinter</name>
@@ -490,6 +494,10 @@ Marta Kowalczyk</translation>
     <message>
         <source>Vorbly Help</source>
         <translation>Vorbly-Hilfe</translation>
+    </message>
+    <message>
+        <source>Say It In A Sentence</source>
+        <translation>In einem Satz sagen</translation>
     </message>
 </context>
 <context>
@@ -1244,6 +1252,10 @@ Marta Kowalczyk</translation>
     <message>
         <source>The word list in use could not be saved, so it stays in use.  &quot;Save File&quot; keeps its words in a file of your choice.</source>
         <translation>Die verwendete Wortliste konnte nicht gespeichert werden, deshalb bleibt sie in Gebrauch.  „Speichern“ sichert ihre Wörter in einer Datei deiner Wahl.</translation>
+    </message>
+    <message>
+        <source>Words cannot contain tabs.</source>
+        <translation>Wörter dürfen keinen Tabulator enthalten.</translation>
     </message>
 </context>
 </TS>

@@ -130,6 +130,10 @@ Marta Kowalczyk</translation>
         <source>There are no words of this level of difficulty in your word list.  Choose another level, or add words in the Maintenance window.</source>
         <translation>Tu lista no tiene palabras de este nivel.  Elige otro nivel o añade palabras en la ventana «Administrar palabras».</translation>
     </message>
+    <message>
+        <source>That word sounds the same, but it is another word.  Listen to the word in a sentence, and try again.</source>
+        <translation>Esa palabra suena igual, pero es otra palabra.  Escucha la palabra en una frase y vuelve a intentarlo.</translation>
+    </message>
 </context>
 <context>
     <name>HelpPrinter</name>
@@ -490,6 +494,10 @@ Marta Kowalczyk</translation>
     <message>
         <source>Vorbly Help</source>
         <translation>Ayuda de Vorbly</translation>
+    </message>
+    <message>
+        <source>Say It In A Sentence</source>
+        <translation>Decir en una frase</translation>
     </message>
 </context>
 <context>
@@ -1244,6 +1252,10 @@ Marta Kowalczyk</translation>
     <message>
         <source>The word list in use could not be saved, so it stays in use.  &quot;Save File&quot; keeps its words in a file of your choice.</source>
         <translation>No se pudo guardar la lista de palabras en uso, así que sigue en uso.  «Guardar» guarda sus palabras en el archivo que elijas.</translation>
+    </message>
+    <message>
+        <source>Words cannot contain tabs.</source>
+        <translation>Las palabras no pueden contener tabulaciones.</translation>
     </message>
 </context>
 </TS>

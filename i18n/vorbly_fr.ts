@@ -130,6 +130,10 @@ Marta Kowalczyk</translation>
         <source>There are no words of this level of difficulty in your word list.  Choose another level, or add words in the Maintenance window.</source>
         <translation>Ta liste n’a pas de mots de ce niveau.  Choisis un autre niveau, ou ajoute des mots dans la fenêtre « Gestion des mots ».</translation>
     </message>
+    <message>
+        <source>That word sounds the same, but it is another word.  Listen to the word in a sentence, and try again.</source>
+        <translation>Ce mot se prononce pareil, mais c’est un autre mot.  Écoute le mot dans une phrase, et réessaie.</translation>
+    </message>
 </context>
 <context>
     <name>HelpPrinter</name>
@@ -490,6 +494,10 @@ Marta Kowalczyk</translation>
     <message>
         <source>Vorbly Help</source>
         <translation>Aide de Vorbly</translation>
+    </message>
+    <message>
+        <source>Say It In A Sentence</source>
+        <translation>Dire dans une phrase</translation>
     </message>
 </context>
 <context>
@@ -1244,6 +1252,10 @@ Marta Kowalczyk</translation>
     <message>
         <source>The word list in use could not be saved, so it stays in use.  &quot;Save File&quot; keeps its words in a file of your choice.</source>
         <translation>La liste de mots utilisée n’a pas pu être enregistrée, elle reste donc utilisée.  « Enregistrer » garde ses mots dans le fichier de ton choix.</translation>
+    </message>
+    <message>
+        <source>Words cannot contain tabs.</source>
+        <translation>Les mots ne peuvent pas contenir de tabulation.</translation>
     </message>
 </context>
 </TS>

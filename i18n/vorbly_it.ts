@@ -130,6 +130,10 @@ Marta Kowalczyk</translation>
         <source>There are no words of this level of difficulty in your word list.  Choose another level, or add words in the Maintenance window.</source>
         <translation>La tua lista non ha parole di questo livello.  Scegli un altro livello o aggiungi parole nella finestra «Gestione parole».</translation>
     </message>
+    <message>
+        <source>That word sounds the same, but it is another word.  Listen to the word in a sentence, and try again.</source>
+        <translation>Questa parola suona uguale, ma è un’altra parola.  Ascolta la parola in una frase e riprova.</translation>
+    </message>
 </context>
 <context>
     <name>HelpPrinter</name>
@@ -490,6 +494,10 @@ Marta Kowalczyk</translation>
     <message>
         <source>Vorbly Help</source>
         <translation>Guida di Vorbly</translation>
+    </message>
+    <message>
+        <source>Say It In A Sentence</source>
+        <translation>Dillo in una frase</translation>
     </message>
 </context>
 <context>
@@ -1244,6 +1252,10 @@ Marta Kowalczyk</translation>
     <message>
         <source>The word list in use could not be saved, so it stays in use.  &quot;Save File&quot; keeps its words in a file of your choice.</source>
         <translation>Non è stato possibile salvare la lista di parole in uso, quindi resta in uso.  «Salva file» conserva le sue parole in un file a tua scelta.</translation>
+    </message>
+    <message>
+        <source>Words cannot contain tabs.</source>
+        <translation>Le parole non possono contenere tabulazioni.</translation>
     </message>
 </context>
 </TS>

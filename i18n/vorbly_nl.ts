@@ -130,6 +130,10 @@ Marta Kowalczyk</translation>
         <source>There are no words of this level of difficulty in your word list.  Choose another level, or add words in the Maintenance window.</source>
         <translation>Je lijst heeft geen woorden van dit niveau.  Kies een ander niveau of voeg woorden toe in het venster ‘Woorden beheren’.</translation>
     </message>
+    <message>
+        <source>That word sounds the same, but it is another word.  Listen to the word in a sentence, and try again.</source>
+        <translation>Dat woord klinkt hetzelfde, maar het is een ander woord.  Luister naar het woord in een zin en probeer het opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>HelpPrinter</name>
@@ -490,6 +494,10 @@ Marta Kowalczyk</translation>
     <message>
         <source>Vorbly Help</source>
         <translation>Vorbly-hulp</translation>
+    </message>
+    <message>
+        <source>Say It In A Sentence</source>
+        <translation>In een zin zeggen</translation>
     </message>
 </context>
 <context>
@@ -1244,6 +1252,10 @@ Marta Kowalczyk</translation>
     <message>
         <source>The word list in use could not be saved, so it stays in use.  &quot;Save File&quot; keeps its words in a file of your choice.</source>
         <translation>De gebruikte woordenlijst kon niet worden opgeslagen, dus hij blijft in gebruik.  ‘Opslaan’ bewaart de woorden in een bestand naar keuze.</translation>
+    </message>
+    <message>
+        <source>Words cannot contain tabs.</source>
+        <translation>Woorden mogen geen tab bevatten.</translation>
     </message>
 </context>
 </TS>

@@ -130,6 +130,10 @@ Marta Kowalczyk</translation>
         <source>There are no words of this level of difficulty in your word list.  Choose another level, or add words in the Maintenance window.</source>
         <translation>A sua lista não tem palavras deste nível.  Escolha outro nível ou adicione palavras na janela “Gerenciar palavras”.</translation>
     </message>
+    <message>
+        <source>That word sounds the same, but it is another word.  Listen to the word in a sentence, and try again.</source>
+        <translation>Essa palavra soa igual, mas é outra palavra.  Ouça a palavra em uma frase e tente de novo.</translation>
+    </message>
 </context>
 <context>
     <name>HelpPrinter</name>
@@ -490,6 +494,10 @@ Marta Kowalczyk</translation>
     <message>
         <source>Vorbly Help</source>
         <translation>Ajuda do Vorbly</translation>
+    </message>
+    <message>
+        <source>Say It In A Sentence</source>
+        <translation>Dizer em uma frase</translation>
     </message>
 </context>
 <context>
@@ -1244,6 +1252,10 @@ Marta Kowalczyk</translation>
     <message>
         <source>The word list in use could not be saved, so it stays in use.  &quot;Save File&quot; keeps its words in a file of your choice.</source>
         <translation>Não foi possível salvar a lista de palavras em uso, então ela continua em uso.  “Salvar” guarda as palavras dela em um arquivo que você escolher.</translation>
+    </message>
+    <message>
+        <source>Words cannot contain tabs.</source>
+        <translation>As palavras não podem conter tabulações.</translation>
     </message>
 </context>
 </TS>
