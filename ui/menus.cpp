@@ -259,7 +259,11 @@ void ApplicationCommands::connectNotify(const QMetaMethod &)
 
 void ApplicationCommands::disconnectNotify(const QMetaMethod &)
 {
-    refreshAll();
+    // Later, not now: a receiver that goes away is disconnected with its connection lock
+    // held, which may be this object's too (Qt picks them from a pool by address), and the
+    // connection is still counted until this returns.
+    QMetaObject::invokeMethod(
+        this, [] { refreshAll(); }, Qt::QueuedConnection);
 }
 
 namespace Menus {
