@@ -4,6 +4,7 @@
 #include "core/addresses.h"
 #include "core/game/game.h"
 #include "core/services.h"
+#include "core/words/wordfiles.h"
 #include "ui/attemptview.h"
 
 #include <QAction>
@@ -88,6 +89,9 @@ void MainWindow::createControls()
     m_answerField->setFont(arialFont(20, true));
     m_answerField->setAlignment(Qt::AlignCenter);
     m_answerField->setAccessibleName(tr("Your spelling"));
+    // No word is longer: a page pasted in is cut here rather than aligned and marked letter
+    // by letter when the word is shown.
+    m_answerField->setMaxLength(WordFiles::MaximumLength);
     m_answerField->installEventFilter(this);
     setAnswerColor(Black);
 

@@ -216,9 +216,10 @@ class Watcher:
             waited = schedstat_wait(self.own_task) or 0
             self.last_wake_wait = (waited - self.own_waited) / 1e9
             self.own_waited = waited
-            if readable or self.d.pending_events():
-                for _ in range(max(self.d.pending_events(), 1)):
-                    self.handle(self.d.next_event())
+            # Only what is queued: what woke select may have been an error for a window that
+            # went away (swallowed by the handler), and then no event may ever come.
+            for _ in range(self.d.pending_events()):
+                self.handle(self.d.next_event())
 
 
 def clock_text(wall):

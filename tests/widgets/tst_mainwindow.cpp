@@ -3,6 +3,7 @@
 // tests/unit/tst_game.cpp; here each visible behaviour is shown once.
 #include "app/app.h"
 #include "core/game/game.h"
+#include "core/words/wordfiles.h"
 #include "core/words/wordlist.h"
 #include "core/words/wordlists.h"
 #include "fakes.h"
@@ -48,6 +49,7 @@ private slots:
     void correctDisplayEndsAfterASecond();
     void thirdWrongTryShowsTheWordForThreeSeconds();
     void shownWordIsCopiedOnceBeforeTheNext();
+    void pastedPageIsCutToTheLongestWord();
     void hintsAfterAWrongTry_data();
     void hintsAfterAWrongTry();
     void preferencesReachTheGame();
@@ -300,6 +302,24 @@ void tst_MainWindow::shownWordIsCopiedOnceBeforeTheNext()
     QTest::keyClick(field, Qt::Key_Return);
     QCOMPARE(m_fakes->speech.spoken.last(), QString("giraffe"));
     QVERIFY(w->attemptView()->isHidden());
+}
+
+void tst_MainWindow::pastedPageIsCutToTheLongestWord()
+{
+    MainWindow *w = start({"elephant"}, {"Mixed", "True", "20", "50"});
+    QVERIFY(w);
+    QLineEdit *field = w->answerField();
+    w->newWordButton()->click();
+    const QString page = QString("elefant ").repeated(4000);
+    for (int i = 0; i < 3; ++i) {
+        field->insert(page);
+        QCOMPARE(field->text(), page.left(WordFiles::MaximumLength));
+        w->enterButton()->click();
+        field->clear();
+    }
+    // The last attempt as far as it was taken, marked under the word.
+    QVERIFY(w->attemptView()->isVisible());
+    QVERIFY(w->attemptView()->accessibleName().startsWith("you wrote e-l-e-f-a-n-t- -e-l-e"));
 }
 
 void tst_MainWindow::hintsAfterAWrongTry_data()
