@@ -12,16 +12,9 @@ import pyatspi
 # No byte code in the source tree.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from driver import descendants, fail, step, wait_until  # noqa: E402
+from driver import descendants, fail, find_application, press, step, wait_until  # noqa: E402
 
 WORD = "elephant"
-
-
-def find_application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "vorbly":
-            return app
-    return None
 
 
 def find(root, role, name):
@@ -29,16 +22,6 @@ def find(root, role, name):
         if accessible.getRole() == role and accessible.name == name:
             return accessible
     fail("no %s named %r" % (role, name))
-
-
-def press(accessible):
-    step("press %r over AT-SPI" % accessible.name)
-    action = accessible.queryAction()
-    for i in range(action.nActions):
-        if action.getName(i) in ("press", "Press", "click", "Trigger", "toggle"):
-            action.doAction(i)
-            return
-    action.doAction(0)
 
 
 def text_of(field):

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""What the end-to-end drivers share: failing with a reason, bounded waits, and walking the
-accessibility tree."""
+"""What the end-to-end drivers share: failing with a reason, bounded waits, and walking and
+pressing in the accessibility tree."""
 import os
 import sys
 import time
@@ -38,3 +38,34 @@ def descendants(accessible):
             continue
         yield child
         yield from descendants(child)
+
+
+def find_application():
+    """The running Vorbly on the accessibility bus, or None."""
+    import pyatspi
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "vorbly":
+            return app
+    return None
+
+
+def window_named(app, name):
+    return next((w for w in app if w is not None and w.name == name), None)
+
+
+def find(root, role, name):
+    """The first accessible below root of that role and name, or None."""
+    for accessible in descendants(root):
+        if accessible.getRole() == role and accessible.name == name:
+            return accessible
+    return None
+
+
+def press(accessible):
+    step("press %r over AT-SPI" % accessible.name)
+    action = accessible.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) in ("press", "Press", "click", "Trigger", "toggle"):
+            action.doAction(i)
+            return
+    action.doAction(0)

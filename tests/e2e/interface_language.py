@@ -13,7 +13,8 @@ import pyatspi
 # No byte code in the source tree.
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from driver import descendants, fail, step, wait_until  # noqa: E402
+from driver import (descendants, fail, find, find_application, press,  # noqa: E402
+                    wait_until, window_named)
 
 EXPECTED = {
     "de": {
@@ -35,34 +36,6 @@ EXPECTED = {
         "help starts": "Vorbly t'aide",
     },
 }
-
-
-def find_application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "vorbly":
-            return app
-    return None
-
-
-def window_named(app, name):
-    return next((w for w in app if w is not None and w.name == name), None)
-
-
-def find(root, role, name):
-    for accessible in descendants(root):
-        if accessible.getRole() == role and accessible.name == name:
-            return accessible
-    return None
-
-
-def press(accessible):
-    step("press %r over AT-SPI" % accessible.name)
-    action = accessible.queryAction()
-    for i in range(action.nActions):
-        if action.getName(i) in ("press", "Press", "click", "Trigger", "toggle"):
-            action.doAction(i)
-            return
-    action.doAction(0)
 
 
 def main():

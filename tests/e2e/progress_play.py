@@ -18,28 +18,11 @@ import pyatspi
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import soundcheck  # noqa: E402
-from driver import descendants, fail, step, wait_until  # noqa: E402
+from driver import (descendants, fail, find, find_application, step,  # noqa: E402
+                    wait_until, window_named)
 
 WORD = "elephant"
 TYPO = "elefant"
-
-
-def find(root, role, name):
-    for accessible in descendants(root):
-        if accessible.getRole() == role and accessible.name == name:
-            return accessible
-    return None
-
-
-def window_of(app, title):
-    return next((w for w in app if w is not None and w.name == title), None)
-
-
-def find_application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "vorbly":
-            return app
-    return None
 
 
 class Recording:
@@ -74,7 +57,7 @@ class Driver:
         self.folder = folder
         self.recordings = 0
         self.app = wait_until("the program on the accessibility bus", 90, find_application)
-        self.window = wait_until("the main window", 60, lambda: window_of(self.app, "Vorbly"))
+        self.window = wait_until("the main window", 60, lambda: window_named(self.app, "Vorbly"))
         self.field = find(self.window, pyatspi.ROLE_TEXT, "Your spelling")
         if self.field is None:
             fail('no answer field "Your spelling"')
@@ -114,7 +97,7 @@ class Driver:
 
 
 def read_progress(driver, learner):
-    window = wait_until("the Progress window", 45, lambda: window_of(driver.app, "Progress"))
+    window = wait_until("the Progress window", 45, lambda: window_named(driver.app, "Progress"))
 
     def label(name):
         found = find(window, pyatspi.ROLE_LABEL, name)
