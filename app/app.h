@@ -11,7 +11,9 @@
 #include "ui/updatewindow.h"
 #include "ui/wordlistwindow.h"
 
+#include "core/progress/players.h"
 #include "core/progress/progressrecord.h"
+#include "core/school/answersender.h"
 #include "core/speech/speechsettings.h"
 
 #include <QObject>
@@ -111,7 +113,9 @@ private:
     // At the end of the run: answers the record could not take are kept aside, and the
     // learner is told where.
     void keepWaitingAnswers();
-    static QString loginLearnerName();
+    // With a school's server set in the preferences folder: the school's login plays, and
+    // the answers go to the server.
+    void joinSchool();
     QStringList practiceWords();
 
     std::unique_ptr<Random> m_random;
@@ -121,7 +125,8 @@ private:
     SpeechSettings m_speechSettings;
     bool m_speechSettingsApplied = false;
     std::unique_ptr<ProgressRecord> m_progress;
-    qint64 m_learner = 0;
+    std::unique_ptr<Players> m_players;
+    std::unique_ptr<AnswerSender> m_sender;
     QPointer<MainWindow> m_mainWindow;
     QPointer<WordListWindow> m_wordListWindow;
     QPointer<HelpWindow> m_helpWindow;
