@@ -99,6 +99,7 @@ void App::connectApplicationCommands()
     connect(&commands, &ApplicationCommands::aboutRequested, this, &App::showAbout);
     connect(&commands, &ApplicationCommands::progressRequested, this, &App::showProgress);
     connect(&commands, &ApplicationCommands::learnersRequested, this, &App::showLearners);
+    connect(&commands, &ApplicationCommands::schoolRequested, this, &App::showSchool);
     connect(&commands, &ApplicationCommands::quitRequested, this, &App::quit);
 }
 
@@ -160,6 +161,26 @@ ProgressRecord &App::progress()
         joinSchool();
     }
     return *m_progress;
+}
+
+void App::showSchool()
+{
+    SchoolDialog dialog(m_folder, m_mainWindow);
+    connect(&dialog, &SchoolDialog::changed, this, [this] {
+        progress();
+        m_sender.reset();
+        m_players->setSchoolLogin({});
+        m_progress->setSending(false);
+        if (m_mainWindow)
+            m_mainWindow->statusBar()->clearMessage();
+        joinSchool();
+        if (m_game->practising())
+            m_game->setPractising(false);
+        // The progress shown was another learner's.
+        if (ProgressWindow *window = progressWindow())
+            window->close();
+    });
+    dialog.exec();
 }
 
 void App::joinSchool()

@@ -6,6 +6,7 @@
 #include "ui/learnersdialog.h"
 #include "ui/mainwindow.h"
 #include "ui/progresswindow.h"
+#include "ui/schooldialog.h"
 #include "ui/selftestwindow.h"
 #include "ui/speechsettingsdialog.h"
 #include "ui/updatewindow.h"
@@ -59,6 +60,9 @@ public:
     ProgressWindow *progressWindow() const;
     // File > Learners...: the modal dialog that adds, chooses, renames and deletes learners.
     void showLearners();
+    // File > School...: the modal dialog of the school's server; saved or left, the program
+    // plays by it at once.
+    void showSchool();
 
     // The menu's "Show Maintenance": the word list window, made if need be, at its place and
     // in front.
