@@ -8,7 +8,7 @@ usage() {
     cat >&2 <<'EOF'
 usage: school-server.sh COMMAND DIR [ARGS]
   init DIR [--port P]     make a PostgreSQL 15 cluster in DIR, start it, create the
-                          database "vorbly" and load the schema (port 5432 unless given)
+                          school's database and load the schema (port 5432 unless given)
   start DIR | stop DIR    start the server, or stop it and every process it started
   upgrade DIR             load the schema files the database does not have yet
   add-teacher DIR LOGIN PASSWORD
@@ -19,6 +19,8 @@ usage: school-server.sh COMMAND DIR [ARGS]
   env DIR                 print PGHOST, PGPORT and PGDATABASE, for eval
   psql DIR [PSQL ARGS]    psql on the database as the superuser
   destroy DIR             stop the server and remove DIR with everything in it
+VORBLY_SCHOOL_DATABASE names the database every command works on ("vorbly" when unset): each
+school of a server has one of its own, made by init.
 The server runs as the "postgres" user (as root through runuser, otherwise through sudo), so
 DIR and every folder above it must be open to that user (mode 0755, not a home folder of
 mode 0700). The server listens on 127.0.0.1 and on a Unix socket in DIR/socket only, and
@@ -29,7 +31,7 @@ EOF
 
 PG_BIN=/usr/lib/postgresql/15/bin
 SQL_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")/../school/sql" && pwd)
-DATABASE=vorbly
+DATABASE=${VORBLY_SCHOOL_DATABASE:-vorbly}
 # A busy machine may take a while to start or stop a server; never forever.
 WAIT_SECONDS=${VORBLY_SCHOOL_WAIT_SECONDS:-120}
 
@@ -37,6 +39,9 @@ die() {
     echo "school-server.sh: $*" >&2
     exit 1
 }
+
+[[ "$DATABASE" =~ ^[a-z_][a-z0-9_]*$ ]] ||
+    die "a database name is lower-case letters, digits and '_': $DATABASE"
 
 # Runs a command as the postgres user, from a folder it may enter.
 as_postgres() {
@@ -93,7 +98,7 @@ wait_ready() {
     done
 }
 
-# psql as the superuser through the socket; the script's text on standard input.
+# psql as the superuser on the school's database, through the socket.
 superuser_psql() {
     local dir=$1 port
     shift
@@ -102,7 +107,8 @@ superuser_psql() {
         -d "$DATABASE" "$@"
 }
 
-# One value from a query; the arguments are bound to $1, $2, ... through psql's variables.
+# What a query prints; the arguments after it are the psql variables v1, v2, ..., which the
+# query names as :'v1' (a quoted literal) or :"v1" (a quoted name): psql does the quoting.
 query_value() {
     local dir=$1 sql=$2
     shift 2
@@ -128,7 +134,7 @@ psql_literal() {
 start_server() {
     local dir=$1
     if ! is_running "$dir"; then
-        # Started by pg_ctl, the server is a session of its own: it outlives this script.
+        # Started by pg_ctl, the server outlives this script; stop ends it.
         local started=0
         as_postgres "$PG_BIN/pg_ctl" start -D "$dir/data" -l "$dir/log/server.log" -w \
             -t "$WAIT_SECONDS" -s || started=$?
@@ -215,7 +221,8 @@ cmd_init() {
         esac
     done
     [[ -x "$PG_BIN/initdb" ]] || die "PostgreSQL 15 is not installed (apt-get install postgresql-15)"
-    if [[ ! -e "$dir/data/PG_VERSION" ]]; then
+    # Only postgres may look into the data folder.
+    if [[ ! -e "$dir/port" ]] || ! as_postgres test -e "$dir/data/PG_VERSION"; then
         make_cluster "$dir" "$port"
     fi
     start_server "$dir"
@@ -261,6 +268,10 @@ make_login() {
     taken=$(query_value "$dir" "SELECT pg_has_role(r.oid, :'v2', 'MEMBER') FROM pg_roles r WHERE r.rolname = :'v1'" \
         "$login" "$other")
     [[ "$taken" != t ]] || die "'$login' is a ${other#vorbly_} already"
+    # Row-level security does not hold such a role back.
+    local privileged
+    privileged=$(query_value "$dir" "SELECT rolsuper OR rolbypassrls FROM pg_roles WHERE rolname = :'v1'" "$login")
+    [[ "$privileged" != t ]] || die "'$login' is a superuser or bypasses row-level security: it cannot be a school's login"
     # The statement carries the password: the server must not write it to its log when it
     # fails.
     query_value "$dir" "SET log_min_error_statement = panic;

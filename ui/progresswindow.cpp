@@ -105,7 +105,6 @@ void ProgressWindow::createControls(const QString &learnerName)
     layout->addWidget(plainLabel(tr("Commonest kinds of error:"), this));
     m_errorKindsLabel = plainLabel(QString(), this);
     m_errorKindsLabel->setAccessibleName(tr("Commonest kinds of error"));
-    m_errorKindsLabel->setWordWrap(true);
     layout->addWidget(m_errorKindsLabel);
 
     auto *buttons = new QHBoxLayout;

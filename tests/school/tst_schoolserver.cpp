@@ -28,6 +28,8 @@ const QString PasswordOf = QStringLiteral("secret-");
 // The server's answer to a statement it does not allow: a missing grant or a row that
 // breaks a policy.
 const QString InsufficientPrivilege = QStringLiteral("42501");
+// A second school's database on the same server.
+const QString OtherSchool = QStringLiteral("school2");
 // What a statement's row says when the server must refuse it.
 constexpr int Refused = -1;
 
@@ -41,11 +43,17 @@ public:
     QString dir;
 
     // The script's output when it failed, or an empty text; its output in any case in
-    // `output`.
-    QString run(const QStringList &arguments, QString *output = nullptr)
+    // `output`. The commands work on `database`, the script's own when empty.
+    QString run(const QStringList &arguments, QString *output = nullptr,
+                const QString &database = {})
     {
         QProcess process;
         process.setProcessChannelMode(QProcess::MergedChannels);
+        if (!database.isEmpty()) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("VORBLY_SCHOOL_DATABASE"), database);
+            process.setProcessEnvironment(environment);
+        }
         process.start(QStringLiteral("bash"), QStringList{Script} + arguments);
         // The script bounds its own waits; this only keeps a broken one from hanging the run.
         if (!process.waitForFinished(5 * 60 * 1000))
@@ -64,9 +72,31 @@ public:
         if (dir.isEmpty())
             return;
         const QString failed = run({QStringLiteral("destroy"), dir});
-        if (!failed.isEmpty())
+        if (failed.isEmpty())
+            forget();
+        else
             qWarning("%s", qPrintable(failed));
         dir.clear();
+    }
+
+    // Lists the folder for the cleanup that follows the tests, in case this process cannot
+    // stop its server itself.
+    bool remember() const
+    {
+        const QString list = qEnvironmentVariable("VORBLY_SCHOOL_CLUSTERS");
+        if (list.isEmpty())
+            return true;
+        QFile file(list);
+        const QByteArray line = QFile::encodeName(dir) + '\n';
+        return file.open(QIODevice::Append) && file.write(line) == line.size() && file.flush();
+    }
+
+private:
+    void forget() const
+    {
+        const QString list = qEnvironmentVariable("VORBLY_SCHOOL_CLUSTERS");
+        if (!list.isEmpty())
+            QFile::remove(list);
     }
 };
 
@@ -164,7 +194,9 @@ void tst_SchoolServer::initTestCase()
         m_port = probe.serverPort();
     }
     m_cluster = std::make_unique<Cluster>();
-    m_cluster->dir = m_temp.path() + QStringLiteral("/school");
+    // The cluster is made in the test's folder, and takes it along when removed.
+    m_cluster->dir = m_temp.path();
+    QVERIFY(m_cluster->remember());
     const QString dir = m_cluster->dir;
     const QList<QStringList> steps{
         {"init", dir, "--port", QString::number(m_port)},
@@ -178,6 +210,25 @@ void tst_SchoolServer::initTestCase()
     };
     for (const QStringList &step : steps) {
         const QString failed = m_cluster->run(step);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    }
+
+    // Another school on the same server, with a class, a learner, an answer and a list.
+    const QList<QStringList> otherSchool{
+        {"init", dir},
+        {"add-teacher", dir, "tess", PasswordOf + "tess"},
+        {"add-class", dir, "5a", "tess"},
+        {"add-learner", dir, "lou", PasswordOf + "lou", "5a", "Lou"},
+        {"psql", dir, "-c",
+         "INSERT INTO vorbly.answers (id, learner, asked_at, utc_offset, day, word, list, level,"
+         " right_on_try, computer) VALUES (gen_random_uuid(), 'lou', now(), 0, current_date,"
+         " 'seed', 'Week 1', 'easy', 1, 'pc-9')"},
+        {"psql", dir, "-c",
+         "INSERT INTO vorbly.handed_lists (class_id, name, language, words, handed_by) VALUES"
+         " (1, 'seed', 'en-US', '{owl}', 'tess')"},
+    };
+    for (const QStringList &step : otherSchool) {
+        const QString failed = m_cluster->run(step, nullptr, OtherSchool);
         QVERIFY2(failed.isEmpty(), qPrintable(failed));
     }
 
@@ -229,6 +280,8 @@ void tst_SchoolServer::statementByLogin_data()
     QTest::addColumn<QString>("statement");
     // Rows read or written, or Refused.
     QTest::addColumn<int>("expected");
+    // The other school's database, not the login's own.
+    QTest::addColumn<bool>("otherSchool");
 
     const QString answer =
         "INSERT INTO vorbly.answers (id, %1asked_at, utc_offset, day, word, list, level,"
@@ -242,101 +295,126 @@ void tst_SchoolServer::statementByLogin_data()
     // A learner.
     QTest::newRow("learner reads own answers")
         << "lena"
-        << "SELECT * FROM vorbly.answers WHERE word = 'seed'" << 1;
+        << "SELECT * FROM vorbly.answers WHERE word = 'seed'" << 1 << false;
     QTest::newRow("learner reads a classmate's answers")
         << "lena"
-        << "SELECT * FROM vorbly.answers WHERE learner = 'leo'" << 0;
+        << "SELECT * FROM vorbly.answers WHERE learner = 'leo'" << 0 << false;
     QTest::newRow("learner reads another class's answers")
         << "lena"
-        << "SELECT * FROM vorbly.answers WHERE learner = 'lia'" << 0;
-    QTest::newRow("learner adds an answer") << "lena" << ownAnswer << 1;
-    QTest::newRow("learner adds an answer in own name") << "lena" << answerOf.arg("'lena', ") << 1;
+        << "SELECT * FROM vorbly.answers WHERE learner = 'lia'" << 0 << false;
+    QTest::newRow("learner adds an answer") << "lena" << ownAnswer << 1 << false;
+    QTest::newRow("learner adds an answer in own name")
+        << "lena" << answerOf.arg("'lena', ") << 1 << false;
     QTest::newRow("learner adds an answer as another learner")
-        << "lena" << answerOf.arg("'leo', ") << Refused;
+        << "lena" << answerOf.arg("'leo', ") << Refused << false;
     QTest::newRow("learner sets when the server received an answer")
         << "lena"
         << "INSERT INTO vorbly.answers (id, asked_at, utc_offset, day, word, list, level,"
            " right_on_try, computer, received_at) VALUES (gen_random_uuid(), now(), 0,"
            " current_date, 'new', 'Week 1', 'easy', 1, 'pc-2', now() - interval '1 day')"
-        << Refused;
+        << Refused << false;
     QTest::newRow("learner changes own answer")
         << "lena"
-        << "UPDATE vorbly.answers SET right_on_try = 1 WHERE learner = 'lena'" << Refused;
+        << "UPDATE vorbly.answers SET right_on_try = 1 WHERE learner = 'lena'" << Refused << false;
     QTest::newRow("learner deletes own answer")
         << "lena"
-        << "DELETE FROM vorbly.answers WHERE learner = 'lena'" << Refused;
-    QTest::newRow("learner reads own class's lists") << "lena"
-                                                     << "SELECT * FROM vorbly.handed_lists" << 1;
+        << "DELETE FROM vorbly.answers WHERE learner = 'lena'" << Refused << false;
+    QTest::newRow("learner reads own class's lists")
+        << "lena"
+        << "SELECT * FROM vorbly.handed_lists" << 1 << false;
     QTest::newRow("learner reads another class's lists")
         << "lena"
-        << "SELECT * FROM vorbly.handed_lists WHERE class_id = 2" << 0;
-    QTest::newRow("learner hands out a list") << "lena" << list.arg("", "1", "") << Refused;
-    QTest::newRow("learner deletes a list") << "lena"
-                                            << "DELETE FROM vorbly.handed_lists" << Refused;
+        << "SELECT * FROM vorbly.handed_lists WHERE class_id = 2" << 0 << false;
+    QTest::newRow("learner hands out a list")
+        << "lena" << list.arg("", "1", "") << Refused << false;
+    QTest::newRow("learner deletes a list")
+        << "lena"
+        << "DELETE FROM vorbly.handed_lists" << Refused << false;
     QTest::newRow("learner reads own class") << "lena"
-                                             << "SELECT * FROM vorbly.classes" << 1;
+                                             << "SELECT * FROM vorbly.classes" << 1 << false;
     QTest::newRow("learner reads own row") << "lena"
-                                           << "SELECT * FROM vorbly.learners" << 1;
+                                           << "SELECT * FROM vorbly.learners" << 1 << false;
     QTest::newRow("learner makes a class")
         << "lena"
-        << "INSERT INTO vorbly.classes (name, teacher) VALUES ('4c', 'lena')" << Refused;
+        << "INSERT INTO vorbly.classes (name, teacher) VALUES ('4c', 'lena')" << Refused << false;
     QTest::newRow("learner becomes the class's teacher")
         << "lena"
-        << "UPDATE vorbly.classes SET teacher = 'lena'" << Refused;
+        << "UPDATE vorbly.classes SET teacher = 'lena'" << Refused << false;
     QTest::newRow("learner moves to another class")
         << "lena"
-        << "UPDATE vorbly.learners SET class_id = 2" << Refused;
+        << "UPDATE vorbly.learners SET class_id = 2" << Refused << false;
     QTest::newRow("learner adds a learner")
         << "lena"
-        << "INSERT INTO vorbly.learners VALUES ('lu', 'Lu', 1)" << Refused;
+        << "INSERT INTO vorbly.learners VALUES ('lu', 'Lu', 1)" << Refused << false;
     QTest::newRow("learner changes the schema version")
         << "lena"
-        << "UPDATE vorbly.schema_version SET version = 99" << Refused;
-    QTest::newRow("learner reads the schema version") << "lena"
-                                                      << "SELECT * FROM vorbly.schema_version" << 1;
+        << "UPDATE vorbly.schema_version SET version = 99" << Refused << false;
+    QTest::newRow("learner reads the schema version")
+        << "lena"
+        << "SELECT * FROM vorbly.schema_version" << 1 << false;
 
     // A teacher.
     QTest::newRow("teacher reads own class's answers")
         << "tina"
-        << "SELECT * FROM vorbly.answers WHERE word = 'seed'" << 2;
+        << "SELECT * FROM vorbly.answers WHERE word = 'seed'" << 2 << false;
     QTest::newRow("teacher reads another class's answers")
         << "tina"
-        << "SELECT * FROM vorbly.answers WHERE learner = 'lia'" << 0;
-    QTest::newRow("teacher adds an answer") << "tina" << ownAnswer << Refused;
+        << "SELECT * FROM vorbly.answers WHERE learner = 'lia'" << 0 << false;
+    QTest::newRow("teacher adds an answer") << "tina" << ownAnswer << Refused << false;
     QTest::newRow("teacher adds an answer for a learner")
-        << "tina" << answerOf.arg("'lena', ") << Refused;
+        << "tina" << answerOf.arg("'lena', ") << Refused << false;
     QTest::newRow("teacher changes an answer")
         << "tina"
-        << "UPDATE vorbly.answers SET right_on_try = 1" << Refused;
+        << "UPDATE vorbly.answers SET right_on_try = 1" << Refused << false;
     QTest::newRow("teacher deletes an answer") << "tina"
-                                               << "DELETE FROM vorbly.answers" << Refused;
-    QTest::newRow("teacher hands a list to own class") << "tina" << list.arg("", "1", "") << 1;
+                                               << "DELETE FROM vorbly.answers" << Refused << false;
+    QTest::newRow("teacher hands a list to own class")
+        << "tina" << list.arg("", "1", "") << 1 << false;
     QTest::newRow("teacher hands a list to another's class")
-        << "tina" << list.arg("", "2", "") << Refused;
+        << "tina" << list.arg("", "2", "") << Refused << false;
     QTest::newRow("teacher hands a list in another teacher's name")
-        << "tina" << list.arg(", handed_by", "1", ", 'tom'") << Refused;
+        << "tina" << list.arg(", handed_by", "1", ", 'tom'") << Refused << false;
     QTest::newRow("teacher reads another class's lists")
         << "tina"
-        << "SELECT * FROM vorbly.handed_lists WHERE class_id = 2" << 0;
+        << "SELECT * FROM vorbly.handed_lists WHERE class_id = 2" << 0 << false;
     QTest::newRow("teacher changes a list")
         << "tina"
-        << "UPDATE vorbly.handed_lists SET words = '{}'" << Refused;
+        << "UPDATE vorbly.handed_lists SET words = '{}'" << Refused << false;
     QTest::newRow("teacher reads own learners") << "tina"
-                                                << "SELECT * FROM vorbly.learners" << 2;
+                                                << "SELECT * FROM vorbly.learners" << 2 << false;
     QTest::newRow("teacher reads another class's learner")
         << "tina"
-        << "SELECT * FROM vorbly.learners WHERE login = 'lia'" << 0;
+        << "SELECT * FROM vorbly.learners WHERE login = 'lia'" << 0 << false;
     QTest::newRow("teacher reads another class")
         << "tina"
-        << "SELECT * FROM vorbly.classes WHERE id = 2" << 0;
+        << "SELECT * FROM vorbly.classes WHERE id = 2" << 0 << false;
     QTest::newRow("teacher takes another's class")
         << "tina"
-        << "UPDATE vorbly.classes SET teacher = 'tina'" << Refused;
+        << "UPDATE vorbly.classes SET teacher = 'tina'" << Refused << false;
     QTest::newRow("teacher adds a learner to own class")
         << "tina"
-        << "INSERT INTO vorbly.learners VALUES ('lia', 'Lia', 1)" << Refused;
-    QTest::newRow("teacher reads the schema version") << "tina"
-                                                      << "SELECT * FROM vorbly.schema_version" << 1;
+        << "INSERT INTO vorbly.learners VALUES ('lia', 'Lia', 1)" << Refused << false;
+    QTest::newRow("teacher reads the schema version")
+        << "tina"
+        << "SELECT * FROM vorbly.schema_version" << 1 << false;
+
+    // A school's login in another school's database of the same server.
+    QTest::newRow("learner reads another school's answers")
+        << "lena"
+        << "SELECT * FROM vorbly.answers" << 0 << true;
+    QTest::newRow("learner adds an answer to another school")
+        << "lena" << ownAnswer << Refused << true;
+    QTest::newRow("learner reads another school's lists")
+        << "lena"
+        << "SELECT * FROM vorbly.handed_lists" << 0 << true;
+    QTest::newRow("teacher reads another school's answers")
+        << "tina"
+        << "SELECT * FROM vorbly.answers" << 0 << true;
+    QTest::newRow("teacher reads another school's learners")
+        << "tina"
+        << "SELECT * FROM vorbly.learners" << 0 << true;
+    QTest::newRow("teacher hands a list to another school's class")
+        << "tina" << list.arg("", "1", "") << Refused << true;
 }
 
 void tst_SchoolServer::statementByLogin()
@@ -344,8 +422,9 @@ void tst_SchoolServer::statementByLogin()
     QFETCH(QString, login);
     QFETCH(QString, statement);
     QFETCH(int, expected);
+    QFETCH(bool, otherSchool);
 
-    QSqlDatabase db = connection(login);
+    QSqlDatabase db = connection(login, otherSchool ? OtherSchool : QString());
     QVERIFY2(db.isOpen(), qPrintable(db.lastError().text()));
     QSqlQuery query(db);
     const bool done = query.exec(statement);
@@ -530,6 +609,9 @@ void tst_SchoolServer::scriptRefuses_data()
         << QStringList{"add-learner", "lu", "pw", "9z", "Lu"} << "no single class named '9z'";
     QTest::newRow("the superuser as a teacher")
         << QStringList{"add-teacher", "postgres", "pw"} << "cannot be a school's login";
+    QTest::newRow("a role above the rules as a learner")
+        << QStringList{"add-learner", "auditor", "pw", "3a", "Auditor"}
+        << "'auditor' is a superuser or bypasses row-level security";
 }
 
 void tst_SchoolServer::scriptRefuses()
@@ -537,6 +619,10 @@ void tst_SchoolServer::scriptRefuses()
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
 
+    const QString made = superuser("DO $$ BEGIN IF NOT EXISTS (SELECT FROM pg_roles WHERE"
+                                   " rolname = 'auditor') THEN CREATE ROLE auditor LOGIN"
+                                   " BYPASSRLS; END IF; END $$");
+    QVERIFY2(made.isEmpty(), qPrintable(made));
     arguments.insert(1, m_cluster->dir);
     const QString failed = m_cluster->run(arguments);
     QVERIFY2(failed.contains(message), qPrintable(failed));
