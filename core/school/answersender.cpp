@@ -6,6 +6,9 @@
 
 #include <QAtomicInteger>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -181,6 +184,42 @@ AnswerTarget::Result SchoolTarget::send(const QVector<AnswerRecord> &answers, QS
     return Result::Refused;
 }
 
+std::optional<QVector<HandedList>> SchoolTarget::handedLists()
+{
+    QString message;
+    if (open(&message) != Result::Sent)
+        return std::nullopt;
+    QSqlDatabase db = QSqlDatabase::database(m_name, false);
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    // The words as JSON: a text array's own syntax would need a parser of its own. The server
+    // shows the learner the lists of their own class only.
+    if (!query.exec(QStringLiteral("SELECT id, name, language, array_to_json(words)::text, due"
+                                   " FROM vorbly.handed_lists ORDER BY handed_at, id"))) {
+        if (lostConnection(db, query.lastError()))
+            close();
+        return std::nullopt;
+    }
+    QVector<HandedList> lists;
+    while (query.next()) {
+        HandedList list;
+        list.id = query.value(0).toLongLong();
+        list.name = query.value(1).toString();
+        list.language = query.value(2).toString();
+        const QJsonArray words =
+            QJsonDocument::fromJson(query.value(3).toString().toUtf8()).array();
+        list.words.reserve(std::min<qsizetype>(words.size(), HandedLists::MaxWords));
+        for (const QJsonValue &word : words) {
+            if (list.words.size() > HandedLists::MaxWords)
+                break;
+            list.words.append(word.toString());
+        }
+        list.due = query.value(4).toDate();
+        lists.append(HandedLists::cleaned(std::move(list)));
+    }
+    return lists;
+}
+
 // --- The worker ------------------------------------------------------------------------------
 
 namespace {
@@ -215,6 +254,7 @@ signals:
     void reachable();
     void refused(const QString &message);
     void sent(int count);
+    void handedListsChanged(const QVector<HandedList> &lists);
 
 public slots:
     void begin()
@@ -286,7 +326,21 @@ private:
             // The record is the game's to report; tried again at the next poll.
             QSqlDatabase::database(m_recordName, false).close();
         }
+        readHandedLists();
         m_timer->start(pollMs);
+    }
+
+    void readHandedLists()
+    {
+        if (m_listsRead.isValid() && m_listsRead.elapsed() < AnswerSender::HandedListsMs)
+            return;
+        m_listsRead.start();
+        const std::optional<QVector<HandedList>> lists = m_target->handedLists();
+        if (!lists || (m_listsKnown && *lists == m_lists))
+            return;
+        m_lists = *lists;
+        m_listsKnown = true;
+        emit handedListsChanged(m_lists);
     }
 
     void failed(AnswerTarget::Result result, const QString &message)
@@ -323,6 +377,9 @@ private:
     int m_failures = 0;
     bool m_toldUnreachable = false;
     bool m_toldRefused = false;
+    QElapsedTimer m_listsRead;
+    QVector<HandedList> m_lists;
+    bool m_listsKnown = false;
 };
 
 } // namespace
@@ -344,6 +401,7 @@ AnswerSender::AnswerSender(const QString &recordPath, const QString &learnerName
     connect(worker, &SenderWorker::reachable, this, &AnswerSender::reachable);
     connect(worker, &SenderWorker::refused, this, &AnswerSender::refused);
     connect(worker, &SenderWorker::sent, this, &AnswerSender::sent);
+    connect(worker, &SenderWorker::handedListsChanged, this, &AnswerSender::handedListsChanged);
     m_thread->setObjectName(QStringLiteral("answer sender"));
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/progress/answerrecord.h"
+#include "core/school/handedlist.h"
 #include "core/school/schoolconnection.h"
 
 #include <QObject>
@@ -10,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QThread;
 class QTimer;
@@ -31,6 +33,8 @@ public:
     // All of the answers or none of them; an answer the target has already is taken again
     // without harm.
     virtual Result send(const QVector<AnswerRecord> &answers, QString *message) = 0;
+    // The lists handed to the learner's class, cleaned; none when they cannot be read now.
+    virtual std::optional<QVector<HandedList>> handedLists() { return std::nullopt; }
 };
 
 // A school's PostgreSQL server through a QPSQL connection of its own, opened when needed and
@@ -42,6 +46,7 @@ public:
     Q_DISABLE_COPY_MOVE(SchoolTarget)
 
     Result send(const QVector<AnswerRecord> &answers, QString *message) override;
+    std::optional<QVector<HandedList>> handedLists() override;
 
 private:
     Result open(QString *message);
@@ -67,6 +72,8 @@ public:
     static constexpr int PollMs = 3000;
     // The longest wait between tries while the target fails.
     static constexpr int MaxBackoffMs = 30000;
+    // How often the lists handed out are read while the server answers.
+    static constexpr int HandedListsMs = 5000;
 
     // The target is made on the sender's thread.
     AnswerSender(const QString &recordPath, const QString &learnerName, TargetFactory makeTarget,
@@ -90,6 +97,8 @@ signals:
     void refused(const QString &message);
     // A batch was sent and marked.
     void sent(int count);
+    // The lists handed to the class, at the first reading and whenever they change.
+    void handedListsChanged(const QVector<HandedList> &lists);
     // To the worker only.
     void wakeWanted();
 

@@ -24,6 +24,7 @@ private slots:
     void cleanupTestCase();
     void eachAnswerOnceAcrossARestart();
     void wrongPasswordToldAndTheGameGoesOn();
+    void listsHandedOutArriveCleaned();
 
 private:
     std::unique_ptr<AnswerSender> sender(const QString &login, const QString &recordPath);
@@ -187,6 +188,41 @@ void tst_AnswerSender::wrongPasswordToldAndTheGameGoesOn()
     QCOMPARE(m_cluster->value(
                  QStringLiteral("SELECT count(*) FROM vorbly.answers WHERE learner = 'leo'")),
              QStringLiteral("0"));
+}
+
+void tst_AnswerSender::listsHandedOutArriveCleaned()
+{
+    // 100,000 words, with a line break, a control character, a short word and a word of
+    // megabytes among them; the name with a control character of its own.
+    const QString failed = m_cluster->value(QStringLiteral(
+        "INSERT INTO vorbly.handed_lists (class_id, name, language, words, due, handed_by)"
+        " SELECT id, E'Week\\u000712', 'en-US', array_cat(ARRAY(SELECT 'word' || g FROM"
+        " generate_series(1, 100000) g), ARRAY[E'two\\nlines', E'bell\\u0007', 'ab',"
+        " repeat('x', 3000000), 'última']), DATE '2026-03-20', 'tina' FROM vorbly.classes"
+        " WHERE name = '3a' RETURNING 'ok'"));
+    QCOMPARE(failed, QStringLiteral("ok"));
+
+    const QString path = m_temp.filePath(QStringLiteral("lists.sqlite"));
+    ProgressRecord record(path);
+    QVERIFY(record.open());
+    const std::unique_ptr<AnswerSender> lenas = sender(QStringLiteral("lena"), path);
+    QSignalSpy lists(lenas.get(), &AnswerSender::handedListsChanged);
+    lenas->start();
+    QVERIFY(lists.wait(60000));
+    const auto handed = lists.at(0).at(0).value<QVector<HandedList>>();
+    QCOMPARE(handed.size(), 1);
+    const HandedList &week = handed.constFirst();
+    QCOMPARE(week.name, QStringLiteral("Week12"));
+    QCOMPARE(HandedLists::shownName(week), QStringLiteral("Week12 (from your teacher)"));
+    QCOMPARE(week.language, QStringLiteral("en-US"));
+    QCOMPARE(week.due, QDate(2026, 3, 20));
+    QCOMPARE(week.words.size(), 100001);
+    QCOMPARE(week.words.first(), QStringLiteral("word1"));
+    QCOMPARE(week.words.at(99999), QStringLiteral("word100000"));
+    QCOMPARE(week.words.last(), QStringLiteral("última"));
+    // Read again and again, told once while nothing changes.
+    QTest::qWait(2 * AnswerSender::HandedListsMs);
+    QCOMPARE(lists.count(), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_AnswerSender)
