@@ -3,6 +3,7 @@
 
 #include "core/io/textfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -68,7 +69,8 @@ bool save(const QString &folder, const SchoolConnection::Settings &settings, QSt
     };
     if (!QDir().mkpath(folder)) {
         if (error)
-            *error = QStringLiteral("The folder %1 cannot be made.").arg(folder);
+            *error = QCoreApplication::translate("SchoolSettings", "The folder %1 cannot be made.")
+                         .arg(QDir::toNativeSeparators(folder));
         return false;
     }
     return TextFile::write(path(folder), lines, error);
@@ -80,7 +82,8 @@ bool leave(const QString &folder, QString *error)
     if (!QFile::exists(file) || QFile::remove(file))
         return true;
     if (error)
-        *error = QStringLiteral("%1 cannot be removed.").arg(QDir::toNativeSeparators(file));
+        *error = QCoreApplication::translate("SchoolSettings", "%1 cannot be removed.")
+                     .arg(QDir::toNativeSeparators(file));
     return false;
 }
 
