@@ -139,7 +139,7 @@ void tst_AnswerSender::eachAnswerOnceAcrossARestart()
     failed = m_cluster->command(QStringLiteral("start"));
     QVERIFY2(failed.isEmpty(), qPrintable(failed));
     QTRY_COMPARE_WITH_TIMEOUT(unsentOf(path, QStringLiteral("lena")), QStringLiteral("0"), 120000);
-    QCOMPARE(reachable.count(), 1);
+    QTRY_COMPARE(reachable.count(), 1);
     QCOMPARE(unreachable.count(), 1);
     QCOMPARE(refused.count(), 0);
 

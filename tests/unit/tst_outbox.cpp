@@ -281,9 +281,10 @@ void tst_Outbox::senderDeliversEachAnswerOnce()
     QCOMPARE(received->deliveries - received->ids.size(),
              takenBeforeFailing ? AnswerSender::BatchSize : 0);
     QCOMPARE(peek.unsentWords(QStringLiteral("Ben")), QStringList{"bens"});
+    // The signals come through the event loop, maybe after the last batch was marked.
+    QTRY_COMPARE(reachable.count(), failures.isEmpty() ? 0 : 1);
     QCOMPARE(unreachable.count(), unreachableTold);
     QCOMPARE(refused.count(), refusedTold);
-    QCOMPARE(reachable.count(), failures.isEmpty() ? 0 : 1);
     if (unreachableTold)
         QCOMPARE(unreachable.at(0).at(0).toString(), AnswerSender::unreachableMessage());
 }
