@@ -5,6 +5,7 @@
 #include "core/io/preferences.h"
 #include "core/io/textfile.h"
 #include "core/random.h"
+#include "core/school/schoolsettings.h"
 #include "core/services.h"
 #include "core/words/wordlists.h"
 #include "ui/helpprinter.h"
@@ -16,6 +17,8 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QStatusBar>
+#include <QSysInfo>
 #include <QWidget>
 
 #include <functional>
@@ -95,6 +98,7 @@ void App::connectApplicationCommands()
     connect(&commands, &ApplicationCommands::aboutRequested, this, &App::showAbout);
     connect(&commands, &ApplicationCommands::progressRequested, this, &App::showProgress);
     connect(&commands, &ApplicationCommands::learnersRequested, this, &App::showLearners);
+    connect(&commands, &ApplicationCommands::schoolRequested, this, &App::showSchool);
     connect(&commands, &ApplicationCommands::quitRequested, this, &App::quit);
 }
 
@@ -149,24 +153,61 @@ ProgressRecord &App::progress()
                    "a new record was started.")
                     .arg(QDir::toNativeSeparators(aside)));
         });
+        m_players = std::make_unique<Players>(*m_progress, learnerFilePath());
         connect(m_progress.get(), &ProgressRecord::learnerRenumbered, this,
-                [this](qint64 from, qint64 to) {
-                    if (m_learner == from)
-                        setLearner(to);
-                });
+                [this](qint64 from, qint64 to) { m_players->renumbered(from, to); });
         m_progress->open();
+        joinSchool();
     }
     return *m_progress;
 }
 
-QString App::loginLearnerName()
+void App::showSchool()
 {
-    QString name = qEnvironmentVariable("USER");
-    if (name.isEmpty() || !ProgressRecord::nameProblem(name).isEmpty())
-        name = QDir::home().dirName();
-    if (name.isEmpty() || !ProgressRecord::nameProblem(name).isEmpty())
-        name = QStringLiteral("Learner");
-    return name;
+    SchoolDialog dialog(m_folder, m_mainWindow);
+    connect(&dialog, &SchoolDialog::changed, this, [this] {
+        progress();
+        m_sender.reset();
+        m_players->setSchoolLogin({});
+        m_progress->setSending(false);
+        if (m_mainWindow)
+            m_mainWindow->statusBar()->clearMessage();
+        joinSchool();
+        if (m_game->practising())
+            m_game->setPractising(false);
+        // The progress shown was another learner's.
+        if (ProgressWindow *window = progressWindow())
+            window->close();
+    });
+    dialog.exec();
+}
+
+void App::joinSchool()
+{
+    const std::optional<SchoolConnection::Settings> school = SchoolSettings::load(m_folder);
+    if (!school)
+        return;
+    // With a service and no user, libpq logs in as the computer's login.
+    const QString login = school->user.isEmpty() ? Players::loginName() : school->user;
+    m_players->setSchoolLogin(login);
+    m_progress->setSending(true);
+    const SchoolConnection::Settings settings = *school;
+    const QString computer = QSysInfo::machineHostName();
+    m_sender = std::make_unique<AnswerSender>(m_progressPath, login, [settings, computer] {
+        return std::make_unique<SchoolTarget>(settings, computer);
+    });
+    // Nothing for the learner to do while the server is away: a line at the window's foot.
+    connect(m_sender.get(), &AnswerSender::unreachable, this, [this](const QString &text) {
+        if (m_mainWindow)
+            m_mainWindow->statusBar()->showMessage(text);
+    });
+    connect(m_sender.get(), &AnswerSender::reachable, this, [this] {
+        if (m_mainWindow)
+            m_mainWindow->statusBar()->clearMessage();
+    });
+    connect(m_sender.get(), &AnswerSender::refused, this,
+            [](const QString &text) { Services::messages().message(text); });
+    m_sender->start();
 }
 
 QString App::learnerFilePath() const
@@ -176,44 +217,21 @@ QString App::learnerFilePath() const
 
 qint64 App::learner()
 {
-    if (m_learner != 0)
-        return m_learner;
-    const QVector<ProgressRecord::Learner> learners = progress().learners();
-    const TextFile::ReadResult chosen = TextFile::read(learnerFilePath(), 1024);
-    if (chosen.status == TextFile::Status::Ok && !chosen.lines.isEmpty()) {
-        const qint64 id = chosen.lines.constFirst().toLongLong();
-        for (const ProgressRecord::Learner &known : learners) {
-            if (known.id == id)
-                return m_learner = id;
-        }
-    }
-    if (!learners.isEmpty())
-        return m_learner = learners.constFirst().id;
-
-    // The first start: the learner is named after the login, and can be renamed. Two first
-    // starts at once get the same learner.
-    if (const std::optional<qint64> id = progress().learnerNamed(loginLearnerName()))
-        setLearner(*id);
-    return m_learner;
+    progress();
+    return m_players->learner();
 }
 
 QString App::learnerName()
 {
-    const qint64 id = learner();
-    for (const ProgressRecord::Learner &known : progress().learners()) {
-        if (known.id == id)
-            return known.name;
-    }
-    return {};
+    progress();
+    return m_players->learnerName();
 }
 
 void App::setLearner(qint64 learner)
 {
-    if (learner == m_learner)
+    progress();
+    if (!m_players->setLearner(learner))
         return;
-    m_learner = learner;
-    // Which learner plays is kept between runs; a failure costs only that choice.
-    TextFile::write(learnerFilePath(), {QString::number(learner)});
     if (m_game->practising())
         m_game->setPractising(false);
     // The progress shown was the learner's before.
@@ -256,9 +274,11 @@ void App::recordAnswer(const AnswerRecord &finished)
     const qint64 id = learner();
     // No learner can be read now: the answer waits for the learner a first start makes.
     if (id == 0)
-        progress().recordAnswerFor(loginLearnerName(), answer);
+        progress().recordAnswerFor(m_players->fallbackName(), answer);
     else
         progress().recordAnswer(id, answer);
+    if (m_sender)
+        m_sender->wake();
     if (ProgressWindow *window = progressWindow())
         window->refresh();
 }

@@ -6,12 +6,15 @@
 #include "ui/learnersdialog.h"
 #include "ui/mainwindow.h"
 #include "ui/progresswindow.h"
+#include "ui/schooldialog.h"
 #include "ui/selftestwindow.h"
 #include "ui/speechsettingsdialog.h"
 #include "ui/updatewindow.h"
 #include "ui/wordlistwindow.h"
 
+#include "core/progress/players.h"
 #include "core/progress/progressrecord.h"
+#include "core/school/answersender.h"
 #include "core/speech/speechsettings.h"
 
 #include <QObject>
@@ -57,6 +60,9 @@ public:
     ProgressWindow *progressWindow() const;
     // File > Learners...: the modal dialog that adds, chooses, renames and deletes learners.
     void showLearners();
+    // File > School...: the modal dialog of the school's server; saved or left, the program
+    // plays by it at once.
+    void showSchool();
 
     // The menu's "Show Maintenance": the word list window, made if need be, at its place and
     // in front.
@@ -113,7 +119,9 @@ private:
     // At the end of the run: answers the record could not take are kept aside, and the
     // learner is told where.
     void keepWaitingAnswers();
-    static QString loginLearnerName();
+    // With a school's server set in the preferences folder: the school's login plays, and
+    // the answers go to the server.
+    void joinSchool();
     QStringList practiceWords();
 
     std::unique_ptr<Random> m_random;
@@ -123,7 +131,8 @@ private:
     SpeechSettings m_speechSettings;
     bool m_speechSettingsApplied = false;
     std::unique_ptr<ProgressRecord> m_progress;
-    qint64 m_learner = 0;
+    std::unique_ptr<Players> m_players;
+    std::unique_ptr<AnswerSender> m_sender;
     QPointer<MainWindow> m_mainWindow;
     QPointer<WordListWindow> m_wordListWindow;
     QPointer<HelpWindow> m_helpWindow;

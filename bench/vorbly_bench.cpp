@@ -647,9 +647,12 @@ AnswerRecord benchAnswer(qint64 n)
     return answer;
 }
 
-void recordOurs(benchmark::State &state)
+// atSchool: each answer also waits in the record to be sent to a school's server.
+void recordOurs(benchmark::State &state, bool atSchool)
 {
-    ProgressRecord record(workDir->filePath(QStringLiteral("ours/progress.sqlite")));
+    ProgressRecord record(workDir->filePath(atSchool ? QStringLiteral("school/progress.sqlite")
+                                                     : QStringLiteral("ours/progress.sqlite")));
+    record.setSending(atSchool);
     // Google Benchmark runs this more than once on the same file.
     const QVector<ProgressRecord::Learner> learners = record.learners();
     const qint64 learner = learners.isEmpty() ? record.addLearner(QStringLiteral("Ana")).value_or(0)
@@ -744,7 +747,8 @@ void registerAll(QuietServices &services)
         sized(add("open/" + n + "/floor", openFloor, set)->UseManualTime());
     }
 
-    add("record/answer/ours", recordOurs);
+    add("record/answer/ours", recordOurs, false);
+    add("record/answer, at school/ours", recordOurs, true);
     add("answer/second wrong try/ours", answerOurs, 2, true)->UseManualTime();
     add("answer/third wrong try, word shown/ours", answerOurs, 3, true)->UseManualTime();
     add("answer/third wrong try, word shown, no copy step/ours", answerOurs, 3, false)

@@ -56,6 +56,25 @@ Marta Kowalczyk</translation>
     </message>
 </context>
 <context>
+    <name>AnswerSender</name>
+    <message>
+        <source>This computer lacks Qt&apos;s PostgreSQL driver (libqt6sql6-psql).</source>
+        <translation>Diesem Computer fehlt der PostgreSQL-Treiber von Qt (libqt6sql6-psql).</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server did not take the answers:
+
+%1</source>
+        <translation>Der Server der Schule hat die Antworten nicht angenommen:
+
+%1</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server cannot be reached.  Your answers are kept on this computer and sent later.</source>
+        <translation>Der Server der Schule ist nicht erreichbar.  Deine Antworten bleiben auf diesem Computer und werden später gesendet.</translation>
+    </message>
+</context>
+<context>
     <name>App</name>
     <message>
         <source>Your progress record could not be read.  It was kept as %1, and a new record was started.</source>
@@ -133,6 +152,17 @@ Marta Kowalczyk</translation>
     <message>
         <source>That word sounds the same, but it is another word.  Listen to the word in a sentence, and try again.</source>
         <translation>Das Wort klingt gleich, ist aber ein anderes Wort.  Hör dir das Wort in einem Satz an und versuch es noch einmal.</translation>
+    </message>
+</context>
+<context>
+    <name>HandedLists</name>
+    <message>
+        <source>List %1</source>
+        <translation>Liste %1</translation>
+    </message>
+    <message>
+        <source>%1 (from your teacher)</source>
+        <translation>%1 (von deiner Lehrkraft)</translation>
     </message>
 </context>
 <context>
@@ -499,6 +529,10 @@ Marta Kowalczyk</translation>
         <source>Say It In A Sentence</source>
         <translation>In einem Satz sagen</translation>
     </message>
+    <message>
+        <source>School...</source>
+        <translation>Schule...</translation>
+    </message>
 </context>
 <context>
     <name>Misspelling</name>
@@ -808,6 +842,81 @@ Marta Kowalczyk</translation>
     </message>
 </context>
 <context>
+    <name>SchoolDialog</name>
+    <message>
+        <source>Test connection</source>
+        <translation>Verbindung testen</translation>
+    </message>
+    <message>
+        <source>Leave school</source>
+        <translation>Schule verlassen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>School</source>
+        <translation>Schule</translation>
+    </message>
+    <message>
+        <source>optional</source>
+        <translation>optional</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Host:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Database:</source>
+        <translation>Datenbank:</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>Benutzer:</translation>
+    </message>
+    <message>
+        <source>Service name:</source>
+        <translation>Dienstname:</translation>
+    </message>
+    <message>
+        <source>Root certificate file:</source>
+        <translation>Datei des Stammzertifikats:</translation>
+    </message>
+    <message>
+        <source>Vorbly never keeps a password. The server&apos;s password is read from the file .pgpass in your home folder (mode 0600) or from your service file.</source>
+        <translation>Vorbly speichert nie ein Passwort. Das Passwort des Servers wird aus der Datei .pgpass in deinem persönlichen Ordner (Modus 0600) oder aus deiner Dienstdatei gelesen.</translation>
+    </message>
+    <message>
+        <source>Test result</source>
+        <translation>Testergebnis</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server took the login.</source>
+        <translation>Der Server der Schule hat die Anmeldung angenommen.</translation>
+    </message>
+    <message>
+        <source>This computer lacks Qt&apos;s PostgreSQL driver (libqt6sql6-psql).</source>
+        <translation>Diesem Computer fehlt der PostgreSQL-Treiber von Qt (libqt6sql6-psql).</translation>
+    </message>
+    <message>
+        <source>Trying the school&apos;s server...</source>
+        <translation>Der Server der Schule wird versucht...</translation>
+    </message>
+    <message>
+        <source>Give the user the school gave you, or a service name.</source>
+        <translation>Gib den Benutzer an, den dir die Schule gegeben hat, oder einen Dienstnamen.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s settings could not be saved: %1</source>
+        <translation>Die Einstellungen der Schule konnten nicht gespeichert werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>SchoolSchema</name>
     <message>
         <source>The school&apos;s database needs an update. Ask the administrator to run tools/school-server.sh upgrade.</source>
@@ -828,6 +937,17 @@ Marta Kowalczyk</translation>
     <message>
         <source>Could not read the school&apos;s database: %1</source>
         <translation>Die Datenbank der Schule konnte nicht gelesen werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SchoolSettings</name>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be removed.</source>
+        <translation>%1 kann nicht entfernt werden.</translation>
     </message>
 </context>
 <context>

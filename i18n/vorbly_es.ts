@@ -56,6 +56,25 @@ Marta Kowalczyk</translation>
     </message>
 </context>
 <context>
+    <name>AnswerSender</name>
+    <message>
+        <source>This computer lacks Qt&apos;s PostgreSQL driver (libqt6sql6-psql).</source>
+        <translation>A este ordenador le falta el controlador PostgreSQL de Qt (libqt6sql6-psql).</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server did not take the answers:
+
+%1</source>
+        <translation>El servidor de la escuela no aceptó las respuestas:
+
+%1</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server cannot be reached.  Your answers are kept on this computer and sent later.</source>
+        <translation>No se puede contactar con el servidor de la escuela.  Tus respuestas se guardan en este ordenador y se enviarán más tarde.</translation>
+    </message>
+</context>
+<context>
     <name>App</name>
     <message>
         <source>Your progress record could not be read.  It was kept as %1, and a new record was started.</source>
@@ -133,6 +152,17 @@ Marta Kowalczyk</translation>
     <message>
         <source>That word sounds the same, but it is another word.  Listen to the word in a sentence, and try again.</source>
         <translation>Esa palabra suena igual, pero es otra palabra.  Escucha la palabra en una frase y vuelve a intentarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>HandedLists</name>
+    <message>
+        <source>List %1</source>
+        <translation>Lista %1</translation>
+    </message>
+    <message>
+        <source>%1 (from your teacher)</source>
+        <translation>%1 (de tu profesor)</translation>
     </message>
 </context>
 <context>
@@ -499,6 +529,10 @@ Marta Kowalczyk</translation>
         <source>Say It In A Sentence</source>
         <translation>Decir en una frase</translation>
     </message>
+    <message>
+        <source>School...</source>
+        <translation>Escuela...</translation>
+    </message>
 </context>
 <context>
     <name>Misspelling</name>
@@ -808,6 +842,81 @@ Marta Kowalczyk</translation>
     </message>
 </context>
 <context>
+    <name>SchoolDialog</name>
+    <message>
+        <source>Test connection</source>
+        <translation>Probar la conexión</translation>
+    </message>
+    <message>
+        <source>Leave school</source>
+        <translation>Dejar la escuela</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>School</source>
+        <translation>Escuela</translation>
+    </message>
+    <message>
+        <source>optional</source>
+        <translation>opcional</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Servidor:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Puerto:</translation>
+    </message>
+    <message>
+        <source>Database:</source>
+        <translation>Base de datos:</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>Usuario:</translation>
+    </message>
+    <message>
+        <source>Service name:</source>
+        <translation>Nombre del servicio:</translation>
+    </message>
+    <message>
+        <source>Root certificate file:</source>
+        <translation>Archivo del certificado raíz:</translation>
+    </message>
+    <message>
+        <source>Vorbly never keeps a password. The server&apos;s password is read from the file .pgpass in your home folder (mode 0600) or from your service file.</source>
+        <translation>Vorbly nunca guarda una contraseña. La contraseña del servidor se lee del archivo .pgpass de tu carpeta personal (modo 0600) o de tu archivo de servicios.</translation>
+    </message>
+    <message>
+        <source>Test result</source>
+        <translation>Resultado de la prueba</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server took the login.</source>
+        <translation>El servidor de la escuela aceptó el inicio de sesión.</translation>
+    </message>
+    <message>
+        <source>This computer lacks Qt&apos;s PostgreSQL driver (libqt6sql6-psql).</source>
+        <translation>A este ordenador le falta el controlador PostgreSQL de Qt (libqt6sql6-psql).</translation>
+    </message>
+    <message>
+        <source>Trying the school&apos;s server...</source>
+        <translation>Probando el servidor de la escuela...</translation>
+    </message>
+    <message>
+        <source>Give the user the school gave you, or a service name.</source>
+        <translation>Escribe el usuario que te dio la escuela, o un nombre de servicio.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s settings could not be saved: %1</source>
+        <translation>No se pudieron guardar los ajustes de la escuela: %1</translation>
+    </message>
+</context>
+<context>
     <name>SchoolSchema</name>
     <message>
         <source>The school&apos;s database needs an update. Ask the administrator to run tools/school-server.sh upgrade.</source>
@@ -828,6 +937,17 @@ Marta Kowalczyk</translation>
     <message>
         <source>Could not read the school&apos;s database: %1</source>
         <translation>No se pudo leer la base de datos de la escuela: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SchoolSettings</name>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>No se puede crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be removed.</source>
+        <translation>No se puede quitar %1.</translation>
     </message>
 </context>
 <context>

@@ -56,6 +56,25 @@ Marta Kowalczyk</translation>
     </message>
 </context>
 <context>
+    <name>AnswerSender</name>
+    <message>
+        <source>This computer lacks Qt&apos;s PostgreSQL driver (libqt6sql6-psql).</source>
+        <translation>Il manque à cet ordinateur le pilote PostgreSQL de Qt (libqt6sql6-psql).</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server did not take the answers:
+
+%1</source>
+        <translation>Le serveur de l&apos;école n&apos;a pas accepté les réponses :
+
+%1</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server cannot be reached.  Your answers are kept on this computer and sent later.</source>
+        <translation>Le serveur de l&apos;école est injoignable.  Tes réponses sont gardées sur cet ordinateur et envoyées plus tard.</translation>
+    </message>
+</context>
+<context>
     <name>App</name>
     <message>
         <source>Your progress record could not be read.  It was kept as %1, and a new record was started.</source>
@@ -133,6 +152,17 @@ Marta Kowalczyk</translation>
     <message>
         <source>That word sounds the same, but it is another word.  Listen to the word in a sentence, and try again.</source>
         <translation>Ce mot se prononce pareil, mais c’est un autre mot.  Écoute le mot dans une phrase, et réessaie.</translation>
+    </message>
+</context>
+<context>
+    <name>HandedLists</name>
+    <message>
+        <source>List %1</source>
+        <translation>Liste %1</translation>
+    </message>
+    <message>
+        <source>%1 (from your teacher)</source>
+        <translation>%1 (de ton enseignant)</translation>
     </message>
 </context>
 <context>
@@ -499,6 +529,10 @@ Marta Kowalczyk</translation>
         <source>Say It In A Sentence</source>
         <translation>Dire dans une phrase</translation>
     </message>
+    <message>
+        <source>School...</source>
+        <translation>École...</translation>
+    </message>
 </context>
 <context>
     <name>Misspelling</name>
@@ -808,6 +842,81 @@ Marta Kowalczyk</translation>
     </message>
 </context>
 <context>
+    <name>SchoolDialog</name>
+    <message>
+        <source>Test connection</source>
+        <translation>Tester la connexion</translation>
+    </message>
+    <message>
+        <source>Leave school</source>
+        <translation>Quitter l&apos;école</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>School</source>
+        <translation>École</translation>
+    </message>
+    <message>
+        <source>optional</source>
+        <translation>facultatif</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Hôte :</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Port :</translation>
+    </message>
+    <message>
+        <source>Database:</source>
+        <translation>Base de données :</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>Utilisateur :</translation>
+    </message>
+    <message>
+        <source>Service name:</source>
+        <translation>Nom du service :</translation>
+    </message>
+    <message>
+        <source>Root certificate file:</source>
+        <translation>Fichier du certificat racine :</translation>
+    </message>
+    <message>
+        <source>Vorbly never keeps a password. The server&apos;s password is read from the file .pgpass in your home folder (mode 0600) or from your service file.</source>
+        <translation>Vorbly ne garde jamais de mot de passe. Le mot de passe du serveur est lu dans le fichier .pgpass de ton dossier personnel (mode 0600) ou dans ton fichier de services.</translation>
+    </message>
+    <message>
+        <source>Test result</source>
+        <translation>Résultat du test</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server took the login.</source>
+        <translation>Le serveur de l&apos;école a accepté la connexion.</translation>
+    </message>
+    <message>
+        <source>This computer lacks Qt&apos;s PostgreSQL driver (libqt6sql6-psql).</source>
+        <translation>Il manque à cet ordinateur le pilote PostgreSQL de Qt (libqt6sql6-psql).</translation>
+    </message>
+    <message>
+        <source>Trying the school&apos;s server...</source>
+        <translation>Essai du serveur de l&apos;école...</translation>
+    </message>
+    <message>
+        <source>Give the user the school gave you, or a service name.</source>
+        <translation>Indique l&apos;utilisateur que l&apos;école t&apos;a donné, ou un nom de service.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s settings could not be saved: %1</source>
+        <translation>Les réglages de l&apos;école n&apos;ont pas pu être enregistrés : %1</translation>
+    </message>
+</context>
+<context>
     <name>SchoolSchema</name>
     <message>
         <source>The school&apos;s database needs an update. Ask the administrator to run tools/school-server.sh upgrade.</source>
@@ -828,6 +937,17 @@ Marta Kowalczyk</translation>
     <message>
         <source>Could not read the school&apos;s database: %1</source>
         <translation>Impossible de lire la base de données de l’école : %1</translation>
+    </message>
+</context>
+<context>
+    <name>SchoolSettings</name>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Le dossier %1 ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be removed.</source>
+        <translation>%1 ne peut pas être supprimé.</translation>
     </message>
 </context>
 <context>

@@ -56,6 +56,25 @@ Marta Kowalczyk</translation>
     </message>
 </context>
 <context>
+    <name>AnswerSender</name>
+    <message>
+        <source>This computer lacks Qt&apos;s PostgreSQL driver (libqt6sql6-psql).</source>
+        <translation>A questo computer manca il driver PostgreSQL di Qt (libqt6sql6-psql).</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server did not take the answers:
+
+%1</source>
+        <translation>Il server della scuola non ha accettato le risposte:
+
+%1</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server cannot be reached.  Your answers are kept on this computer and sent later.</source>
+        <translation>Il server della scuola non è raggiungibile.  Le tue risposte restano su questo computer e verranno inviate più tardi.</translation>
+    </message>
+</context>
+<context>
     <name>App</name>
     <message>
         <source>Your progress record could not be read.  It was kept as %1, and a new record was started.</source>
@@ -133,6 +152,17 @@ Marta Kowalczyk</translation>
     <message>
         <source>That word sounds the same, but it is another word.  Listen to the word in a sentence, and try again.</source>
         <translation>Questa parola suona uguale, ma è un’altra parola.  Ascolta la parola in una frase e riprova.</translation>
+    </message>
+</context>
+<context>
+    <name>HandedLists</name>
+    <message>
+        <source>List %1</source>
+        <translation>Elenco %1</translation>
+    </message>
+    <message>
+        <source>%1 (from your teacher)</source>
+        <translation>%1 (dal tuo insegnante)</translation>
     </message>
 </context>
 <context>
@@ -499,6 +529,10 @@ Marta Kowalczyk</translation>
         <source>Say It In A Sentence</source>
         <translation>Dillo in una frase</translation>
     </message>
+    <message>
+        <source>School...</source>
+        <translation>Scuola...</translation>
+    </message>
 </context>
 <context>
     <name>Misspelling</name>
@@ -808,6 +842,81 @@ Marta Kowalczyk</translation>
     </message>
 </context>
 <context>
+    <name>SchoolDialog</name>
+    <message>
+        <source>Test connection</source>
+        <translation>Prova connessione</translation>
+    </message>
+    <message>
+        <source>Leave school</source>
+        <translation>Lascia la scuola</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>School</source>
+        <translation>Scuola</translation>
+    </message>
+    <message>
+        <source>optional</source>
+        <translation>facoltativo</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Host:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Porta:</translation>
+    </message>
+    <message>
+        <source>Database:</source>
+        <translation>Database:</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>Utente:</translation>
+    </message>
+    <message>
+        <source>Service name:</source>
+        <translation>Nome del servizio:</translation>
+    </message>
+    <message>
+        <source>Root certificate file:</source>
+        <translation>File del certificato radice:</translation>
+    </message>
+    <message>
+        <source>Vorbly never keeps a password. The server&apos;s password is read from the file .pgpass in your home folder (mode 0600) or from your service file.</source>
+        <translation>Vorbly non conserva mai una password. La password del server viene letta dal file .pgpass nella tua cartella personale (modo 0600) o dal tuo file dei servizi.</translation>
+    </message>
+    <message>
+        <source>Test result</source>
+        <translation>Risultato della prova</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server took the login.</source>
+        <translation>Il server della scuola ha accettato l&apos;accesso.</translation>
+    </message>
+    <message>
+        <source>This computer lacks Qt&apos;s PostgreSQL driver (libqt6sql6-psql).</source>
+        <translation>A questo computer manca il driver PostgreSQL di Qt (libqt6sql6-psql).</translation>
+    </message>
+    <message>
+        <source>Trying the school&apos;s server...</source>
+        <translation>Prova del server della scuola...</translation>
+    </message>
+    <message>
+        <source>Give the user the school gave you, or a service name.</source>
+        <translation>Indica l&apos;utente che ti ha dato la scuola, o un nome di servizio.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s settings could not be saved: %1</source>
+        <translation>Non è stato possibile salvare le impostazioni della scuola: %1</translation>
+    </message>
+</context>
+<context>
     <name>SchoolSchema</name>
     <message>
         <source>The school&apos;s database needs an update. Ask the administrator to run tools/school-server.sh upgrade.</source>
@@ -828,6 +937,17 @@ Marta Kowalczyk</translation>
     <message>
         <source>Could not read the school&apos;s database: %1</source>
         <translation>Impossibile leggere il database della scuola: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SchoolSettings</name>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Non è possibile creare la cartella %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be removed.</source>
+        <translation>Non è possibile rimuovere %1.</translation>
     </message>
 </context>
 <context>

@@ -56,6 +56,25 @@ Marta Kowalczyk</translation>
     </message>
 </context>
 <context>
+    <name>AnswerSender</name>
+    <message>
+        <source>This computer lacks Qt&apos;s PostgreSQL driver (libqt6sql6-psql).</source>
+        <translation>Deze computer mist het PostgreSQL-stuurprogramma van Qt (libqt6sql6-psql).</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server did not take the answers:
+
+%1</source>
+        <translation>De server van de school heeft de antwoorden niet aangenomen:
+
+%1</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server cannot be reached.  Your answers are kept on this computer and sent later.</source>
+        <translation>De server van de school is niet bereikbaar.  Je antwoorden blijven op deze computer en worden later verstuurd.</translation>
+    </message>
+</context>
+<context>
     <name>App</name>
     <message>
         <source>Your progress record could not be read.  It was kept as %1, and a new record was started.</source>
@@ -133,6 +152,17 @@ Marta Kowalczyk</translation>
     <message>
         <source>That word sounds the same, but it is another word.  Listen to the word in a sentence, and try again.</source>
         <translation>Dat woord klinkt hetzelfde, maar het is een ander woord.  Luister naar het woord in een zin en probeer het opnieuw.</translation>
+    </message>
+</context>
+<context>
+    <name>HandedLists</name>
+    <message>
+        <source>List %1</source>
+        <translation>Lijst %1</translation>
+    </message>
+    <message>
+        <source>%1 (from your teacher)</source>
+        <translation>%1 (van je leraar)</translation>
     </message>
 </context>
 <context>
@@ -499,6 +529,10 @@ Marta Kowalczyk</translation>
         <source>Say It In A Sentence</source>
         <translation>In een zin zeggen</translation>
     </message>
+    <message>
+        <source>School...</source>
+        <translation>School...</translation>
+    </message>
 </context>
 <context>
     <name>Misspelling</name>
@@ -808,6 +842,81 @@ Marta Kowalczyk</translation>
     </message>
 </context>
 <context>
+    <name>SchoolDialog</name>
+    <message>
+        <source>Test connection</source>
+        <translation>Verbinding testen</translation>
+    </message>
+    <message>
+        <source>Leave school</source>
+        <translation>School verlaten</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>School</source>
+        <translation>School</translation>
+    </message>
+    <message>
+        <source>optional</source>
+        <translation>optioneel</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Host:</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Poort:</translation>
+    </message>
+    <message>
+        <source>Database:</source>
+        <translation>Database:</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>Gebruiker:</translation>
+    </message>
+    <message>
+        <source>Service name:</source>
+        <translation>Servicenaam:</translation>
+    </message>
+    <message>
+        <source>Root certificate file:</source>
+        <translation>Bestand van het basiscertificaat:</translation>
+    </message>
+    <message>
+        <source>Vorbly never keeps a password. The server&apos;s password is read from the file .pgpass in your home folder (mode 0600) or from your service file.</source>
+        <translation>Vorbly bewaart nooit een wachtwoord. Het wachtwoord van de server wordt gelezen uit het bestand .pgpass in je persoonlijke map (modus 0600) of uit je servicebestand.</translation>
+    </message>
+    <message>
+        <source>Test result</source>
+        <translation>Testresultaat</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server took the login.</source>
+        <translation>De server van de school heeft de aanmelding aangenomen.</translation>
+    </message>
+    <message>
+        <source>This computer lacks Qt&apos;s PostgreSQL driver (libqt6sql6-psql).</source>
+        <translation>Deze computer mist het PostgreSQL-stuurprogramma van Qt (libqt6sql6-psql).</translation>
+    </message>
+    <message>
+        <source>Trying the school&apos;s server...</source>
+        <translation>De server van de school wordt geprobeerd...</translation>
+    </message>
+    <message>
+        <source>Give the user the school gave you, or a service name.</source>
+        <translation>Geef de gebruiker op die je van de school kreeg, of een servicenaam.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s settings could not be saved: %1</source>
+        <translation>De instellingen van de school konden niet worden opgeslagen: %1</translation>
+    </message>
+</context>
+<context>
     <name>SchoolSchema</name>
     <message>
         <source>The school&apos;s database needs an update. Ask the administrator to run tools/school-server.sh upgrade.</source>
@@ -828,6 +937,17 @@ Marta Kowalczyk</translation>
     <message>
         <source>Could not read the school&apos;s database: %1</source>
         <translation>Kan de database van de school niet lezen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SchoolSettings</name>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>De map %1 kan niet worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be removed.</source>
+        <translation>%1 kan niet worden verwijderd.</translation>
     </message>
 </context>
 <context>

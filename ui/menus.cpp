@@ -61,6 +61,8 @@ CommandSignal signalOf(Command command)
         return &ApplicationCommands::progressRequested;
     case Command::Learners:
         return &ApplicationCommands::learnersRequested;
+    case Command::School:
+        return &ApplicationCommands::schoolRequested;
     default:
         return nullptr;
     }

@@ -29,6 +29,7 @@ signals:
     void aboutRequested();
     void progressRequested();
     void learnersRequested();
+    void schoolRequested();
 
 protected:
     void connectNotify(const QMetaMethod &signal) override;

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QUuid>
 
 // The one word list there is today, by the name the record keeps for it.
 inline constexpr char16_t DefaultListName[] = u"My words";
@@ -28,6 +29,11 @@ struct AnswerRecord {
     // The try on which the word was spelled right (1 is the first), or 0 when it was shown
     // instead, by "Show Word" or after the third miss.
     int rightOnTry = 0;
+    // The answer's own id, the same on every computer it is sent to; made when the answer is
+    // recorded when none is given.
+    QUuid id;
+    // Waits in the record to be sent to a school's server (answers given while one is set).
+    bool toSend = false;
 
     bool revealed() const { return rightOnTry == 0; }
     bool rightAtFirstTry() const { return rightOnTry == 1; }

@@ -92,7 +92,7 @@ std::optional<QVector<AnswerRecord>> answers(const QSqlDatabase &db, qint64 lear
     QSqlQuery query(db);
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT asked_at, utc_offset, word, list, level, wrong_attempts,"
-                                 " right_on_try, wrong_kinds, wrong_sounds_alike FROM answers"
+                                 " right_on_try, wrong_kinds, wrong_sounds_alike, uuid FROM answers"
                                  " WHERE learner_id = ? ORDER BY id"));
     query.addBindValue(learner);
     if (!query.exec())
@@ -108,6 +108,7 @@ std::optional<QVector<AnswerRecord>> answers(const QSqlDatabase &db, qint64 lear
         answer.rightOnTry = query.value(6).toInt();
         answer.wrongKinds = decodeAttempts(query.value(7).toString());
         answer.wrongSoundsAlike = decodeSoundsAlike(query.value(8).toString());
+        answer.id = QUuid::fromString(query.value(9).toString());
         answers.append(answer);
     }
     if (query.lastError().isValid())

@@ -29,8 +29,9 @@ namespace {
 constexpr qint64 ApplicationId = 0x56726231;
 // 1: learners and answers. 2: the practice table and the indexes its queries need. 3: each
 // wrong attempt's kind of error and whether it sounds like the word; the scheduler's state of
-// each word in place of the practice table.
-constexpr int SchemaVersion = 3;
+// each word in place of the practice table. 4: each answer's id and whether it was sent to a
+// school's server.
+constexpr int SchemaVersion = 4;
 
 // SQLite's own codes for a file that is not a (whole) database, as against a fault of the
 // disk or the folder, and for a row refused by the schema.
@@ -69,7 +70,9 @@ QStringList schemaStatements()
                        " right_on_try INTEGER NOT NULL," // 0: revealed
                        // Beside wrong_attempts: a JSON array of kinds, a '0'/'1' a sound-alike.
                        " wrong_kinds TEXT NOT NULL DEFAULT '[]',"
-                       " wrong_sounds_alike TEXT NOT NULL DEFAULT '')"),
+                       " wrong_sounds_alike TEXT NOT NULL DEFAULT '',"
+                       " uuid TEXT,"                         // null only for a moment in an upgrade
+                       " sent INTEGER NOT NULL DEFAULT 1)"), // 0: waits for the school's server
         QStringLiteral(
             "CREATE INDEX IF NOT EXISTS answers_by_learner_day ON answers(learner_id, day)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS answers_by_learner_word"
@@ -104,6 +107,28 @@ QStringList schemaStatements()
         QStringLiteral("CREATE INDEX IF NOT EXISTS word_states_by_misses ON word_states"
                        "(learner_id, misses DESC, last_missed_at DESC, word) WHERE misses > 0"),
     };
+}
+
+// Run after the answers have their uuid and sent columns. The unsent answers' index holds
+// only what still waits for a school's server: an answer with nothing to send touches no more
+// pages than it did without it. Nothing looks answers up by their id.
+QStringList outboxStatements()
+{
+    return {
+        QStringLiteral("CREATE INDEX IF NOT EXISTS answers_unsent ON answers(learner_id, id)"
+                       " WHERE sent = 0"),
+    };
+}
+
+// Gives every answer without an id a random (version 4) one.
+const QString FillAnswerIds = QStringLiteral(
+    "UPDATE answers SET uuid = lower(hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4'"
+    " || substr(hex(randomblob(2)), 2) || '-' || substr('89ab', 1 + abs(random()) % 4, 1)"
+    " || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6))) WHERE uuid IS NULL");
+
+QString uuidText(const QUuid &id)
+{
+    return id.toString(QUuid::WithoutBraces);
 }
 
 const QStringList LearnerColumns = {QStringLiteral("id"), QStringLiteral("name")};
@@ -152,6 +177,8 @@ QJsonObject pendingEntry(const QString &learnerName, qint64 learner, const Answe
         {QStringLiteral("right_on_try"), answer.rightOnTry},
         {QStringLiteral("wrong_kinds"), QJsonArray::fromStringList(answer.wrongKinds)},
         {QStringLiteral("wrong_sounds_alike"), QJsonArray::fromVariantList(alike)},
+        {QStringLiteral("uuid"), uuidText(answer.id)},
+        {QStringLiteral("to_send"), answer.toSend},
     };
 }
 
@@ -405,8 +432,8 @@ bool ProgressRecord::openConnection(QString *error)
     c.insertAnswer = std::make_unique<QSqlQuery>(c.db);
     if (!c.insertAnswer->prepare(QStringLiteral(
             "INSERT INTO answers (learner_id, asked_at, utc_offset, day, word, list, level,"
-            " wrong_attempts, right_on_try, wrong_kinds, wrong_sounds_alike)"
-            " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")))
+            " wrong_attempts, right_on_try, wrong_kinds, wrong_sounds_alike, uuid, sent)"
+            " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")))
         return setError(error, sqlReason(c.insertAnswer->lastError()));
     return true;
 }
@@ -525,11 +552,24 @@ bool ProgressRecord::makeSchema(QString *error)
                 ok = ok && c.run(QStringLiteral("ALTER TABLE answers ADD COLUMN"
                                                 " wrong_sounds_alike TEXT NOT NULL DEFAULT ''"),
                                  error);
-            ok = ok &&
-                 c.run(QStringLiteral("DROP TRIGGER IF EXISTS answers_keep_practice"), error) &&
-                 c.run(QStringLiteral("DROP TABLE IF EXISTS practice"), error) &&
-                 ProgressQueries::rebuildWordStates(c.db, error);
+            if (version < 3)
+                ok = ok &&
+                     c.run(QStringLiteral("DROP TRIGGER IF EXISTS answers_keep_practice"), error) &&
+                     c.run(QStringLiteral("DROP TABLE IF EXISTS practice"), error) &&
+                     ProgressQueries::rebuildWordStates(c.db, error);
+            // The answers so far get their ids; they were given before any school's server
+            // was set, and wait for none.
+            if (!columns.contains(QStringLiteral("uuid")))
+                ok = ok &&
+                     c.run(QStringLiteral("ALTER TABLE answers ADD COLUMN uuid TEXT"), error) &&
+                     c.run(FillAnswerIds, error);
+            if (!columns.contains(QStringLiteral("sent")))
+                ok = ok && c.run(QStringLiteral("ALTER TABLE answers ADD COLUMN"
+                                                " sent INTEGER NOT NULL DEFAULT 1"),
+                                 error);
         }
+        for (const QString &statement : outboxStatements())
+            ok = ok && c.run(statement, error);
         ok = ok && c.run(QStringLiteral("PRAGMA application_id=%1").arg(ApplicationId), error) &&
              c.run(QStringLiteral("PRAGMA user_version=%1").arg(SchemaVersion), error);
     }
@@ -631,32 +671,36 @@ bool ProgressRecord::recoverRows(const QString &into, int *kept, QString *error)
     {
         // A record older than the kinds' columns has none to read.
         bool kinds = false;
+        bool ids = false;
         {
             QSqlQuery info(QStringLiteral("PRAGMA table_info(answers)"), from.db);
-            while (info.next())
+            while (info.next()) {
                 kinds = kinds || info.value(1).toString() == QLatin1String("wrong_kinds");
+                ids = ids || info.value(1).toString() == QLatin1String("uuid");
+            }
         }
         QSqlQuery read(QStringLiteral("SELECT learner_id, asked_at, utc_offset, day, word, list,"
-                                      " level, wrong_attempts, right_on_try, %1 FROM answers"
+                                      " level, wrong_attempts, right_on_try, %1, %2 FROM answers"
                                       " ORDER BY id")
                            .arg(kinds ? QStringLiteral("wrong_kinds, wrong_sounds_alike")
-                                      : QStringLiteral("'[]', ''")),
+                                      : QStringLiteral("'[]', ''"),
+                                ids ? QStringLiteral("uuid, sent") : QStringLiteral("NULL, 1")),
                        from.db);
         QSqlQuery write(to.db);
         write.prepare(QStringLiteral(
             "INSERT INTO answers (learner_id, asked_at, utc_offset, day, word, list, level,"
-            " wrong_attempts, right_on_try, wrong_kinds, wrong_sounds_alike)"
-            " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+            " wrong_attempts, right_on_try, wrong_kinds, wrong_sounds_alike, uuid, sent)"
+            " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
         while (read.next()) {
             if (!learners.contains(read.value(0).toLongLong()))
                 continue;
-            for (int i = 0; i < 11; ++i)
+            for (int i = 0; i < 13; ++i)
                 write.bindValue(i, read.value(i));
             if (write.exec())
                 ++*kept;
         }
     }
-    if (!ProgressQueries::rebuildWordStates(to.db, error)) {
+    if (!to.run(FillAnswerIds, error) || !ProgressQueries::rebuildWordStates(to.db, error)) {
         to.db.rollback();
         return false;
     }
@@ -958,6 +1002,8 @@ bool ProgressRecord::writeAnswer(qint64 learner, const AnswerRecord &answer, QSt
     insert.bindValue(8, answer.rightOnTry);
     insert.bindValue(9, ProgressQueries::encodeAttempts(answer.wrongKinds));
     insert.bindValue(10, ProgressQueries::encodeSoundsAlike(answer.wrongSoundsAlike));
+    insert.bindValue(11, uuidText(answer.id));
+    insert.bindValue(12, answer.toSend ? 0 : 1);
     bool ok = insert.exec();
     if (!ok) {
         setError(error, sqlReason(insert.lastError()));
@@ -968,11 +1014,24 @@ bool ProgressRecord::writeAnswer(qint64 learner, const AnswerRecord &answer, QSt
     return inTransaction ? ok : c.finish(ok, error);
 }
 
+AnswerRecord ProgressRecord::withId(AnswerRecord answer)
+{
+    if (answer.id.isNull())
+        answer.id = QUuid::createUuid();
+    return answer;
+}
+
+AnswerRecord ProgressRecord::stamped(AnswerRecord answer) const
+{
+    answer.toSend = m_sending;
+    return withId(answer);
+}
+
 bool ProgressRecord::recordAnswer(qint64 given, const AnswerRecord &answer)
 {
     const qint64 learner = m_renumbered.value(given, given);
     const quint64 serial = ++m_serial;
-    m_waiting.append({serial, learner, learnerNameOf(learner), answer, false});
+    m_waiting.append({serial, learner, learnerNameOf(learner), stamped(answer), false});
     flush();
     return m_lastWritten == serial;
 }
@@ -980,7 +1039,7 @@ bool ProgressRecord::recordAnswer(qint64 given, const AnswerRecord &answer)
 bool ProgressRecord::recordAnswerFor(const QString &learnerName, const AnswerRecord &answer)
 {
     const quint64 serial = ++m_serial;
-    m_waiting.append({serial, 0, learnerName, answer, false});
+    m_waiting.append({serial, 0, learnerName, stamped(answer), false});
     flush();
     return m_lastWritten == serial;
 }
@@ -1173,6 +1232,9 @@ void ProgressRecord::loadPending()
             for (const QJsonValue &alike :
                  entry.value(QStringLiteral("wrong_sounds_alike")).toArray())
                 answer.wrongSoundsAlike.append(alike.toBool());
+            answer.id = QUuid::fromString(entry.value(QStringLiteral("uuid")).toString());
+            answer.toSend = entry.value(QStringLiteral("to_send")).toBool();
+            answer = withId(answer);
             // By name: the ids of the record it was meant for may be another's here.
             kept.append({++m_serial, name.isEmpty() ? learner : 0, name, answer, true});
         }

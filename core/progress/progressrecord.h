@@ -112,6 +112,9 @@ public:
     // learner of that name, made if need be, gets the answer once the record can be written.
     bool recordAnswerFor(const QString &learnerName, const AnswerRecord &answer);
     int waitingAnswers() const { return int(m_waiting.size()); }
+    // Whether answers recorded from now on wait to be sent to a school's server (see
+    // Outbox); off, they are marked sent.
+    void setSending(bool sending) { m_sending = sending; }
     // Writes what still waits, else keeps it in the pending-answers file (the record's folder,
     // else the fallback folder) and forgets it: the number of answers kept aside, 0 when none
     // waited, -1 when they could not be kept either; where tells the file or the reason.
@@ -203,6 +206,9 @@ private:
     // In a transaction of its own unless inTransaction.
     bool writeAnswer(qint64 learner, const AnswerRecord &answer, QString *error, bool *refused,
                      bool inTransaction = false);
+    // The answer with an id of its own when it came without one.
+    static AnswerRecord withId(AnswerRecord answer);
+    AnswerRecord stamped(AnswerRecord answer) const;
     bool learnerNameTaken(const QString &name, qint64 except);
     QString learnerNameOf(qint64 learner);
     void loadPending();
@@ -239,4 +245,5 @@ private:
     quint64 m_lastRequest = 0;
     quint64 m_integrityRequest = 0;
     bool m_closing = false;
+    bool m_sending = false;
 };

@@ -732,7 +732,7 @@ void tst_ProgressRecord::versionTwoRecordUpgraded()
     QVERIFY(db.open());
     QSqlQuery version(QStringLiteral("PRAGMA user_version"), db);
     QVERIFY(version.next());
-    QCOMPARE(version.value(0).toInt(), 3);
+    QCOMPARE(version.value(0).toInt(), 4);
     QSqlQuery practiceTable(
         QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name LIKE '%practice%'"), db);
     QVERIFY(practiceTable.next());

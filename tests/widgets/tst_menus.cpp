@@ -754,11 +754,12 @@ void tst_Menus::gameWindowAvailability_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<Commands>("enabled"); // items outside the Edit menu that can run
 
-    const Commands application{Command::Progress, Command::Learners, Command::Quit, Command::About};
+    const Commands application{Command::Progress, Command::Learners, Command::School, Command::Quit,
+                               Command::About};
     QTest::newRow("main window") << "main" << mainWindowCommands + application;
     QTest::newRow("help window") << "help"
                                  << Commands{Command::PrintHelp, Command::Progress,
-                                             Command::Learners, Command::Quit};
+                                             Command::Learners, Command::School, Command::Quit};
     QTest::newRow("word-list window") << "word-list" << application;
     QTest::newRow("about window") << "about" << application;
     QTest::newRow("self test window") << "self test" << application;

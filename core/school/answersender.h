@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/progress/answerrecord.h"
+#include "core/school/handedlist.h"
+#include "core/school/schoolconnection.h"
+
+#include <QObject>
+#include <QString>
+#include <QVector>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QThread;
+class QTimer;
+
+// Where the sender's answers go. Used on the sender's thread only.
+class AnswerTarget {
+public:
+    enum class Result {
+        Sent,
+        // The server cannot be reached now: tried again later, the learner need not act.
+        Unreachable,
+        // The server answered but will not take them (login, schema): the learner must act.
+        Refused,
+    };
+    AnswerTarget() = default;
+    virtual ~AnswerTarget() = default;
+    Q_DISABLE_COPY_MOVE(AnswerTarget)
+
+    // All of the answers or none of them; an answer the target has already is taken again
+    // without harm.
+    virtual Result send(const QVector<AnswerRecord> &answers, QString *message) = 0;
+    // The lists handed to the learner's class, cleaned; none when they cannot be read now.
+    virtual std::optional<QVector<HandedList>> handedLists() { return std::nullopt; }
+};
+
+// A school's PostgreSQL server through a QPSQL connection of its own, opened when needed and
+// opened anew after a failure.
+class SchoolTarget final : public AnswerTarget {
+public:
+    SchoolTarget(const SchoolConnection::Settings &settings, const QString &computer);
+    ~SchoolTarget() override;
+    Q_DISABLE_COPY_MOVE(SchoolTarget)
+
+    Result send(const QVector<AnswerRecord> &answers, QString *message) override;
+    std::optional<QVector<HandedList>> handedLists() override;
+
+private:
+    Result open(QString *message);
+    void close();
+
+    SchoolConnection::Settings m_settings;
+    QString m_computer;
+    QString m_name;
+    bool m_open = false;
+};
+
+// Sends the learner's unsent answers of the local record to a target in batches, on a thread
+// of its own with its own connection to the record, and marks them sent there. Tries at once
+// on wake(), every PollMs otherwise, and less often while the target fails.
+class AnswerSender final : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(AnswerSender)
+
+public:
+    using TargetFactory = std::function<std::unique_ptr<AnswerTarget>()>;
+
+    static constexpr int BatchSize = 200;
+    static constexpr int PollMs = 3000;
+    // The longest wait between tries while the target fails.
+    static constexpr int MaxBackoffMs = 30000;
+    // How often the lists handed out are read while the server answers.
+    static constexpr int HandedListsMs = 5000;
+
+    // The target is made on the sender's thread.
+    AnswerSender(const QString &recordPath, const QString &learnerName, TargetFactory makeTarget,
+                 QObject *parent = nullptr);
+    // Ends the thread after the batch under way.
+    ~AnswerSender() override;
+
+    void start();
+    // A new answer is in the record.
+    void wake();
+    void setPollInterval(int ms);
+
+    static QString unreachableMessage();
+
+signals:
+    // Once an outage: the answers wait on this computer.
+    void unreachable(const QString &message);
+    // Once an outage or refusal is over.
+    void reachable();
+    // Once until it is over: the learner must act (login, schema).
+    void refused(const QString &message);
+    // A batch was sent and marked.
+    void sent(int count);
+    // The lists handed to the class, at the first reading and whenever they change.
+    void handedListsChanged(const QVector<HandedList> &lists);
+    // To the worker only.
+    void wakeWanted();
+
+private:
+    QThread *m_thread = nullptr;
+    QObject *m_worker = nullptr;
+};

@@ -1,0 +1,229 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The learner's answers sent to a real school's server made by tools/school-server.sh, with the
+// server stopped and started while they go.
+#include "core/progress/outbox.h"
+#include "core/progress/progressrecord.h"
+#include "core/school/answersender.h"
+
+#include "progressfixtures.h"
+#include "school/schoolcluster.h"
+
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+class tst_AnswerSender : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void eachAnswerOnceAcrossARestart();
+    void wrongPasswordToldAndTheGameGoesOn();
+    void listsHandedOutArriveCleaned();
+
+private:
+    std::unique_ptr<AnswerSender> sender(const QString &login, const QString &recordPath);
+    QString unsentOf(const QString &recordPath, const QString &login);
+
+    QTemporaryDir m_temp;
+    std::unique_ptr<SchoolCluster> m_cluster;
+};
+
+void tst_AnswerSender::initTestCase()
+{
+    if (!QFileInfo::exists(QStringLiteral("/usr/lib/postgresql/15/bin/initdb")))
+        QSKIP("PostgreSQL 15 is not installed (tools/deps.sh test installs postgresql-15)");
+    QVERIFY2(QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")),
+             "Qt's PostgreSQL driver is missing (libqt6sql6-psql)");
+    QVERIFY(m_temp.isValid());
+    // The server runs as the postgres user, who must reach the cluster's folder.
+    QVERIFY(QFile::setPermissions(
+        m_temp.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                           QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                           QFileDevice::ExeOther));
+    for (const char *name : {"PGHOST", "PGPORT", "PGDATABASE", "PGUSER", "PGPASSWORD", "PGSERVICE",
+                             "PGSERVICEFILE", "PGSSLMODE", "PGSSLROOTCERT"})
+        qunsetenv(name);
+    m_cluster = std::make_unique<SchoolCluster>(m_temp.path() + QStringLiteral("/school"));
+    QString failed = m_cluster->init();
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    for (const QStringList &step :
+         {QStringList{"add-teacher", "tina", "pw-tina"}, QStringList{"add-class", "3a", "tina"},
+          QStringList{"add-learner", "lena", "pw-lena", "3a", "Lena"},
+          QStringList{"add-learner", "leo", "pw-leo", "3a", "Leo"}}) {
+        failed = m_cluster->command(step.first(), step.mid(1));
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    }
+    // leo's password here is not the server's.
+    QVERIFY(SchoolCluster::writePasswords(
+        m_temp.filePath(QStringLiteral("pgpass")),
+        QStringLiteral("127.0.0.1:%1:*:lena:pw-lena\n127.0.0.1:%1:*:leo:not-leos\n")
+            .arg(m_cluster->port())));
+}
+
+void tst_AnswerSender::cleanupTestCase()
+{
+    m_cluster.reset();
+}
+
+std::unique_ptr<AnswerSender> tst_AnswerSender::sender(const QString &login,
+                                                       const QString &recordPath)
+{
+    SchoolConnection::Settings settings;
+    settings.host = QStringLiteral("127.0.0.1");
+    settings.port = m_cluster->port();
+    settings.database = QStringLiteral("vorbly");
+    settings.user = login;
+    auto made = std::make_unique<AnswerSender>(recordPath, login, [settings] {
+        return std::make_unique<SchoolTarget>(settings, QStringLiteral("pc-7"));
+    });
+    made->setPollInterval(100);
+    return made;
+}
+
+QString tst_AnswerSender::unsentOf(const QString &recordPath, const QString &login)
+{
+    QString count;
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("peek"));
+        db.setDatabaseName(recordPath);
+        if (db.open())
+            count = QString::number(
+                Outbox::unsent(db, login, 100000, nullptr).value_or(Outbox::Batch()).rows.size());
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("peek"));
+    return count;
+}
+
+void tst_AnswerSender::eachAnswerOnceAcrossARestart()
+{
+    const QString path = m_temp.filePath(QStringLiteral("lena.sqlite"));
+    ProgressRecord record(path);
+    QVERIFY(record.open());
+    record.setSending(true);
+    const qint64 lena = record.learnerNamed(QStringLiteral("lena")).value();
+    constexpr int Before = 3000;
+    for (int i = 0; i < Before; ++i) {
+        AnswerRecord given = answer(QStringLiteral("w%1").arg(i), 1 + i % 3, onDay(1 + i % 7));
+        given.wrongAttempts = QStringList(i % 3, QStringLiteral("a \"quoted\", {braced} \\ try"));
+        given.wrongKinds = QStringList(i % 3, QStringLiteral("wrong"));
+        given.wrongSoundsAlike = QList<bool>(i % 3, true);
+        QVERIFY(record.recordAnswer(lena, given));
+    }
+
+    const std::unique_ptr<AnswerSender> lenas = sender(QStringLiteral("lena"), path);
+    QSignalSpy sent(lenas.get(), &AnswerSender::sent);
+    QSignalSpy unreachable(lenas.get(), &AnswerSender::unreachable);
+    QSignalSpy reachable(lenas.get(), &AnswerSender::reachable);
+    QSignalSpy refused(lenas.get(), &AnswerSender::refused);
+    lenas->start();
+    QVERIFY(sent.wait(60000));
+    // Stopped while the batches go; answers given meanwhile wait.
+    QString failed = m_cluster->command(QStringLiteral("stop"));
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    for (int i = 0; i < 20; ++i) {
+        QVERIFY(record.recordAnswer(lena, answer(QStringLiteral("offline%1").arg(i), 1, onDay(8))));
+        lenas->wake();
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(unreachable.count(), 1, 60000);
+    QCOMPARE(unreachable.at(0).at(0).toString(), AnswerSender::unreachableMessage());
+    QVERIFY(unsentOf(path, QStringLiteral("lena")).toInt() >= 20);
+
+    failed = m_cluster->command(QStringLiteral("start"));
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    QTRY_COMPARE_WITH_TIMEOUT(unsentOf(path, QStringLiteral("lena")), QStringLiteral("0"), 120000);
+    QTRY_COMPARE(reachable.count(), 1);
+    QCOMPARE(unreachable.count(), 1);
+    QCOMPARE(refused.count(), 0);
+
+    // Every answer there once, as it was recorded.
+    QCOMPARE(m_cluster->value(QStringLiteral("SELECT count(*), count(DISTINCT word) FROM"
+                                             " vorbly.answers WHERE learner = 'lena'")),
+             QStringLiteral("%1|%1").arg(Before + 20));
+    const AnswerRecord fourth = record.answers(lena).at(4);
+    QCOMPARE(m_cluster->value(
+                 QStringLiteral("SELECT word, right_on_try, wrong_attempts[1], wrong_kinds[1],"
+                                " wrong_sounds_alike[1], computer, day, extract(epoch FROM"
+                                " asked_at)::bigint FROM vorbly.answers WHERE id = '%1'")
+                     .arg(fourth.id.toString(QUuid::WithoutBraces))),
+             QStringLiteral("w4|2|a \"quoted\", {braced} \\ try|wrong|t|pc-7|%1|%2")
+                 .arg(fourth.when.date().toString(Qt::ISODate))
+                 .arg(fourth.when.toSecsSinceEpoch()));
+}
+
+void tst_AnswerSender::wrongPasswordToldAndTheGameGoesOn()
+{
+    const QString path = m_temp.filePath(QStringLiteral("leo.sqlite"));
+    ProgressRecord record(path);
+    QVERIFY(record.open());
+    record.setSending(true);
+    const qint64 leo = record.learnerNamed(QStringLiteral("leo")).value();
+    QVERIFY(record.recordAnswer(leo, answer(QStringLiteral("owl"), 1, onDay(1))));
+
+    const std::unique_ptr<AnswerSender> leos = sender(QStringLiteral("leo"), path);
+    QSignalSpy refused(leos.get(), &AnswerSender::refused);
+    QSignalSpy unreachable(leos.get(), &AnswerSender::unreachable);
+    leos->start();
+    QVERIFY(refused.wait(60000));
+    QVERIFY2(refused.at(0).at(0).toString().contains(QLatin1String("refused the login")),
+             qPrintable(refused.at(0).at(0).toString()));
+    // Answers still go into the record, and wait there.
+    for (const char *word : {"cat", "dog"}) {
+        QVERIFY(record.recordAnswer(leo, answer(QLatin1String(word), 1, onDay(2))));
+        leos->wake();
+    }
+    QCOMPARE(record.answers(leo).size(), 3);
+    QCOMPARE(unsentOf(path, QStringLiteral("leo")), QStringLiteral("3"));
+    // Told once, however often it is tried.
+    QTest::qWait(1000);
+    QCOMPARE(refused.count(), 1);
+    QCOMPARE(unreachable.count(), 0);
+    QCOMPARE(m_cluster->value(
+                 QStringLiteral("SELECT count(*) FROM vorbly.answers WHERE learner = 'leo'")),
+             QStringLiteral("0"));
+}
+
+void tst_AnswerSender::listsHandedOutArriveCleaned()
+{
+    // 100,000 words, with a line break, a control character, a short word and a word of
+    // megabytes among them; the name with a control character of its own.
+    const QString failed = m_cluster->value(QStringLiteral(
+        "INSERT INTO vorbly.handed_lists (class_id, name, language, words, due, handed_by)"
+        " SELECT id, E'Week\\u000712', 'en-US', array_cat(ARRAY(SELECT 'word' || g FROM"
+        " generate_series(1, 100000) g), ARRAY[E'two\\nlines', E'bell\\u0007', 'ab',"
+        " repeat('x', 3000000), 'última']), DATE '2026-03-20', 'tina' FROM vorbly.classes"
+        " WHERE name = '3a' RETURNING 'ok'"));
+    QCOMPARE(failed, QStringLiteral("ok"));
+
+    const QString path = m_temp.filePath(QStringLiteral("lists.sqlite"));
+    ProgressRecord record(path);
+    QVERIFY(record.open());
+    const std::unique_ptr<AnswerSender> lenas = sender(QStringLiteral("lena"), path);
+    QSignalSpy lists(lenas.get(), &AnswerSender::handedListsChanged);
+    lenas->start();
+    QVERIFY(lists.wait(60000));
+    const auto handed = lists.at(0).at(0).value<QVector<HandedList>>();
+    QCOMPARE(handed.size(), 1);
+    const HandedList &week = handed.constFirst();
+    QCOMPARE(week.name, QStringLiteral("Week12"));
+    QCOMPARE(HandedLists::shownName(week), QStringLiteral("Week12 (from your teacher)"));
+    QCOMPARE(week.language, QStringLiteral("en-US"));
+    QCOMPARE(week.due, QDate(2026, 3, 20));
+    QCOMPARE(week.words.size(), 100001);
+    QCOMPARE(week.words.first(), QStringLiteral("word1"));
+    QCOMPARE(week.words.at(99999), QStringLiteral("word100000"));
+    QCOMPARE(week.words.last(), QStringLiteral("última"));
+    // Read again and again, told once while nothing changes.
+    QTest::qWait(2 * AnswerSender::HandedListsMs);
+    QCOMPARE(lists.count(), 1);
+}
+
+QTEST_GUILESS_MAIN(tst_AnswerSender)
+#include "tst_answersender.moc"
