@@ -54,7 +54,8 @@ std::optional<bool> isTeacher(const QSqlDatabase &db, QString *error)
 {
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT pg_has_role(current_user, 'vorbly_teacher', 'member')")) ||
+    if (!query.exec(
+            QStringLiteral("SELECT pg_has_role(current_user, 'vorbly_teacher', 'member')")) ||
         !query.next())
         return failed<bool>(query, error);
     return query.value(0).toBool();
@@ -75,8 +76,8 @@ std::optional<QVector<SchoolClass>> classes(const QSqlDatabase &db, QString *err
     return classes;
 }
 
-std::optional<QVector<LearnerFigures>> learners(const QSqlDatabase &db, qint64 classId,
-                                                QDate today, QString *error)
+std::optional<QVector<LearnerFigures>> learners(const QSqlDatabase &db, qint64 classId, QDate today,
+                                                QString *error)
 {
     // One small look-up for each learner through the index on (learner, day) and the one on
     // (learner, asked_at): the class's whole history is never read.
@@ -190,18 +191,14 @@ bool exportCsv(const QSqlDatabase &db, qint64 classId, const QString &path, QStr
             return setError(QStringLiteral("The export was stopped."));
         const int rightOnTry = query.value(8).toInt();
         const QStringList fields{
-            query.value(0).toString(),
-            query.value(1).toString(),
+            query.value(0).toString(), query.value(1).toString(),
             utcFromMsecs(query.value(2)).toString(Qt::ISODateWithMs),
-            ProgressQueries::dayText(query.value(3).toDate()),
-            query.value(4).toString(),
-            query.value(5).toString(),
-            query.value(6).toString(),
+            ProgressQueries::dayText(query.value(3).toDate()), query.value(4).toString(),
+            query.value(5).toString(), query.value(6).toString(),
             // One attempt a line: a typed answer never holds a line break.
             ProgressQueries::decodeAttempts(query.value(7).toString()).join(u'\n'),
             rightOnTry == 0 ? QStringLiteral("revealed") : QStringLiteral("right"),
-            rightOnTry == 0 ? QString() : QString::number(rightOnTry),
-            query.value(9).toString()};
+            rightOnTry == 0 ? QString() : QString::number(rightOnTry), query.value(9).toString()};
         QStringList cells;
         cells.reserve(fields.size());
         for (const QString &field : fields)
@@ -252,14 +249,15 @@ bool handOut(const QSqlDatabase &db, const HandedList &list, QString *error)
     QSqlQuery query(db);
     // The words travel as one bound text, split on the server: a cleaned word holds no line
     // break.
-    query.prepare(QStringLiteral(
-        "INSERT INTO vorbly.handed_lists (class_id, name, language, words, due)"
-        " VALUES (?, ?, ?, string_to_array(?, E'\\n'), ?)"));
+    query.prepare(
+        QStringLiteral("INSERT INTO vorbly.handed_lists (class_id, name, language, words, due)"
+                       " VALUES (?, ?, ?, string_to_array(?, E'\\n'), ?)"));
     query.addBindValue(list.classId);
     query.addBindValue(name);
     query.addBindValue(list.language);
     query.addBindValue(words->join(u'\n'));
-    query.addBindValue(list.due.isValid() ? QVariant(list.due) : QVariant(QMetaType::fromType<QDate>()));
+    query.addBindValue(list.due.isValid() ? QVariant(list.due)
+                                          : QVariant(QMetaType::fromType<QDate>()));
     if (!query.exec())
         return failed<bool>(query, error).has_value();
     return true;

@@ -76,8 +76,8 @@ std::optional<bool> isTeacher(const QSqlDatabase &db, QString *error);
 std::optional<QVector<SchoolClass>> classes(const QSqlDatabase &db, QString *error);
 // Each learner of the class, by name: the words of the week from Monday to today (the
 // learner's own dates) and when they last played.
-std::optional<QVector<LearnerFigures>> learners(const QSqlDatabase &db, qint64 classId,
-                                                QDate today, QString *error);
+std::optional<QVector<LearnerFigures>> learners(const QSqlDatabase &db, qint64 classId, QDate today,
+                                                QString *error);
 // The class's words most often not spelled right at the first try, from `days` days before
 // today, with what was typed for them.
 std::optional<QVector<MissedWord>> mostMissed(const QSqlDatabase &db, qint64 classId, QDate today,

@@ -64,8 +64,9 @@ bool ClassWorker::ensureOpen(QString *error)
                                  ? QStringLiteral("connect_timeout=10")
                                  : db.connectOptions() + QStringLiteral(";connect_timeout=10"));
     if (!db.open()) {
-        *error = cannotConnect(db.lastError().databaseText().isEmpty() ? db.lastError().text()
-                                                                        : db.lastError().databaseText());
+        *error =
+            cannotConnect(db.lastError().databaseText().isEmpty() ? db.lastError().text()
+                                                                  : db.lastError().databaseText());
         db = QSqlDatabase();
         close();
         return false;
@@ -173,9 +174,8 @@ void ClassWorker::handOut(quint64 request, const ClassSource::HandOut &list)
     QString error;
     bool ok = ensureOpen(&error);
     if (ok) {
-        ok = ClassQueries::handOut(database(),
-                                   {list.classId, list.name, list.language, loaded.words, list.due},
-                                   &error);
+        ok = ClassQueries::handOut(
+            database(), {list.classId, list.name, list.language, loaded.words, list.due}, &error);
         if (!ok)
             dropIfBroken();
     }
