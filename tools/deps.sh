@@ -9,24 +9,27 @@ declare -A groups=(
     # voices the program renders with). qt6-declarative-dev is needed although nothing uses
     # QML: Qt's TextToSpeech CMake package asks for it. libicu-dev: the full Unicode case
     # folding that compares answers. libsqlite3-dev: the record's worker interrupts a long
-    # check through SQLite's own interface at quit. pkg-config finds espeak-ng.
+    # check through SQLite's own interface at quit. pkg-config finds espeak-ng. libpq-dev: a
+    # school query under way is cancelled through libpq's own interface at quit.
     [build]="g++ cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev qt6-speech-dev
-             qt6-declarative-dev flite1-dev libespeak-ng-dev libicu-dev libsqlite3-dev"
+             qt6-declarative-dev flite1-dev libespeak-ng-dev libicu-dev libsqlite3-dev
+             libpq-dev"
     # Speech (flite's library and voices for English and espeak-ng with its data for every
     # list's language, which the program renders with, and the desktop's speech-dispatcher
     # voice for the learner who chooses it),
     # the fonts the windows and the printed help are laid out in, and the SVG plugin that
     # draws the window icon, and the SQLite driver of the learners' progress record. DejaVu is
     # the interface's sans-serif: with Liberation alone, fontconfig makes Liberation Mono the
-    # default font, and the menus come out monospaced.
+    # default font, and the menus come out monospaced. The PostgreSQL driver reaches a
+    # school's server.
     [run]="libflite1 qt6-speech-speechd-plugin speech-dispatcher
            speech-dispatcher-espeak-ng fonts-liberation fonts-dejavu-core libqt6svg6
-           libqt6sql6-sqlite libespeak-ng1 espeak-ng-data"
+           libqt6sql6-sqlite libqt6sql6-psql libespeak-ng1 espeak-ng-data"
     # A real X server, sound server, accessibility bus and PDF tools for the end-to-end
     # tests, the checkers of the menu entry, metadata and Debian package, and openssl for
-    # the update check's test certificates.
+    # the update check's test certificates; a real PostgreSQL 15 for the school tests.
     [test]="xvfb xauth xdotool x11-utils pulseaudio pulseaudio-utils sox poppler-utils dbus
-            python3 python3-xlib at-spi2-core python3-pyatspi desktop-file-utils appstream
+            postgresql-15 python3 python3-xlib at-spi2-core python3-pyatspi desktop-file-utils appstream
             dpkg-dev file openssl"
     # Building the Debian package: dpkg-shlibdeps finds the libraries it depends on.
     [package]="dpkg-dev file"
@@ -35,7 +38,9 @@ declare -A groups=(
     # The benchmarks (bench/, tools/bench.sh): Google Benchmark, a private X server
     # watched from Python for the start-up timings, and a private session bus and sound
     # server recorded for the time to voice.
-    [bench]="libbenchmark-dev xvfb python3 python3-xlib dbus pulseaudio pulseaudio-utils"
+    # A school's PostgreSQL 15 for the class window's load runs.
+    [bench]="libbenchmark-dev xvfb python3 python3-xlib dbus pulseaudio pulseaudio-utils
+             postgresql-15"
 )
 
 wanted=()
