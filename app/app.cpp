@@ -76,7 +76,7 @@ App::App(std::unique_ptr<Random> random, const QString &folder, const QString &p
     connect(m_game, &Game::wordFinished, this, &App::recordAnswer);
     m_game->setPracticeWords([this] { return practiceWords(); });
     connect(m_game, &Game::wordListWanted, this, &App::bringWordListIntoView);
-    addApplicationMenuHandlers();
+    connectApplicationCommands();
 }
 
 App::App()
@@ -89,31 +89,13 @@ App::~App()
     delete m_mainWindow;
 }
 
-void App::addApplicationMenuHandlers()
+void App::connectApplicationCommands()
 {
-    // The table outlives this object: its handlers do nothing once it is gone.
-    const QPointer<App> app(this);
-    MenuHandlerTable &handlers = Menus::applicationHandlers();
-    handlers.add(QStringLiteral("HelpAbout"), [app] {
-        if (app)
-            app->showAbout();
-        return false;
-    });
-    handlers.add(QStringLiteral("FileProgress"), [app] {
-        if (app)
-            app->showProgress();
-        return true;
-    });
-    handlers.add(QStringLiteral("FileLearners"), [app] {
-        if (app)
-            app->showLearners();
-        return true;
-    });
-    handlers.add(QStringLiteral("FileQuit"), [app] {
-        if (app)
-            app->quit();
-        return true;
-    });
+    ApplicationCommands &commands = ApplicationCommands::instance();
+    connect(&commands, &ApplicationCommands::aboutRequested, this, &App::showAbout);
+    connect(&commands, &ApplicationCommands::progressRequested, this, &App::showProgress);
+    connect(&commands, &ApplicationCommands::learnersRequested, this, &App::showLearners);
+    connect(&commands, &ApplicationCommands::quitRequested, this, &App::quit);
 }
 
 Speech &App::speech()

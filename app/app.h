@@ -96,7 +96,7 @@ public:
     static void warmUpSpeechOnFirstUse(QWidget *window);
 
 private:
-    void addApplicationMenuHandlers();
+    void connectApplicationCommands();
     // The speech service, given the learner's choice before its first use.
     Speech &speech();
     void connectGameToServices();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/app.h"
 #include "app/singleinstance.h"
+#include "core/i18n/interfacelanguage.h"
 #include "core/io/preferences.h"
 #include "core/version.h"
 #include "platform/qtservices.h"
@@ -25,6 +26,12 @@ int main(int argc, char *argv[])
             std::fputs("Vorbly is already running.\n", stderr);
         return 0;
     }
+
+    // Before the first window, so that every text is made in the learner's language.
+    const QString savedLanguage =
+        InterfaceLanguage::load(Preferences::path(QLatin1String(InterfaceLanguage::FileName)));
+    InterfaceLanguage::install(InterfaceLanguage::resolve(
+        savedLanguage, [](const char *name) { return qEnvironmentVariable(name); }));
 
     QtServices services;
     App app;

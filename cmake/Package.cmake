@@ -29,8 +29,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # espeak-ng-data.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libqt6svg6, libqt6sql6-sqlite, fonts-liberation, fonts-dejavu-core, espeak-ng-data")
-# The desktop's own voice, where a speech server runs.
+# The desktop's own voice, where a speech server runs; Qt's own dialog texts in the
+# interface's language (without them, English).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "speech-dispatcher, speech-dispatcher-espeak-ng, qt6-speech-speechd-plugin")
+    "speech-dispatcher, speech-dispatcher-espeak-ng, qt6-speech-speechd-plugin, qt6-translations-l10n")
 
 include(CPack)

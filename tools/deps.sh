@@ -20,11 +20,12 @@ declare -A groups=(
     # the fonts the windows and the printed help are laid out in, and the SVG plugin that
     # draws the window icon, and the SQLite driver of the learners' progress record. DejaVu is
     # the interface's sans-serif: with Liberation alone, fontconfig makes Liberation Mono the
-    # default font, and the menus come out monospaced. The PostgreSQL driver reaches a
-    # school's server.
+    # default font, and the menus come out monospaced. qt6-translations-l10n: Qt's own texts
+    # (dialog buttons, file and print dialogs) in the interface's languages. The PostgreSQL
+    # driver reaches a school's server.
     [run]="libflite1 qt6-speech-speechd-plugin speech-dispatcher
            speech-dispatcher-espeak-ng fonts-liberation fonts-dejavu-core libqt6svg6
-           libqt6sql6-sqlite libqt6sql6-psql libespeak-ng1 espeak-ng-data"
+           libqt6sql6-sqlite libqt6sql6-psql libespeak-ng1 espeak-ng-data qt6-translations-l10n"
     # A real X server, sound server, accessibility bus and PDF tools for the end-to-end
     # tests, the checkers of the menu entry, metadata and Debian package, and openssl for
     # the update check's test certificates; a real PostgreSQL 15 for the school tests.

@@ -5,6 +5,7 @@
 #include "ui/helpprinter.h"
 #include "ui/windowing.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QTextEdit>
@@ -18,7 +19,7 @@ HelpWindow::HelpWindow(QWidget *parent)
     m_menuBar = new MenuBar(MenuTables::helpBar(), this);
     setMenuBar(m_menuBar);
     createControls();
-    menuHandlers().add(QStringLiteral("FilePrintHelp"), [this] { return printHelp(); });
+    connect(m_menuBar->use(Command::PrintHelp), &QAction::triggered, this, &HelpWindow::printHelp);
 }
 
 HelpWindow::~HelpWindow() = default;

@@ -9,7 +9,7 @@ class QTextEdit;
 
 // The help window: the help text in an editable, scrolling text area, under the help menu
 // bar. Edits live as long as the window; it deletes itself when closed.
-class HelpWindow final : public QMainWindow, public MenuHandlerOwner {
+class HelpWindow final : public QMainWindow {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(HelpWindow)
 

@@ -5,6 +5,7 @@
 #include "core/game/game.h"
 #include "core/services.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -33,7 +34,7 @@ MainWindow::MainWindow(Game &game, QWidget *parent)
     m_menuBar = new MenuBar(MenuTables::mainBar(), this);
     setMenuBar(m_menuBar);
     createControls();
-    addMenuHandlers();
+    createActions();
 
     showLevel(m_game.level());
     showApplause(m_game.applause());
@@ -41,7 +42,7 @@ MainWindow::MainWindow(Game &game, QWidget *parent)
     connect(&m_game, &Game::applauseChanged, this, &MainWindow::showApplause);
     connect(&m_game, &Game::reacted, this, &MainWindow::showReaction);
     connect(&m_game, &Game::practisingChanged, this,
-            [](bool on) { Menus::setChecked(QStringLiteral("ShortcutsPracticeMissedWords"), on); });
+            [](bool on) { Menus::setChecked(Command::PracticeMissedWords, on); });
     resetAnswer();
 }
 
@@ -178,67 +179,33 @@ void MainWindow::createControls()
                 m_game.selectLevel(level);
         });
     }
-
-    for (const char *name : {"ApplauseOn", "ApplauseOff", "ShortcutsPracticeMissedWords"})
-        Menus::setCheckable(QLatin1String(name), true);
 }
 
-void MainWindow::addMenuHandlers()
+void MainWindow::createActions()
 {
-    MenuHandlerTable &table = menuHandlers();
-    // Each handler says whether it consumed the command.
-    auto add = [&table](const char *name, std::function<bool()> handler) {
-        table.add(QLatin1String(name), std::move(handler));
-    };
-    add("WordMaintenanceOpen", [this] {
-        emit wordListRequested();
-        return false;
-    });
-    add("HelpShow", [this] {
-        emit helpRequested();
-        return false;
-    });
-    add("CheckforUpdateCheckNow", [this] {
-        emit updateCheckRequested();
-        return false;
-    });
-    add("FilePrintHelp", [this] {
-        emit printHelpRequested();
-        return true;
-    });
-    add("ApplauseOn", [this] {
-        m_game.setApplause(true);
-        return false;
-    });
-    add("ApplauseOff", [this] {
-        m_game.setApplause(false);
-        return false;
-    });
-    add("ShortcutsNewWord", [this] {
-        newWord();
-        return true;
-    });
-    add("ShortcutsSayitAgain", [this] {
-        sayAgain();
-        return true;
-    });
-    add("ShortcutsSayitSlowly", [this] {
+    MenuBar *bar = m_menuBar;
+    connect(bar->use(Command::ShowMaintenance), &QAction::triggered, this,
+            &MainWindow::wordListRequested);
+    connect(bar->use(Command::ShowHelp), &QAction::triggered, this, &MainWindow::helpRequested);
+    connect(bar->use(Command::CheckNow), &QAction::triggered, this,
+            &MainWindow::updateCheckRequested);
+    connect(bar->use(Command::PrintHelp), &QAction::triggered, this,
+            &MainWindow::printHelpRequested);
+    connect(bar->use(Command::Preferences), &QAction::triggered, this,
+            &MainWindow::speechSettingsRequested);
+    connect(bar->use(Command::ApplauseOn), &QAction::triggered, this,
+            [this] { m_game.setApplause(true); });
+    connect(bar->use(Command::ApplauseOff), &QAction::triggered, this,
+            [this] { m_game.setApplause(false); });
+    connect(bar->use(Command::NewWord), &QAction::triggered, this, &MainWindow::newWord);
+    connect(bar->use(Command::SayItAgain), &QAction::triggered, this, &MainWindow::sayAgain);
+    connect(bar->use(Command::SayItSlowly), &QAction::triggered, this, [this] {
         m_game.sayAgainSlowly();
         m_answerField->setFocus();
-        return true;
     });
-    add("EditPreferences", [this] {
-        emit speechSettingsRequested();
-        return true;
-    });
-    add("ShortcutsShowWord", [this] {
-        showWord();
-        return true;
-    });
-    add("ShortcutsPracticeMissedWords", [this] {
-        m_game.setPractising(!m_game.practising());
-        return true;
-    });
+    connect(bar->use(Command::ShowWord), &QAction::triggered, this, &MainWindow::showWord);
+    connect(bar->use(Command::PracticeMissedWords), &QAction::triggered, this,
+            [this] { m_game.setPractising(!m_game.practising()); });
 }
 
 void MainWindow::moveToSavedPosition()
@@ -277,8 +244,8 @@ void MainWindow::showLevel(Level level)
 
 void MainWindow::showApplause(bool on)
 {
-    Menus::setChecked(QStringLiteral("ApplauseOn"), on);
-    Menus::setChecked(QStringLiteral("ApplauseOff"), !on);
+    Menus::setChecked(Command::ApplauseOn, on);
+    Menus::setChecked(Command::ApplauseOff, !on);
 }
 
 void MainWindow::setAnswerColor(const QColor &color)

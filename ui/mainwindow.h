@@ -20,7 +20,7 @@ class QTimer;
 // The main window, where the game is played: it shows the game and hands it what the
 // learner does. The answer's colours and the timed displays of the word and of "Correct"
 // are its own.
-class MainWindow final : public QMainWindow, public MenuHandlerOwner {
+class MainWindow final : public QMainWindow {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MainWindow)
 
@@ -59,7 +59,7 @@ protected:
 
 private:
     void createControls();
-    void addMenuHandlers();
+    void createActions();
     void showLevel(Level level);
     void showApplause(bool on);
 

@@ -4,11 +4,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMetaMethod>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QSet>
 #include <QTextEdit>
 
 namespace {
@@ -16,12 +18,27 @@ namespace {
 // Whether availability may ask the clipboard, or assumes it holds text.
 enum class Clipboard { Assume, Ask };
 
+// An action that knows its command, for the marks and the availability shared by all bars.
+class CommandAction final : public QAction {
+    Q_DISABLE_COPY_MOVE(CommandAction)
+
+public:
+    CommandAction(Command command, QObject *parent)
+        : QAction(parent)
+        , m_command(command)
+    {}
+    Command command() const { return m_command; }
+    CommandKind kind() const { return MenuTables::command(m_command).kind; }
+
+private:
+    Command m_command;
+};
+
 struct Registry {
     // Every command action of every bar and of every window given the application's
     // commands; each is a child of its bar or window.
-    QList<QAction *> commands;
-    QSet<QString> checkable;
-    QHash<QString, bool> checked;
+    QList<CommandAction *> actions;
+    std::array<bool, std::size_t(Command::About) + 1> checked = {};
     Menus::ClipboardQuery clipboardQuery;
 };
 
@@ -29,6 +46,24 @@ Registry &registry()
 {
     static Registry instance;
     return instance;
+}
+
+using CommandSignal = void (ApplicationCommands::*)();
+
+CommandSignal signalOf(Command command)
+{
+    switch (command) {
+    case Command::Quit:
+        return &ApplicationCommands::quitRequested;
+    case Command::About:
+        return &ApplicationCommands::aboutRequested;
+    case Command::Progress:
+        return &ApplicationCommands::progressRequested;
+    case Command::Learners:
+        return &ApplicationCommands::learnersRequested;
+    default:
+        return nullptr;
+    }
 }
 
 QWidget *windowOf(const QAction *action)
@@ -55,45 +90,44 @@ bool clipboardHasText()
     return data && data->hasText() && !data->text().isEmpty();
 }
 
-bool isEditItem(const QString &name)
-{
-    return name.startsWith(QLatin1String("Edit")) && name != QLatin1String("EditMenu");
-}
-
 // Qt's own editing of a text field: whether it can, and doing it.
-bool standardEdit(const QString &name, QWidget *focus, bool perform, Clipboard clipboard)
+bool standardEdit(Command command, QWidget *focus, bool perform, Clipboard clipboard)
 {
     auto pasteable = [clipboard] { return clipboard == Clipboard::Assume || clipboardHasText(); };
 
     if (auto *line = qobject_cast<QLineEdit *>(focus)) {
         const bool editable = !line->isReadOnly();
-        if (name == QLatin1String("EditUndo"))
+        switch (command) {
+        case Command::Undo:
             return perform ? (line->undo(), true) : editable && line->isUndoAvailable();
-        if (name == QLatin1String("EditCut"))
+        case Command::Cut:
             return perform ? (line->cut(), true) : editable && line->hasSelectedText();
-        if (name == QLatin1String("EditCopy"))
+        case Command::Copy:
             return perform ? (line->copy(), true) : line->hasSelectedText();
-        if (name == QLatin1String("EditPaste"))
+        case Command::Paste:
             return perform ? (line->paste(), true) : editable && pasteable();
-        if (name == QLatin1String("EditClear"))
+        case Command::Clear:
             return perform ? (line->del(), true) : editable && line->hasSelectedText();
-        if (name == QLatin1String("EditSelectAll"))
+        case Command::SelectAll:
             return perform ? (line->selectAll(), true) : !line->text().isEmpty();
-        return false;
+        default:
+            return false;
+        }
     }
 
     auto editText = [&](auto *edit) {
         const bool editable = !edit->isReadOnly();
         const bool selected = edit->textCursor().hasSelection();
-        if (name == QLatin1String("EditUndo"))
+        switch (command) {
+        case Command::Undo:
             return perform ? (edit->undo(), true) : editable && edit->document()->isUndoAvailable();
-        if (name == QLatin1String("EditCut"))
+        case Command::Cut:
             return perform ? (edit->cut(), true) : editable && selected;
-        if (name == QLatin1String("EditCopy"))
+        case Command::Copy:
             return perform ? (edit->copy(), true) : selected;
-        if (name == QLatin1String("EditPaste"))
+        case Command::Paste:
             return perform ? (edit->paste(), true) : editable && pasteable();
-        if (name == QLatin1String("EditClear")) {
+        case Command::Clear: {
             if (!perform)
                 return editable && selected;
             QTextCursor cursor = edit->textCursor();
@@ -101,9 +135,11 @@ bool standardEdit(const QString &name, QWidget *focus, bool perform, Clipboard c
             edit->setTextCursor(cursor);
             return true;
         }
-        if (name == QLatin1String("EditSelectAll"))
+        case Command::SelectAll:
             return perform ? (edit->selectAll(), true) : !edit->document()->isEmpty();
-        return false;
+        default:
+            return false;
+        }
     };
     if (auto *text = qobject_cast<QTextEdit *>(focus))
         return editText(text);
@@ -112,39 +148,28 @@ bool standardEdit(const QString &name, QWidget *focus, bool perform, Clipboard c
     return false;
 }
 
-bool runFor(const QString &name, QWidget *window)
+// Shortcuts of disabled items do not fire, so the Edit and application items are enabled
+// exactly when something would run. A window's own items are as the window set them.
+void refresh(const QList<CommandAction *> &actions, Clipboard clipboard)
 {
-    auto *owner = dynamic_cast<MenuHandlerOwner *>(window);
-    if (owner && owner->menuHandlers().run(name).value_or(false))
-        return true;
-    if (auto handled = Menus::applicationHandlers().run(name))
-        return *handled;
-    if (isEditItem(name))
-        return standardEdit(name, editTarget(window), true, Clipboard::Assume);
-    return false;
-}
-
-bool canRunFor(const QString &name, QWidget *window, Clipboard clipboard)
-{
-    auto *owner = dynamic_cast<MenuHandlerOwner *>(window);
-    if (owner && owner->menuHandlers().has(name))
-        return true;
-    if (Menus::applicationHandlers().has(name))
-        return true;
-    return isEditItem(name) && standardEdit(name, editTarget(window), false, clipboard);
-}
-
-// Shortcuts of disabled items do not fire, so items are enabled exactly when something
-// would run.
-void refresh(const QList<QAction *> &actions, Clipboard clipboard)
-{
-    for (QAction *action : actions)
-        action->setEnabled(canRunFor(action->objectName(), windowOf(action), clipboard));
+    for (CommandAction *action : actions) {
+        switch (action->kind()) {
+        case CommandKind::Edit:
+            action->setEnabled(
+                standardEdit(action->command(), editTarget(windowOf(action)), false, clipboard));
+            break;
+        case CommandKind::Application:
+            action->setEnabled(ApplicationCommands::instance().isHandled(action->command()));
+            break;
+        case CommandKind::Window:
+            break;
+        }
+    }
 }
 
 void refreshAll()
 {
-    refresh(registry().commands, Clipboard::Assume);
+    refresh(registry().actions, Clipboard::Assume);
 }
 
 // Availability follows the focused control at once, not only when a menu opens: a window
@@ -158,113 +183,117 @@ void trackFocus()
     QObject::connect(qApp, &QApplication::focusChanged, qApp, [] { refreshAll(); });
 }
 
-// A command of the table, acting for the window of its host (a bar, or a window without one).
-QAction *makeCommand(const MenuItemDef &entry, QWidget *host)
+// A command's action, acting for the window of its host (a bar, or a window without one).
+CommandAction *makeCommand(Command command, QWidget *host)
 {
-    Registry &all = registry();
-    auto *action = new QAction(entry.text, host);
-    action->setObjectName(entry.name);
-    action->setShortcut(Menus::keySequence(entry.shortcut));
-    if (entry.kind == MenuItemKind::Quit)
+    const CommandDef &def = MenuTables::command(command);
+    auto *action = new CommandAction(command, host);
+    action->setObjectName(QLatin1String(def.name));
+    action->setText(Menus::caption(def.text));
+    if (*def.shortcut)
+        action->setShortcut(QKeySequence(QLatin1String(def.shortcut), QKeySequence::PortableText));
+    if (command == Command::Quit)
         action->setMenuRole(QAction::QuitRole);
-    else if (entry.kind == MenuItemKind::ApplicationMenu)
+    else if (command == Command::About)
         action->setMenuRole(QAction::AboutRole);
     else
         action->setMenuRole(QAction::NoRole);
-    if (all.checkable.contains(entry.name)) {
-        action->setCheckable(true);
-        action->setChecked(all.checked.value(entry.name));
+
+    switch (def.kind) {
+    case CommandKind::Edit:
+        QObject::connect(action, &QAction::triggered, action, [action] {
+            standardEdit(action->command(), editTarget(windowOf(action)), true, Clipboard::Assume);
+        });
+        break;
+    case CommandKind::Application:
+        QObject::connect(action, &QAction::triggered, &ApplicationCommands::instance(),
+                         signalOf(command));
+        break;
+    case CommandKind::Window:
+        action->setEnabled(false);
+        break;
     }
 
-    const QString name = entry.name;
-    QObject::connect(action, &QAction::triggered, action,
-                     [action, name] { runFor(name, windowOf(action)); });
-    // Qt flips a checkable item when it is chosen, and a window may set its item directly:
-    // either way every bar shows the new mark.
-    QObject::connect(action, &QAction::toggled, action,
-                     [name](bool on) { Menus::setChecked(name, on); });
+    if (def.checkable) {
+        action->setCheckable(true);
+        action->setChecked(registry().checked.at(std::size_t(command)));
+        // Qt flips a checkable item when it is chosen, and a window may set its item
+        // directly: either way every bar shows the new mark.
+        QObject::connect(action, &QAction::toggled, action,
+                         [command](bool on) { Menus::setChecked(command, on); });
+    }
     QObject::connect(action, &QObject::destroyed,
-                     [action] { registry().commands.removeOne(action); });
-    all.commands.append(action);
+                     [action] { registry().actions.removeOne(action); });
+    registry().actions.append(action);
     trackFocus();
     return action;
 }
 
 } // namespace
 
-void MenuHandlerTable::add(const QString &name, MenuHandler handler)
+ApplicationCommands &ApplicationCommands::instance()
 {
-    if (!m_handlers.contains(name))
-        m_names.append(name);
-    m_handlers.insert(name, std::move(handler));
+    // A child of the application, so that it goes before Qt does.
+    static QPointer<ApplicationCommands> commands;
+    if (!commands)
+        commands = new ApplicationCommands(QCoreApplication::instance());
+    return *commands;
+}
+
+bool ApplicationCommands::isHandled(Command command) const
+{
+    const CommandSignal signal = signalOf(command);
+    return signal && isSignalConnected(QMetaMethod::fromSignal(signal));
+}
+
+void ApplicationCommands::run(Command command)
+{
+    if (const CommandSignal signal = signalOf(command))
+        emit(this->*signal)();
+}
+
+void ApplicationCommands::connectNotify(const QMetaMethod &)
+{
     refreshAll();
 }
 
-std::optional<bool> MenuHandlerTable::run(const QString &name) const
+void ApplicationCommands::disconnectNotify(const QMetaMethod &)
 {
-    const auto found = m_handlers.constFind(name);
-    if (found == m_handlers.cend())
-        return std::nullopt;
-    return (*found)();
+    refreshAll();
 }
 
 namespace Menus {
 
-MenuHandlerTable &applicationHandlers()
-{
-    static MenuHandlerTable table;
-    return table;
-}
-
-void setCheckable(const QString &item, bool checkable)
+void setChecked(Command command, bool on)
 {
     Registry &all = registry();
-    if (checkable)
-        all.checkable.insert(item);
-    else
-        all.checkable.remove(item);
-    for (QAction *action : std::as_const(all.commands)) {
-        if (action->objectName() != item)
-            continue;
-        action->setCheckable(checkable);
-        if (checkable)
-            action->setChecked(all.checked.value(item));
-    }
-}
-
-void setChecked(const QString &item, bool on)
-{
-    Registry &all = registry();
-    all.checked.insert(item, on);
+    all.checked.at(std::size_t(command)) = on;
     // Setting a mark that differs sends toggled, which comes back here with the same value.
-    for (QAction *action : std::as_const(all.commands)) {
-        if (action->objectName() == item && action->isChecked() != on)
+    for (CommandAction *action : std::as_const(all.actions)) {
+        if (action->command() == command && action->isChecked() != on)
             action->setChecked(on);
     }
 }
 
+bool isChecked(Command command)
+{
+    return registry().checked.at(std::size_t(command));
+}
+
 void addApplicationShortcuts(QWidget *window)
 {
-    QList<QAction *> added;
-    for (const MenuDef &menu : MenuTables::mainBar()) {
-        for (const MenuItemDef &entry : menu.items) {
-            if (entry.kind == MenuItemKind::Ordinary)
-                continue;
-            QAction *action = makeCommand(entry, window);
-            window->addAction(action);
-            added.append(action);
-        }
+    QList<CommandAction *> added;
+    for (Command command : {Command::Quit, Command::About}) {
+        CommandAction *action = makeCommand(command, window);
+        window->addAction(action);
+        added.append(action);
     }
     refresh(added, Clipboard::Assume);
 }
 
-QKeySequence keySequence(const QString &shortcut)
+QString caption(const char *text)
 {
-    if (shortcut.isEmpty())
-        return {};
-    QString portable = shortcut;
-    portable.replace(QLatin1String("Cmd+"), QLatin1String("Ctrl+"));
-    return QKeySequence(portable, QKeySequence::PortableText);
+    return QCoreApplication::translate(MenuTables::Context, text);
 }
 
 void setClipboardQuery(ClipboardQuery query)
@@ -280,42 +309,51 @@ MenuBar::MenuBar(const MenuBarDef &definition, QWidget *parent)
 {
     // A shortcut that two items share goes to the item outside the Edit menu; the Edit
     // item still shows it, and Qt's own editing keeps serving the key in text fields.
-    QHash<QString, int> uses;
+    QHash<QByteArray, int> uses;
     for (const MenuDef &menu : definition) {
-        for (const MenuItemDef &entry : menu.items) {
-            if (!entry.shortcut.isEmpty())
-                ++uses[entry.shortcut];
+        for (const std::optional<Command> &item : menu.items) {
+            if (item && *MenuTables::command(*item).shortcut)
+                ++uses[MenuTables::command(*item).shortcut];
         }
     }
 
+    QList<CommandAction *> commands;
     for (const MenuDef &menuDef : definition) {
-        QMenu *menu = addMenu(menuDef.text);
-        menu->setObjectName(menuDef.name);
-        m_items.insert(menuDef.name, menu->menuAction());
-        for (const MenuItemDef &entry : menuDef.items) {
-            if (entry.isSeparator()) {
-                QAction *separator = menu->addSeparator();
-                separator->setObjectName(entry.name);
-                m_items.insert(entry.name, separator);
+        QMenu *menu = addMenu(Menus::caption(menuDef.title));
+        menu->setObjectName(QLatin1String(menuDef.name));
+        m_menus.append(menu);
+        for (const std::optional<Command> &item : menuDef.items) {
+            if (!item) {
+                menu->addSeparator();
                 continue;
             }
-            QAction *action = makeCommand(entry, this);
+            CommandAction *action = makeCommand(*item, this);
             // The menu still shows the key; it acts only while the menu itself has the focus.
-            if (uses.value(entry.shortcut) > 1 && menuDef.name == QLatin1String("EditMenu"))
+            const CommandDef &def = MenuTables::command(*item);
+            if (def.kind == CommandKind::Edit && uses.value(def.shortcut) > 1)
                 action->setShortcutContext(Qt::WidgetShortcut);
             menu->addAction(action);
-            m_items.insert(entry.name, action);
+            m_actions.at(std::size_t(*item)) = action;
             m_commands.append(action);
+            commands.append(action);
         }
-        connect(menu, &QMenu::aboutToShow, this, [this] { refresh(m_commands, Clipboard::Ask); });
+        connect(menu, &QMenu::aboutToShow, this, [commands] { refresh(commands, Clipboard::Ask); });
     }
     connect(qApp, &QApplication::focusChanged, this, &MenuBar::rememberFocus);
-    refresh(m_commands, Clipboard::Assume);
+    refresh(commands, Clipboard::Assume);
 }
 
-QAction *MenuBar::item(const QString &name) const
+QAction *MenuBar::action(Command command) const
 {
-    return m_items.value(name);
+    return m_actions.at(std::size_t(command));
+}
+
+QAction *MenuBar::use(Command command)
+{
+    QAction *found = action(command);
+    Q_ASSERT(found && MenuTables::command(command).kind == CommandKind::Window);
+    found->setEnabled(true);
+    return found;
 }
 
 int MenuBar::fullWidth() const
@@ -328,8 +366,28 @@ void MenuBar::showEvent(QShowEvent *event)
 {
     QMenuBar::showEvent(event);
     // A window shown without the focus (no window manager yet, an assistive tool) gets no
-    // focus change, and its handlers may have come after the bar.
-    refresh(m_commands, Clipboard::Assume);
+    // focus change.
+    QList<CommandAction *> commands;
+    for (QAction *action : std::as_const(m_commands))
+        commands.append(static_cast<CommandAction *>(action));
+    refresh(commands, Clipboard::Assume);
+}
+
+void MenuBar::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QMenuBar::changeEvent(event);
+}
+
+void MenuBar::retranslateUi()
+{
+    for (qsizetype i = 0; i < m_menus.size(); ++i)
+        m_menus.at(i)->setTitle(Menus::caption(m_definition.at(i).title));
+    for (QAction *action : std::as_const(m_commands)) {
+        const Command command = static_cast<CommandAction *>(action)->command();
+        action->setText(Menus::caption(MenuTables::command(command).text));
+    }
 }
 
 void MenuBar::rememberFocus(QWidget *old, QWidget *now)

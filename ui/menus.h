@@ -3,58 +3,54 @@
 
 #include "ui/menutable.h"
 
-#include <QHash>
 #include <QMenuBar>
 #include <QPointer>
 
+#include <array>
 #include <functional>
-#include <optional>
 
 class QAction;
 
-// Menu commands are dispatched by item name for the window whose bar holds the item: that
-// window's handler first, then the application's, then Qt's editing of the text field that
-// has the focus in that window.
-using MenuHandler = std::function<bool()>;
+// The commands that work in every window. Each bar's (and each bar-less window's) Quit,
+// About..., Progress... and Learners... emit these; an item is enabled while its signal has
+// a receiver.
+class ApplicationCommands final : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ApplicationCommands)
 
-class MenuHandlerTable {
 public:
-    void add(const QString &name, MenuHandler handler);
-    bool has(const QString &name) const { return m_handlers.contains(name); }
-    // The handler's answer (true: the command was consumed), or none without a handler.
-    std::optional<bool> run(const QString &name) const;
-    QStringList names() const { return m_names; }
+    static ApplicationCommands &instance();
+    bool isHandled(Command command) const;
+    // Emits the command's signal.
+    void run(Command command);
+
+signals:
+    void quitRequested();
+    void aboutRequested();
+    void progressRequested();
+    void learnersRequested();
+
+protected:
+    void connectNotify(const QMetaMethod &signal) override;
+    void disconnectNotify(const QMetaMethod &signal) override;
 
 private:
-    QHash<QString, MenuHandler> m_handlers;
-    QStringList m_names; // in the order of registration
-};
-
-// A window whose menu commands have handlers of its own.
-class MenuHandlerOwner {
-public:
-    virtual ~MenuHandlerOwner() = default;
-    MenuHandlerTable &menuHandlers() { return m_menuHandlers; }
-
-private:
-    MenuHandlerTable m_menuHandlers;
+    using QObject::QObject;
 };
 
 namespace Menus {
 
-MenuHandlerTable &applicationHandlers();
-
-// Check marks belong to the item, not to one bar: every bar that has the item shows the
+// Check marks belong to the command, not to one bar: every bar that has its item shows the
 // same mark, bars made later included.
-void setCheckable(const QString &item, bool checkable);
-void setChecked(const QString &item, bool on);
+void setChecked(Command command, bool on);
+bool isChecked(Command command);
 
 // Gives a window without a menu bar the application's commands that work everywhere, Quit
 // and About..., as actions of the window with the bar's keys.
 void addApplicationShortcuts(QWidget *window);
 
-// The key sequence of a shortcut such as "Cmd+P".
-QKeySequence keySequence(const QString &shortcut);
+// The caption of a command or menu title in the interface's language.
+QString caption(const char *text);
 
 // Whether the clipboard holds text to paste; empty: ask the system clipboard. On X11 every
 // question is a round trip to the clipboard's owner, so it is asked only when a menu opens.
@@ -63,18 +59,23 @@ void setClipboardQuery(ClipboardQuery query);
 
 } // namespace Menus
 
-// A menu bar built from its table, with actions of its own that act for the window the bar
-// sits in, whichever window is active.
-class MenuBar : public QMenuBar {
+// A menu bar built from its table, with one action per command for the window the bar sits
+// in, whichever window is active. The window's own commands stay disabled until the window
+// takes them up with use() and connects them; the Edit and application commands are the
+// bar's.
+class MenuBar final : public QMenuBar {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MenuBar)
 
 public:
     MenuBar(const MenuBarDef &definition, QWidget *parent);
 
-    // The item (a menu's own item for a menu) of that name, or nullptr.
-    QAction *item(const QString &name) const;
-    const MenuBarDef &definition() const { return m_definition; }
+    // The bar's action of that command, or nullptr when the bar has no such item.
+    QAction *action(Command command) const;
+    // The action of a command the window carries out, enabled for the window to connect.
+    QAction *use(Command command);
+    // The bar's command actions, in the order of the menus.
+    QList<QAction *> commandActions() const { return m_commands; }
     // The width that shows every menu in one row, without the overflow button.
     int fullWidth() const;
 
@@ -83,12 +84,15 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void rememberFocus(QWidget *old, QWidget *now);
+    void retranslateUi();
 
     const MenuBarDef &m_definition;
-    QHash<QString, QAction *> m_items;
+    std::array<QAction *, std::size_t(Command::About) + 1> m_actions = {};
+    QList<QMenu *> m_menus;
     QList<QAction *> m_commands;
     QPointer<QWidget> m_focusBeforeBar;
 };

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/speechsettingsdialog.h"
 
+#include "core/i18n/interfacelanguage.h"
 #include "ui/windowing.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -57,6 +59,8 @@ SpeechSettingsDialog::SpeechSettingsDialog(const SpeechSettings &current, const 
     : QDialog(parent)
     , m_current(current)
     , m_path(path)
+    , m_languagePath(QFileInfo(path).dir().filePath(QLatin1String(InterfaceLanguage::FileName)))
+    , m_savedLanguage(InterfaceLanguage::load(m_languagePath))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Speech"));
@@ -107,6 +111,12 @@ SpeechSettingsDialog::SpeechSettingsDialog(const SpeechSettings &current, const 
     form->addRow(QStringLiteral("Voice:"), row(m_voiceBox, m_tryVoiceButton));
     form->addRow(QStringLiteral("Speaking rate:"), rate);
     form->addRow(QStringLiteral("Volume:"), m_volumeSlider);
+    m_languageBox = new QComboBox(this);
+    m_languageBox->addItem(tr("System default"), QString());
+    for (const QString &code : InterfaceLanguage::codes())
+        m_languageBox->addItem(InterfaceLanguage::nativeName(code), code);
+    m_languageBox->setCurrentIndex(std::max(0, m_languageBox->findData(m_savedLanguage)));
+    form->addRow(tr("Interface language:"), m_languageBox);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_environmentNote);
     layout->addWidget(m_searchNote);
@@ -208,7 +218,27 @@ void SpeechSettingsDialog::accept()
     }
     Services::speech().applySettings(settings);
     emit settingsChosen(settings);
+    keepInterfaceLanguage();
     QDialog::accept();
+}
+
+void SpeechSettingsDialog::keepInterfaceLanguage()
+{
+    const QString chosen = m_languageBox->currentData().toString();
+    if (chosen == m_savedLanguage)
+        return;
+    QString error;
+    if (!InterfaceLanguage::save(m_languagePath, chosen, &error)) {
+        Services::messages().message(tr("Your choice of language could not be saved to %1.  %2")
+                                         .arg(QDir::toNativeSeparators(m_languagePath), error));
+        return;
+    }
+    m_savedLanguage = chosen;
+    // Every window takes its texts from the language in force when it was made.
+    if (InterfaceLanguage::resolve(chosen, [](const char *name) {
+            return qEnvironmentVariable(name);
+        }) != interfaceLanguage())
+        Services::messages().message(tr("The new language shows the next time Vorbly starts."));
 }
 
 void SpeechSettingsDialog::reject()

@@ -39,6 +39,9 @@ public:
     QPushButton *slowButton() const { return m_slowButton; }
     QPushButton *okButton() const { return m_okButton; }
     QPushButton *cancelButton() const { return m_cancelButton; }
+    // The interface's language: the desktop's (no data) or one of InterfaceLanguage::codes().
+    // It is kept in its own file beside path's and takes effect at the next start.
+    QComboBox *interfaceLanguageBox() const { return m_languageBox; }
     // Says which environment variables override the choice; hidden when none is set.
     QLabel *environmentNote() const { return m_environmentNote; }
     // Shown while voices are still being looked for.
@@ -55,9 +58,12 @@ private:
     void showVoices(const QList<VoiceChoice> &voices, bool complete);
     void showVoicesOf(const QString &engine, const QString &selected);
     void trySample();
+    void keepInterfaceLanguage();
 
     SpeechSettings m_current;
     QString m_path;
+    QString m_languagePath;
+    QString m_savedLanguage;
     QList<VoiceChoice> m_voices;
     bool m_tried = false;
 
@@ -65,6 +71,7 @@ private:
     QLabel *m_searchNote = nullptr;
     QComboBox *m_engineBox = nullptr;
     QComboBox *m_voiceBox = nullptr;
+    QComboBox *m_languageBox = nullptr;
     QSlider *m_rateSlider = nullptr;
     QSlider *m_volumeSlider = nullptr;
     QPushButton *m_tryEngineButton = nullptr;

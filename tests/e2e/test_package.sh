@@ -32,7 +32,8 @@ for package in libqt6widgets6 libqt6gui6 libqt6core6 libqt6multimedia6 libqt6tex
     libflite1 libespeak-ng1 espeak-ng-data fonts-liberation fonts-dejavu-core; do
     grep -qx "$package" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
-for package in speech-dispatcher speech-dispatcher-espeak-ng qt6-speech-speechd-plugin; do
+for package in speech-dispatcher speech-dispatcher-espeak-ng qt6-speech-speechd-plugin \
+    qt6-translations-l10n; do
     grep -qx "$package" <<<"$recommends" || fail "Recommends lacks $package: $recommends"
 done
 

@@ -349,8 +349,8 @@ void tst_MainWindow::settingsAreShownAndSavedOnClose()
     QCOMPARE(int(m_app->game().level()), level);
     QVERIFY(w->levelButton(Level(level))->isChecked());
     const bool applause = stored.at(1) == "True";
-    QCOMPARE(w->menus()->item("ApplauseOn")->isChecked(), applause);
-    QCOMPARE(w->menus()->item("ApplauseOff")->isChecked(), !applause);
+    QCOMPARE(w->menus()->action(Command::ApplauseOn)->isChecked(), applause);
+    QCOMPARE(w->menus()->action(Command::ApplauseOff)->isChecked(), !applause);
     QCOMPARE(w->pos(), position);
 
     w->move(400, 400); // where the window stands at the end is not saved
@@ -362,10 +362,10 @@ void tst_MainWindow::applauseMenuIsSavedOnClose()
 {
     MainWindow *w = start({"elephant"}, {"Mixed", "True", "20", "50"});
     QVERIFY(w);
-    QAction *on = w->menus()->item("ApplauseOn");
-    QAction *off = w->menus()->item("ApplauseOff");
+    QAction *on = w->menus()->action(Command::ApplauseOn);
+    QAction *off = w->menus()->action(Command::ApplauseOff);
 
-    QVERIFY(w->menuHandlers().run("ApplauseOff").has_value());
+    off->trigger();
     QVERIFY(!m_app->game().applause());
     QVERIFY(off->isChecked() && !on->isChecked());
     // Not saved until the window closes.

@@ -24,25 +24,48 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <QTranslator>
 #include <QVBoxLayout>
+
+namespace QTest {
+template<> char *toString(const Command &command)
+{
+    return qstrdup(MenuTables::command(command).name);
+}
+} // namespace QTest
 
 namespace {
 
-QStringList commandNames(const MenuBarDef &bar)
+// Puts every menu caption in brackets, as a translation would change it.
+class BracketTranslator final : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *text, const char *, int) const override
+    {
+        if (qstrcmp(context, "MenuBar") != 0)
+            return {};
+        return QLatin1Char('[') + QString::fromUtf8(text) + QLatin1Char(']');
+    }
+};
+
+using Commands = QList<Command>;
+using Chosen = std::optional<Command>;
+
+Commands commandsOf(const MenuBarDef &bar)
 {
-    QStringList names;
+    Commands commands;
     for (const MenuDef &menu : bar) {
-        for (const MenuItemDef &item : menu.items) {
-            if (!item.isSeparator())
-                names.append(item.name);
+        for (const std::optional<Command> &item : menu.items) {
+            if (item)
+                commands.append(*item);
         }
     }
-    return names;
+    return commands;
 }
 
-bool isEdit(const QString &name)
+bool isEdit(Command command)
 {
-    return name.startsWith(QLatin1String("Edit"));
+    return MenuTables::command(command).kind == CommandKind::Edit;
 }
 
 // Opening each menu is when the bar brings its items up to date.
@@ -66,23 +89,16 @@ void leaveNoWindowActive()
     QApplication::setActiveWindow(nullptr);
 }
 
-const QStringList mainWindowCommands{"FilePrintHelp",
-                                     "EditPreferences",
-                                     "ShortcutsNewWord",
-                                     "ShortcutsSayitAgain",
-                                     "ShortcutsSayitSlowly",
-                                     "ShortcutsShowWord",
-                                     "WordMaintenanceOpen",
-                                     "ApplauseOn",
-                                     "ApplauseOff",
-                                     "CheckforUpdateCheckNow",
-                                     "HelpShow",
-                                     "ShortcutsPracticeMissedWords"};
+const Commands mainWindowCommands{
+    Command::PrintHelp,       Command::Preferences, Command::NewWord,
+    Command::SayItAgain,      Command::SayItSlowly, Command::ShowWord,
+    Command::ShowMaintenance, Command::ApplauseOn,  Command::ApplauseOff,
+    Command::CheckNow,        Command::ShowHelp,    Command::PracticeMissedWords};
 
 // A window with a menu bar and two text fields, whose handlers note the commands they ran.
-class TestWindow final : public QMainWindow, public MenuHandlerOwner {
+class TestWindow final : public QMainWindow {
 public:
-    TestWindow(const MenuBarDef &table, const QStringList &handled)
+    TestWindow(const MenuBarDef &table, const Commands &handled)
     {
         bar = new MenuBar(table, this);
         setMenuBar(bar);
@@ -93,44 +109,34 @@ public:
         layout->addWidget(line);
         layout->addWidget(text);
         setCentralWidget(content);
-        for (const QString &name : handled) {
-            menuHandlers().add(name, [this, name] {
-                ran.append(name);
-                return true;
-            });
-        }
+        for (Command command : handled)
+            connect(bar->use(command), &QAction::triggered, this,
+                    [this, command] { ran.append(command); });
     }
 
     MenuBar *bar = nullptr;
     QLineEdit *line = nullptr;
     QTextEdit *text = nullptr;
-    QStringList ran;
+    Commands ran;
 };
 
-// The application's handlers replaced, while the object lives, by ones that note the
-// commands they ran.
+// Receives the application's Quit and About... while it lives, noting the commands that ran.
 class AppCommands {
 public:
     AppCommands()
-        : m_saved(Menus::applicationHandlers())
     {
-        // Only these two, whatever an App registered before.
-        Menus::applicationHandlers() = MenuHandlerTable();
-        for (const char *name : {"FileQuit", "HelpAbout"}) {
-            const QString command = QLatin1String(name);
-            Menus::applicationHandlers().add(command, [this, command] {
-                ran.append(command);
-                return true;
-            });
-        }
+        ApplicationCommands &commands = ApplicationCommands::instance();
+        QObject::connect(&commands, &ApplicationCommands::quitRequested, &m_context,
+                         [this] { ran.append(Command::Quit); });
+        QObject::connect(&commands, &ApplicationCommands::aboutRequested, &m_context,
+                         [this] { ran.append(Command::About); });
     }
-    ~AppCommands() { Menus::applicationHandlers() = m_saved; }
     Q_DISABLE_COPY_MOVE(AppCommands)
 
-    QStringList ran;
+    Commands ran;
 
 private:
-    MenuHandlerTable m_saved;
+    QObject m_context;
 };
 
 } // namespace
@@ -157,6 +163,7 @@ private slots:
     void clipboardIsReadOnlyWhenAMenuOpens();
     void fullWidthShowsEveryMenu_data();
     void fullWidthShowsEveryMenu();
+    void captionsFollowTheLanguage();
 
     // The program's own windows, started through App.
     void gameWindowAvailability_data();
@@ -170,9 +177,9 @@ private slots:
 private:
     void startGame();
     MainWindow *main() const { return m_app->mainWindow(); }
-    QAction *bar1(const QString &name) const { return main()->menus()->item(name); }
+    QAction *bar1(Command command) const { return main()->menus()->action(command); }
     // The help window's bar; the window must be open.
-    QAction *bar2(const QString &name) const { return m_app->helpWindow()->bar()->item(name); }
+    QAction *bar2(Command command) const { return m_app->helpWindow()->bar()->action(command); }
     // What any command of the program's windows would change.
     QString fingerprint() const;
 
@@ -219,33 +226,27 @@ void tst_Menus::barsShowTheirMenus()
                                             "Applause", "Check for Update", "Vorbly Help"}));
     QCOMPARE(titles(help.bar), (QStringList{"&File", "&Edit"}));
 
-    // Every bar has items of its own, named as in its table, so that each acts for its
-    // own window.
+    // Every bar has actions of its own, so that each acts for its own window.
     TestWindow other(MenuTables::mainBar(), {});
-    for (const QString &name : commandNames(MenuTables::mainBar())) {
-        QVERIFY(main.bar->item(name));
-        QCOMPARE(main.bar->item(name)->objectName(), name);
-        QVERIFY(main.bar->item(name) != other.bar->item(name));
+    for (Command command : commandsOf(MenuTables::mainBar())) {
+        QVERIFY(main.bar->action(command));
+        QVERIFY(main.bar->action(command) != other.bar->action(command));
     }
-    QVERIFY(main.bar->item(QStringLiteral("FilePrintHelp")) !=
-            help.bar->item(QStringLiteral("FilePrintHelp")));
-    QVERIFY(!help.bar->item(QStringLiteral("ShortcutsNewWord")));
+    QVERIFY(main.bar->action(Command::PrintHelp) != help.bar->action(Command::PrintHelp));
+    QVERIFY(!help.bar->action(Command::NewWord));
 
     // Shortcuts as the tables give them, with Cmd as Ctrl.
-    auto keys = [](MenuBar *bar, const char *name) {
-        return bar->item(QLatin1String(name))->shortcut();
-    };
+    auto keys = [](MenuBar *bar, Command command) { return bar->action(command)->shortcut(); };
     const QKeySequence ctrlA(QStringLiteral("Ctrl+A"));
-    QCOMPARE(keys(main.bar, "FilePrintHelp"), QKeySequence(QStringLiteral("Ctrl+P")));
-    QCOMPARE(keys(help.bar, "FilePrintHelp"), QKeySequence(QStringLiteral("Ctrl+P")));
-    QCOMPARE(keys(main.bar, "FileQuit"), QKeySequence(QStringLiteral("Ctrl+Q")));
-    QCOMPARE(keys(main.bar, "ShortcutsSayitAgain"), ctrlA);
-    QCOMPARE(keys(help.bar, "EditSelectAll"), ctrlA);
-    QCOMPARE(help.bar->item(QStringLiteral("EditSelectAll"))->shortcutContext(),
-             Qt::WindowShortcut);
+    QCOMPARE(keys(main.bar, Command::PrintHelp), QKeySequence(QStringLiteral("Ctrl+P")));
+    QCOMPARE(keys(help.bar, Command::PrintHelp), QKeySequence(QStringLiteral("Ctrl+P")));
+    QCOMPARE(keys(main.bar, Command::Quit), QKeySequence(QStringLiteral("Ctrl+Q")));
+    QCOMPARE(keys(main.bar, Command::SayItAgain), ctrlA);
+    QCOMPARE(keys(help.bar, Command::SelectAll), ctrlA);
+    QCOMPARE(help.bar->action(Command::SelectAll)->shortcutContext(), Qt::WindowShortcut);
     // In the main bar "Select All" shows the key that "Say it Again" takes, with its own
     // caption, and leaves the key to "Say it Again" outside the open menu.
-    QAction *selectAll = main.bar->item(QStringLiteral("EditSelectAll"));
+    QAction *selectAll = main.bar->action(Command::SelectAll);
     QCOMPARE(selectAll->shortcut(), ctrlA);
     QCOMPARE(selectAll->text(), QStringLiteral("Select &All"));
     QCOMPARE(selectAll->shortcutContext(), Qt::WidgetShortcut);
@@ -254,22 +255,22 @@ void tst_Menus::barsShowTheirMenus()
 void tst_Menus::availability_data()
 {
     QTest::addColumn<bool>("helpBar");
-    QTest::addColumn<QStringList>("handled"); // the window's own handlers
-    QTest::addColumn<QStringList>("enabled"); // items outside the Edit menu that can run
+    QTest::addColumn<Commands>("handled"); // the window's own handlers
+    QTest::addColumn<Commands>("enabled"); // items outside the Edit menu that can run
 
     QTest::newRow("main window") << false << mainWindowCommands
-                                 << mainWindowCommands + QStringList{"FileQuit", "HelpAbout"};
-    QTest::newRow("help window") << true << QStringList{"FilePrintHelp"}
-                                 << QStringList{"FilePrintHelp", "FileQuit"};
+                                 << mainWindowCommands + Commands{Command::Quit, Command::About};
+    QTest::newRow("help window") << true << Commands{Command::PrintHelp}
+                                 << Commands{Command::PrintHelp, Command::Quit};
     QTest::newRow("word-list window")
-        << false << QStringList{} << QStringList{"FileQuit", "HelpAbout"};
+        << false << Commands{} << Commands{Command::Quit, Command::About};
 }
 
 void tst_Menus::availability()
 {
     QFETCH(bool, helpBar);
-    QFETCH(QStringList, handled);
-    QFETCH(QStringList, enabled);
+    QFETCH(Commands, handled);
+    QFETCH(Commands, enabled);
 
     AppCommands app;
     const MenuBarDef &table = helpBar ? MenuTables::helpBar() : MenuTables::mainBar();
@@ -279,12 +280,14 @@ void tst_Menus::availability()
     QVERIFY(putInFront(&window));
 
     auto check = [&](bool withEdit) {
-        for (const QString &name : commandNames(table)) {
-            if (!withEdit && isEdit(name))
+        for (Command command : commandsOf(table)) {
+            if (!withEdit && isEdit(command))
                 continue;
-            const bool expected = enabled.contains(name);
-            QVERIFY2(window.bar->item(name)->isEnabled() == expected,
-                     qPrintable(name + QLatin1String(expected ? " disabled" : " enabled")));
+            const bool expected = enabled.contains(command);
+            QAction *action = window.bar->action(command);
+            QVERIFY2(
+                action->isEnabled() == expected,
+                qPrintable(action->text() + QLatin1String(expected ? " disabled" : " enabled")));
         }
     };
     // Keys see the items as they were set when the focus last moved; which window is
@@ -303,9 +306,9 @@ void tst_Menus::availability()
     check(true);
 
     // A disabled item cannot be chosen: triggering it runs nothing.
-    for (const QString &name : commandNames(table)) {
-        if (!window.bar->item(name)->isEnabled())
-            window.bar->item(name)->trigger();
+    for (Command command : commandsOf(table)) {
+        if (!window.bar->action(command)->isEnabled())
+            window.bar->action(command)->trigger();
     }
     QVERIFY(window.ran.isEmpty());
     QVERIFY(other.ran.isEmpty());
@@ -340,21 +343,22 @@ void tst_Menus::commandsActForTheirOwnWindow()
     else if (active == QLatin1String("none"))
         leaveNoWindowActive();
 
-    for (const QString &name : mainWindowCommands) {
-        QVERIFY2(window.bar->item(name)->isEnabled(), qPrintable(name));
-        window.bar->item(name)->trigger();
+    for (Command command : mainWindowCommands) {
+        QVERIFY2(window.bar->action(command)->isEnabled(),
+                 qPrintable(window.bar->action(command)->text()));
+        window.bar->action(command)->trigger();
     }
     QCOMPARE(window.ran, mainWindowCommands);
-    for (const char *name : {"FileQuit", "HelpAbout"})
-        window.bar->item(QLatin1String(name))->trigger();
-    QCOMPARE(app.ran, (QStringList{"FileQuit", "HelpAbout"}));
+    for (Command command : {Command::Quit, Command::About})
+        window.bar->action(command)->trigger();
+    QCOMPARE(app.ran, (Commands{Command::Quit, Command::About}));
 
     // The Edit commands work on the field focused within the bar's window.
     openMenus(window.bar);
-    window.bar->item(QStringLiteral("EditSelectAll"))->trigger();
+    window.bar->action(Command::SelectAll)->trigger();
     openMenus(window.bar);
-    QVERIFY(window.bar->item(QStringLiteral("EditCut"))->isEnabled());
-    window.bar->item(QStringLiteral("EditCut"))->trigger();
+    QVERIFY(window.bar->action(Command::Cut)->isEnabled());
+    window.bar->action(Command::Cut)->trigger();
     QCOMPARE(window.line->text(), QString());
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("alpha"));
 
@@ -367,48 +371,42 @@ void tst_Menus::editCommands_data()
     QTest::addColumn<QString>("window");    // whose text field has the focus
     QTest::addColumn<QString>("text");      // the field's text, all of it selected
     QTest::addColumn<QString>("clipboard"); // text on the clipboard
-    QTest::addColumn<QStringList>("enabled");
-    QTest::addColumn<QString>("command"); // chosen from the menu
-    QTest::addColumn<QString>("after");   // the field's text afterwards
+    QTest::addColumn<Commands>("enabled");
+    QTest::addColumn<Chosen>("command"); // chosen from the menu
+    QTest::addColumn<QString>("after");  // the field's text afterwards
 
-    const QStringList all{"EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"};
+    const Commands all{Command::Cut, Command::Copy, Command::Paste, Command::Clear,
+                       Command::SelectAll};
     QTest::newRow("main window line, cut") << "main"
                                            << "spell"
-                                           << "x" << all << "EditCut"
-                                           << "";
+                                           << "x" << all << Chosen(Command::Cut) << "";
     QTest::newRow("main window line, paste") << "main"
                                              << "spell"
-                                             << "word" << all << "EditPaste"
-                                             << "word";
+                                             << "word" << all << Chosen(Command::Paste) << "word";
     QTest::newRow("main window line, clear") << "main"
                                              << "spell"
-                                             << "x" << all << "EditClear"
-                                             << "";
+                                             << "x" << all << Chosen(Command::Clear) << "";
     QTest::newRow("empty line, empty clipboard") << "main"
                                                  << ""
-                                                 << "" << QStringList{} << ""
-                                                 << "";
-    QTest::newRow("empty line, paste") << "main"
-                                       << ""
-                                       << "abc" << QStringList{"EditPaste"} << "EditPaste"
-                                       << "abc";
+                                                 << "" << Commands{} << Chosen() << "";
+    QTest::newRow("empty line, paste")
+        << "main"
+        << ""
+        << "abc" << Commands{Command::Paste} << Chosen(Command::Paste) << "abc";
     QTest::newRow("help text, copy")
         << "help"
         << "notes"
-        << "" << QStringList{"EditCut", "EditCopy", "EditClear", "EditSelectAll"} << "EditCopy"
-        << "notes";
+        << "" << Commands{Command::Cut, Command::Copy, Command::Clear, Command::SelectAll}
+        << Chosen(Command::Copy) << "notes";
     QTest::newRow("help text, clear") << "help"
                                       << "notes"
-                                      << "x" << all << "EditClear"
-                                      << "";
+                                      << "x" << all << Chosen(Command::Clear) << "";
     QTest::newRow("help text, paste") << "help"
                                       << "notes"
-                                      << "more" << all << "EditPaste"
-                                      << "more";
+                                      << "more" << all << Chosen(Command::Paste) << "more";
     QTest::newRow("word-list window line, cut") << "word-list"
                                                 << "word"
-                                                << "x" << all << "EditCut"
-                                                << "";
+                                                << "x" << all << Chosen(Command::Cut) << "";
 }
 
 void tst_Menus::editCommands()
@@ -416,14 +414,14 @@ void tst_Menus::editCommands()
     QFETCH(QString, window);
     QFETCH(QString, text);
     QFETCH(QString, clipboard);
-    QFETCH(QStringList, enabled);
-    QFETCH(QString, command);
+    QFETCH(Commands, enabled);
+    QFETCH(Chosen, command);
     QFETCH(QString, after);
 
     AppCommands app;
     const bool help = window == QLatin1String("help");
     TestWindow front(help ? MenuTables::helpBar() : MenuTables::mainBar(),
-                     window == QLatin1String("main") ? mainWindowCommands : QStringList{});
+                     window == QLatin1String("main") ? mainWindowCommands : Commands{});
     QApplication::clipboard()->setText(clipboard);
     QWidget *field = help ? static_cast<QWidget *>(front.text) : front.line;
     auto textOf = [&] { return help ? front.text->toPlainText() : front.line->text(); };
@@ -440,24 +438,24 @@ void tst_Menus::editCommands()
         front.line->selectAll();
     openMenus(front.bar);
 
-    auto item = [&](const QString &name) { return front.bar->item(name); };
-    for (const char *edit :
-         {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"}) {
-        const QString name = QLatin1String(edit);
-        QVERIFY2(item(name)->isEnabled() == enabled.contains(name), qPrintable(name));
+    auto action = [&](Command command) { return front.bar->action(command); };
+    for (Command edit : {Command::Undo, Command::Cut, Command::Copy, Command::Paste, Command::Clear,
+                         Command::SelectAll}) {
+        QVERIFY2(action(edit)->isEnabled() == enabled.contains(edit),
+                 qPrintable(action(edit)->text()));
     }
-    if (command.isEmpty())
+    if (!command)
         return;
 
-    item(command)->trigger();
+    action(*command)->trigger();
     QCOMPARE(textOf(), after);
-    if (command == QLatin1String("EditCut") || command == QLatin1String("EditCopy"))
+    if (command == Command::Cut || command == Command::Copy)
         QCOMPARE(QApplication::clipboard()->text(), text);
     // Whatever changed the text can be undone from the menu.
     openMenus(front.bar);
-    QCOMPARE(item(QStringLiteral("EditUndo"))->isEnabled(), after != text);
+    QCOMPARE(action(Command::Undo)->isEnabled(), after != text);
     if (after != text) {
-        item(QStringLiteral("EditUndo"))->trigger();
+        action(Command::Undo)->trigger();
         QCOMPARE(textOf(), text);
     }
     QVERIFY(front.ran.isEmpty());
@@ -473,7 +471,7 @@ void tst_Menus::editCommandsWhileTheKeyboardWalksTheBar()
     window.bar->setFocus(Qt::MenuBarFocusReason);
     QCOMPARE(QApplication::focusWidget(), window.bar);
     openMenus(window.bar);
-    QAction *paste = window.bar->item(QStringLiteral("EditPaste"));
+    QAction *paste = window.bar->action(Command::Paste);
     QVERIFY(paste->isEnabled());
     paste->trigger();
     QCOMPARE(window.line->text(), QStringLiteral("pasted"));
@@ -490,18 +488,18 @@ void tst_Menus::selectAllKeyRule()
     if (QWidget *focus = main.focusWidget())
         focus->clearFocus();
     QTest::keyClick(&main, Qt::Key_A, Qt::ControlModifier);
-    QCOMPARE(main.ran, QStringList{"ShortcutsSayitAgain"});
+    QCOMPARE(main.ran, Commands{Command::SayItAgain});
     QVERIFY(!main.line->hasSelectedText());
 
     // ... and Select All in its menu selects the text.
     main.line->setFocus();
     openMenus(main.bar);
-    main.bar->item(QStringLiteral("EditSelectAll"))->trigger();
+    main.bar->action(Command::SelectAll)->trigger();
     QCOMPARE(main.line->selectedText(), QStringLiteral("atempt"));
-    QCOMPARE(main.ran, QStringList{"ShortcutsSayitAgain"});
+    QCOMPARE(main.ran, Commands{Command::SayItAgain});
 
     // Elsewhere the key selects all.
-    TestWindow help(MenuTables::helpBar(), {"FilePrintHelp"});
+    TestWindow help(MenuTables::helpBar(), {Command::PrintHelp});
     help.text->setPlainText(QStringLiteral("how to play"));
     QVERIFY(putInFront(&help));
     help.text->setFocus();
@@ -515,7 +513,7 @@ void tst_Menus::selectAllKeyRule()
     wordList.line->setFocus();
     QTest::keyClick(wordList.line, Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(wordList.line->selectedText(), QStringLiteral("word"));
-    QCOMPARE(main.ran, QStringList{"ShortcutsSayitAgain"});
+    QCOMPARE(main.ran, Commands{Command::SayItAgain});
     QVERIFY(help.ran.isEmpty());
 }
 
@@ -523,7 +521,7 @@ void tst_Menus::printKeyFromBothWindows()
 {
     AppCommands app;
     TestWindow main(MenuTables::mainBar(), mainWindowCommands);
-    TestWindow help(MenuTables::helpBar(), {"FilePrintHelp"});
+    TestWindow help(MenuTables::helpBar(), {Command::PrintHelp});
     QVERIFY(putInFront(&main));
     QVERIFY(putInFront(&help));
     for (TestWindow *front : {&main, &help, &main}) {
@@ -533,59 +531,52 @@ void tst_Menus::printKeyFromBothWindows()
         QTest::keyClick(front, Qt::Key_P, Qt::ControlModifier);
         // A key the help bar lacks does nothing there.
         QTest::keyClick(front, Qt::Key_N, Qt::ControlModifier);
-        const QStringList mainRan =
-            front == &main ? QStringList{"FilePrintHelp", "ShortcutsNewWord"} : QStringList{};
+        const Commands mainRan =
+            front == &main ? Commands{Command::PrintHelp, Command::NewWord} : Commands{};
         QCOMPARE(main.ran, mainRan);
-        QCOMPARE(help.ran, front == &help ? QStringList{"FilePrintHelp"} : QStringList{});
+        QCOMPARE(help.ran, front == &help ? Commands{Command::PrintHelp} : Commands{});
     }
     QVERIFY(app.ran.isEmpty());
 }
 
 void tst_Menus::checkMarksShowInEveryBar()
 {
-    const QString on = QStringLiteral("ApplauseOn");
-    const QString off = QStringLiteral("ApplauseOff");
-    auto restore = qScopeGuard([&] {
-        Menus::setCheckable(on, false);
-        Menus::setCheckable(off, false);
-    });
+    const Command on = Command::ApplauseOn;
+    const Command off = Command::ApplauseOff;
     TestWindow first(MenuTables::mainBar(), {});
-    Menus::setCheckable(on, true);
-    Menus::setCheckable(off, true);
     Menus::setChecked(on, true);
     Menus::setChecked(off, false);
     TestWindow second(MenuTables::mainBar(), {});
     QList<TestWindow *> windows{&first, &second};
     auto marks = [&](bool wanted) {
         for (TestWindow *window : windows) {
-            QVERIFY(window->bar->item(on)->isCheckable());
-            QCOMPARE(window->bar->item(on)->isChecked(), wanted);
-            QCOMPARE(window->bar->item(off)->isChecked(), !wanted);
+            QVERIFY(window->bar->action(on)->isCheckable());
+            QCOMPARE(window->bar->action(on)->isChecked(), wanted);
+            QCOMPARE(window->bar->action(off)->isChecked(), !wanted);
         }
     };
     marks(true);
 
-    // One window's handler sets the marks; choosing an item that is already checked keeps
-    // it checked.
-    for (const QString &name : {on, off}) {
-        second.menuHandlers().add(name, [on, off, name] {
-            Menus::setChecked(on, name == on);
-            Menus::setChecked(off, name == off);
-            return true;
+    // One window sets the marks; choosing an item that is already checked keeps it checked.
+    for (Command command : {on, off}) {
+        connect(second.bar->use(command), &QAction::triggered, &second, [=] {
+            Menus::setChecked(on, command == on);
+            Menus::setChecked(off, command == off);
         });
     }
-    for (const QString &name : {off, off, on}) {
-        second.bar->item(name)->trigger();
-        marks(name == on);
+    for (Command command : {off, off, on}) {
+        second.bar->action(command)->trigger();
+        marks(command == on);
     }
 
     // A bar made later shows the marks as they are; a mark set on one bar's item shows in all.
     TestWindow third(MenuTables::mainBar(), {});
     windows.append(&third);
     marks(true);
-    first.bar->item(on)->setChecked(false);
+    first.bar->action(on)->setChecked(false);
     for (TestWindow *window : windows)
-        QVERIFY(!window->bar->item(on)->isChecked());
+        QVERIFY(!window->bar->action(on)->isChecked());
+    QVERIFY(!Menus::isChecked(on));
 }
 
 void tst_Menus::applicationCommandsInWindowsWithoutBar()
@@ -604,12 +595,12 @@ void tst_Menus::applicationCommandsInWindowsWithoutBar()
     QVERIFY(putInFront(&plain));
     field->setFocus();
     QTest::keyClick(field, Qt::Key_Q, Qt::ControlModifier);
-    QCOMPARE(app.ran, QStringList{"FileQuit"});
+    QCOMPARE(app.ran, Commands{Command::Quit});
 
     leaveNoWindowActive();
     QVERIFY(about->isEnabled());
     about->trigger();
-    QCOMPARE(app.ran, (QStringList{"FileQuit", "HelpAbout"}));
+    QCOMPARE(app.ran, (Commands{Command::Quit, Command::About}));
 }
 
 void tst_Menus::clipboardIsReadOnlyWhenAMenuOpens()
@@ -625,7 +616,7 @@ void tst_Menus::clipboardIsReadOnlyWhenAMenuOpens()
     TestWindow window(MenuTables::mainBar(), {});
     TestWindow other(MenuTables::helpBar(), {});
     window.text->setReadOnly(true);
-    QAction *paste = window.bar->item(QStringLiteral("EditPaste"));
+    QAction *paste = window.bar->action(Command::Paste);
     QVERIFY(putInFront(&other));
     QVERIFY(putInFront(&window));
 
@@ -680,6 +671,46 @@ void tst_Menus::fullWidthShowsEveryMenu()
     QVERIFY(overflow->isVisible());
 }
 
+void tst_Menus::captionsFollowTheLanguage()
+{
+    TestWindow main(MenuTables::mainBar(), {});
+    TestWindow help(MenuTables::helpBar(), {});
+    auto captions = [](MenuBar *bar) {
+        QStringList texts;
+        for (QAction *menu : bar->actions()) {
+            texts.append(menu->text());
+            for (QAction *item : menu->menu()->actions()) {
+                if (!item->isSeparator())
+                    texts.append(item->text());
+            }
+        }
+        return texts;
+    };
+    const QStringList english = captions(main.bar);
+    QCOMPARE(english.first(), QStringLiteral("&File"));
+    QVERIFY(english.contains(QStringLiteral("Say it Again")));
+
+    BracketTranslator translator;
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    auto removeTranslator = qScopeGuard([&] { QCoreApplication::removeTranslator(&translator); });
+    // The application posts the change to its windows.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    for (MenuBar *bar : {main.bar, help.bar}) {
+        const QStringList translated = captions(bar);
+        QVERIFY(!translated.isEmpty());
+        for (const QString &caption : translated)
+            QVERIFY2(caption.startsWith(u'[') && caption.endsWith(u']'), qPrintable(caption));
+    }
+    // A bar made while the translation is in force starts translated.
+    TestWindow later(MenuTables::mainBar(), {});
+    QCOMPARE(captions(later.bar).first(), QStringLiteral("[&File]"));
+
+    removeTranslator.dismiss();
+    QCoreApplication::removeTranslator(&translator);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(captions(main.bar), english);
+}
+
 // --- The program's own windows ------------------------------------------------------------
 
 void tst_Menus::startGame()
@@ -714,13 +745,13 @@ QString tst_Menus::fingerprint() const
 void tst_Menus::gameWindowAvailability_data()
 {
     QTest::addColumn<QString>("window");
-    QTest::addColumn<QStringList>("enabled"); // items outside the Edit menu that can run
+    QTest::addColumn<Commands>("enabled"); // items outside the Edit menu that can run
 
-    const QStringList application{"FileProgress", "FileLearners", "FileQuit", "HelpAbout"};
+    const Commands application{Command::Progress, Command::Learners, Command::Quit, Command::About};
     QTest::newRow("main window") << "main" << mainWindowCommands + application;
     QTest::newRow("help window") << "help"
-                                 << QStringList{"FilePrintHelp", "FileProgress", "FileLearners",
-                                                "FileQuit"};
+                                 << Commands{Command::PrintHelp, Command::Progress,
+                                             Command::Learners, Command::Quit};
     QTest::newRow("word-list window") << "word-list" << application;
     QTest::newRow("about window") << "about" << application;
     QTest::newRow("self test window") << "self test" << application;
@@ -729,7 +760,7 @@ void tst_Menus::gameWindowAvailability_data()
 void tst_Menus::gameWindowAvailability()
 {
     QFETCH(QString, window);
-    QFETCH(QStringList, enabled);
+    QFETCH(Commands, enabled);
     startGame();
 
     QWidget *shown = nullptr;
@@ -745,20 +776,22 @@ void tst_Menus::gameWindowAvailability()
         shown = m_app->showSelfTest();
     QVERIFY(putInFront(shown));
     QList<QAction *> items;
+    QList<QAction *> expected;
     if (auto *bar = shown->findChild<MenuBar *>()) {
         if (QWidget *focus = shown->focusWidget())
             focus->clearFocus();
         openMenus(bar);
-        for (const QString &name : commandNames(bar->definition()))
-            items.append(bar->item(name));
+        items = bar->commandActions();
+        for (Command command : enabled)
+            expected.append(bar->action(command));
     } else {
+        // Quit and About..., known by their keys and roles.
         items = shown->findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly);
         QCOMPARE(items.size(), 2);
+        expected = items;
     }
-    for (QAction *item : std::as_const(items)) {
-        const bool expected = enabled.contains(item->objectName());
-        QVERIFY2(item->isEnabled() == expected, qPrintable(item->objectName()));
-    }
+    for (QAction *item : std::as_const(items))
+        QVERIFY2(item->isEnabled() == expected.contains(item), qPrintable(item->text()));
 
     // A disabled item cannot be chosen: triggering it changes nothing.
     const QString before = fingerprint();
@@ -774,10 +807,10 @@ void tst_Menus::gameWindowAvailability()
 void tst_Menus::mainWindowCommandsReachTheirHandlers()
 {
     startGame();
-    auto choose = [this](const char *name) {
+    auto choose = [this](Command command) {
         QVERIFY(putInFront(main()));
-        QAction *item = bar1(QLatin1String(name));
-        QVERIFY2(item->isEnabled(), name);
+        QAction *item = bar1(command);
+        QVERIFY2(item->isEnabled(), qPrintable(item->text()));
         item->trigger();
     };
     const Game &game = m_app->game();
@@ -787,59 +820,60 @@ void tst_Menus::mainWindowCommandsReachTheirHandlers()
         ++row;
 
     m_random->draws = {row};
-    choose("ShortcutsNewWord");
+    choose(Command::NewWord);
     QCOMPARE(game.currentWord(), list.word(row));
     QCOMPARE(m_fakes->speech.spoken.last(), game.currentWord());
 
     const qsizetype spoken = m_fakes->speech.spoken.size();
-    choose("ShortcutsSayitAgain");
+    choose(Command::SayItAgain);
     QCOMPARE(m_fakes->speech.spoken.size(), spoken + 1);
     QCOMPARE(m_fakes->speech.spoken.last(), game.currentWord());
 
     // Slower than the chosen rate (0 here, none saved), and not through say().
-    choose("ShortcutsSayitSlowly");
+    choose(Command::SayItSlowly);
     QCOMPARE(m_fakes->speech.spoken.size(), spoken + 1);
     QCOMPARE(m_fakes->speech.spokenWithRate.size(), 1);
     QCOMPARE(m_fakes->speech.spokenWithRate.last().text, game.currentWord());
     QCOMPARE(m_fakes->speech.spokenWithRate.last().rate, -0.5);
 
-    choose("EditPreferences");
+    choose(Command::Preferences);
     QVERIFY(m_app->speechSettingsDialog() && m_app->speechSettingsDialog()->isVisible());
     QVERIFY(m_app->speechSettingsDialog()->isModal());
     m_app->speechSettingsDialog()->reject();
 
-    choose("ShortcutsShowWord");
+    choose(Command::ShowWord);
     QCOMPARE(main()->answerField()->text(), game.currentWord());
     QTRY_VERIFY_WITH_TIMEOUT(main()->enterButton()->isEnabled(), 5000);
 
     // The marks show in the word-list window's bar as well.
-    for (const char *name : {"ApplauseOff", "ApplauseOn", "ApplauseOn", "ApplauseOff"}) {
-        choose(name);
-        const bool wanted = qstrcmp(name, "ApplauseOn") == 0;
+    for (Command command :
+         {Command::ApplauseOff, Command::ApplauseOn, Command::ApplauseOn, Command::ApplauseOff}) {
+        choose(command);
+        const bool wanted = command == Command::ApplauseOn;
         QCOMPARE(game.applause(), wanted);
         for (MenuBar *bar : {main()->menus(), m_app->showWordList()->menus()}) {
-            QCOMPARE(bar->item(QStringLiteral("ApplauseOn"))->isChecked(), wanted);
-            QCOMPARE(bar->item(QStringLiteral("ApplauseOff"))->isChecked(), !wanted);
+            QCOMPARE(bar->action(Command::ApplauseOn)->isChecked(), wanted);
+            QCOMPARE(bar->action(Command::ApplauseOff)->isChecked(), !wanted);
         }
     }
 
-    choose("WordMaintenanceOpen");
+    choose(Command::ShowMaintenance);
     QVERIFY(m_app->wordListWindow()->isVisible());
     QCOMPARE(m_app->wordListWindow()->pos(), QPoint(485, 70));
 
-    choose("CheckforUpdateCheckNow");
+    choose(Command::CheckNow);
     QVERIFY(m_app->selfTestWindow() && m_app->selfTestWindow()->isVisible());
     m_app->selfTestWindow()->close();
 
-    choose("HelpAbout");
+    choose(Command::About);
     QVERIFY(m_app->aboutWindow() && m_app->aboutWindow()->isVisible());
     m_app->aboutWindow()->close();
 
-    choose("HelpShow");
+    choose(Command::ShowHelp);
     QCOMPARE(visibleHelpWindows(), 1);
 
     const int asked = m_fakes->printing.asked;
-    choose("FilePrintHelp");
+    choose(Command::PrintHelp);
     QCOMPARE(m_fakes->printing.asked, asked + 1);
     QCOMPARE(visibleHelpWindows(), 0);
 
@@ -880,12 +914,12 @@ void tst_Menus::showHelpTwiceGivesOneWindow()
 {
     startGame();
     QVERIFY(putInFront(main()));
-    bar1(QStringLiteral("HelpShow"))->trigger();
+    bar1(Command::ShowHelp)->trigger();
     HelpWindow *first = m_app->helpWindow();
     QVERIFY(first);
     first->textArea()->setPlainText(QStringLiteral("kept"));
     QVERIFY(putInFront(first));
-    bar1(QStringLiteral("HelpShow"))->trigger();
+    bar1(Command::ShowHelp)->trigger();
     QCOMPARE(m_app->helpWindow(), first);
     QCOMPARE(visibleHelpWindows(), 1);
     QCOMPARE(first->textArea()->toPlainText(), QStringLiteral("kept"));
@@ -914,8 +948,8 @@ void tst_Menus::quitFromEveryWindow()
         HelpWindow *help = m_app->showHelp();
         QVERIFY(putInFront(help));
         openMenus(help->bar());
-        QVERIFY(bar2(QStringLiteral("FileQuit"))->isEnabled());
-        bar2(QStringLiteral("FileQuit"))->trigger();
+        QVERIFY(bar2(Command::Quit)->isEnabled());
+        bar2(Command::Quit)->trigger();
     } else {
         QWidget *front = window == QLatin1String("about")
                              ? static_cast<QWidget *>(m_app->showAbout())

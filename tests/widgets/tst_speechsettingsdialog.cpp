@@ -68,6 +68,9 @@ private slots:
     void environmentNote_data();
     void environmentNote();
     void preferencesReachSayItSlowly();
+    void interfaceLanguageIsKeptForTheNextStart_data();
+    void interfaceLanguageIsKeptForTheNextStart();
+    void failedLanguageSaveIsTold();
 
 private:
     // A dialog over the choice in force, to be closed by the test.
@@ -376,28 +379,105 @@ void tst_SpeechSettingsDialog::preferencesReachSayItSlowly()
     auto close = qScopeGuard([main] { main->hide(); });
     app.game().words().setWords({"cat", "dog"});
 
-    main->menus()->item(QStringLiteral("ShortcutsNewWord"))->trigger();
+    main->menus()->action(Command::NewWord)->trigger();
     // The saved choice reaches the service by its first word.
     QCOMPARE(m_fakes->speech.applied, QList<SpeechSettings>{settings("", "", 0.2, 1)});
     QCOMPARE(m_fakes->speech.spoken.size(), 1);
-    main->menus()->item(QStringLiteral("ShortcutsSayitSlowly"))->trigger();
+    main->menus()->action(Command::SayItSlowly)->trigger();
     QCOMPARE(m_fakes->speech.spokenWithRate.last().rate, 0.2 - SpeechSettings::SlowStep);
 
-    main->menus()->item(QStringLiteral("EditPreferences"))->trigger();
+    main->menus()->action(Command::Preferences)->trigger();
     SpeechSettingsDialog *dialog = app.speechSettingsDialog();
     QVERIFY(dialog);
     QCOMPARE(dialog->rateSlider()->value(), 2);
     // Edit > Preferences... twice gives the one dialog.
-    main->menus()->item(QStringLiteral("EditPreferences"))->trigger();
+    main->menus()->action(Command::Preferences)->trigger();
     QCOMPARE(app.speechSettingsDialog(), dialog);
     QTest::keyClick(dialog->rateSlider(), Qt::Key_Home);
     QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
 
     QCOMPARE(app.speechSettings().rate, -1.0);
     QCOMPARE(SpeechSettings::load(path()).rate, -1.0);
-    main->menus()->item(QStringLiteral("ShortcutsSayitSlowly"))->trigger();
+    main->menus()->action(Command::SayItSlowly)->trigger();
     QCOMPARE(m_fakes->speech.spokenWithRate.last().rate, -1.0);
     QCOMPARE(m_fakes->speech.spokenWithRate.last().text, app.game().currentWord());
+}
+
+void tst_SpeechSettingsDialog::interfaceLanguageIsKeptForTheNextStart_data()
+{
+    QTest::addColumn<QByteArray>("saved"); // null: no file
+    QTest::addColumn<QString>("shown");    // the box's choice when the dialog opens
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QByteArray>("kept"); // null: no file
+    QTest::addColumn<QStringList>("told");
+
+    const QStringList nextStart{"The new language shows the next time Vorbly starts."};
+    // The tests run in the C locale: the desktop's language is English, and so is the
+    // interface.
+    QTest::newRow("German chosen") << QByteArray() << ""
+                                   << "de" << true << QByteArray("interface=de\n") << nextStart;
+    QTest::newRow("English chosen: nothing changes now")
+        << QByteArray() << ""
+        << "en" << true << QByteArray("interface=en\n") << QStringList{};
+    QTest::newRow("back to the desktop's")
+        << QByteArray("interface=fr\n") << "fr"
+        << "" << true << QByteArray("interface=\n") << QStringList{};
+    QTest::newRow("unchanged: the file is left alone")
+        << QByteArray("interface = nl\n") << "nl"
+        << "nl" << true << QByteArray("interface = nl\n") << QStringList{};
+    QTest::newRow("damaged file shows the desktop's")
+        << QByteArray("interface=zz\n") << ""
+        << "it" << true << QByteArray("interface=it\n") << nextStart;
+    QTest::newRow("Cancel") << QByteArray() << ""
+                            << "de" << false << QByteArray() << QStringList{};
+}
+
+void tst_SpeechSettingsDialog::interfaceLanguageIsKeptForTheNextStart()
+{
+    QFETCH(QByteArray, saved);
+    QFETCH(QString, shown);
+    QFETCH(QString, chosen);
+    QFETCH(bool, ok);
+    QFETCH(QByteArray, kept);
+    QFETCH(QStringList, told);
+
+    const QString file = m_dir->filePath(QStringLiteral("language.txt"));
+    if (!saved.isNull())
+        writeFile(file, saved);
+    SpeechSettingsDialog *dialog = open();
+    QComboBox *box = dialog->interfaceLanguageBox();
+    QCOMPARE(box->currentData().toString(), shown);
+    QCOMPARE(box->count(), 8);
+    QCOMPARE(box->itemText(0), QStringLiteral("System default"));
+    QCOMPARE(box->itemText(2), QStringLiteral("Deutsch"));
+    QCOMPARE(box->itemText(3), QStringLiteral("Français"));
+    choose(box, chosen.toLatin1().constData());
+    QTest::mouseClick(ok ? dialog->okButton() : dialog->cancelButton(), Qt::LeftButton);
+
+    QCOMPARE(QFile::exists(file), !kept.isNull());
+    if (!kept.isNull())
+        QCOMPARE(bytesOf(file), kept);
+    QCOMPARE(m_fakes->messages.shown, told);
+    // The speech settings are saved as before, beside it.
+    QCOMPARE(QFile::exists(path()), ok);
+}
+
+void tst_SpeechSettingsDialog::failedLanguageSaveIsTold()
+{
+    const QString file = m_dir->filePath(QStringLiteral("language.txt"));
+    QVERIFY(QDir().mkpath(file));
+    SpeechSettingsDialog *dialog = open();
+    choose(dialog->interfaceLanguageBox(), "de");
+    QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
+
+    QCOMPARE(m_fakes->messages.shown.size(), 1);
+    const QString told = m_fakes->messages.shown[0];
+    const QString start = QStringLiteral("Your choice of language could not be saved to %1.  ")
+                              .arg(QDir::toNativeSeparators(file));
+    QVERIFY2(told.startsWith(start) && told.size() > start.size(), qPrintable(told));
+    QVERIFY(QFileInfo(file).isDir());
+    QVERIFY(!dialog->isVisible());
 }
 
 QTEST_MAIN(tst_SpeechSettingsDialog)

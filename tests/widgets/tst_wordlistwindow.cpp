@@ -182,7 +182,7 @@ void tst_WordListWindow::windowLayout()
 
     auto *menuBar = window->findChild<MenuBar *>();
     QVERIFY(menuBar);
-    QVERIFY(menuBar->item(QStringLiteral("FileQuit")));
+    QVERIFY(menuBar->action(Command::Quit));
 
     QCOMPARE(window->defaultButton(), nullptr);
     for (QPushButton *button : window->findChildren<QPushButton *>())
@@ -580,7 +580,7 @@ void tst_WordListWindow::menuShowsWindowAndQuitSaves()
     main->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(main));
 
-    main->menus()->item(QStringLiteral("WordMaintenanceOpen"))->trigger();
+    main->menus()->action(Command::ShowMaintenance)->trigger();
     WordListWindow *window = m_app->wordListWindow();
     QVERIFY(window);
     QVERIFY(window->isVisible());
