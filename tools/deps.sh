@@ -30,8 +30,8 @@ declare -A groups=(
     # tests, the checkers of the menu entry, metadata and Debian package, and openssl for
     # the update check's test certificates; a real PostgreSQL 15 for the school tests.
     [test]="xvfb xauth xdotool x11-utils pulseaudio pulseaudio-utils sox poppler-utils dbus
-            postgresql-15 python3 python3-xlib at-spi2-core python3-pyatspi desktop-file-utils appstream
-            dpkg-dev file openssl"
+            python3 python3-xlib at-spi2-core python3-pyatspi desktop-file-utils appstream
+            dpkg-dev file openssl postgresql-15"
     # Building the Debian package: dpkg-shlibdeps finds the libraries it depends on.
     [package]="dpkg-dev file"
     # The fuzz targets (fuzz/, tools/fuzz.sh): clang with libFuzzer and the sanitizers.
