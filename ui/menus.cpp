@@ -61,6 +61,8 @@ CommandSignal signalOf(Command command)
         return &ApplicationCommands::progressRequested;
     case Command::Learners:
         return &ApplicationCommands::learnersRequested;
+    case Command::Class:
+        return &ApplicationCommands::classRequested;
     default:
         return nullptr;
     }
@@ -158,9 +160,15 @@ void refresh(const QList<CommandAction *> &actions, Clipboard clipboard)
             action->setEnabled(
                 standardEdit(action->command(), editTarget(windowOf(action)), false, clipboard));
             break;
-        case CommandKind::Application:
-            action->setEnabled(ApplicationCommands::instance().isHandled(action->command()));
+        case CommandKind::Application: {
+            const bool handled = ApplicationCommands::instance().isHandled(action->command());
+            // A learner never sees the teacher's command. A hidden action is disabled too:
+            // it is shown first.
+            if (action->command() == Command::Class)
+                action->setVisible(handled);
+            action->setEnabled(handled);
             break;
+        }
         case CommandKind::Window:
             break;
         }
@@ -259,7 +267,11 @@ void ApplicationCommands::connectNotify(const QMetaMethod &)
 
 void ApplicationCommands::disconnectNotify(const QMetaMethod &)
 {
-    refreshAll();
+    // Later, not now: a receiver that goes away is disconnected with its connection lock
+    // held, which may be this object's too (Qt picks them from a pool by address), and the
+    // connection is still counted until this returns.
+    QMetaObject::invokeMethod(
+        this, [] { refreshAll(); }, Qt::QueuedConnection);
 }
 
 namespace Menus {

@@ -13,9 +13,10 @@ const std::optional<Command> Separator;
 
 MenuDef fileMenu()
 {
-    return {"FileMenu",
-            QT_TRANSLATE_NOOP("MenuBar", "&File"),
-            {Command::PrintHelp, Command::Progress, Command::Learners, Command::Quit}};
+    return {
+        "FileMenu",
+        QT_TRANSLATE_NOOP("MenuBar", "&File"),
+        {Command::PrintHelp, Command::Progress, Command::Learners, Command::Class, Command::Quit}};
 }
 
 QList<std::optional<Command>> editItems()
@@ -38,6 +39,8 @@ const QList<CommandDef> &commands()
          Application, false},
         {Command::Learners, "FileLearners", QT_TRANSLATE_NOOP("MenuBar", "Learners..."), "",
          Application, false},
+        {Command::Class, "FileClass", QT_TRANSLATE_NOOP("MenuBar", "Class..."), "", Application,
+         false},
         {Command::Quit, "FileQuit", QT_TRANSLATE_NOOP("MenuBar", "Quit"), "Ctrl+Q", Application,
          false},
         {Command::Undo, "EditUndo", QT_TRANSLATE_NOOP("MenuBar", "&Undo"), "Ctrl+Z", Edit, false},

@@ -11,6 +11,7 @@ enum class Command {
     PrintHelp,
     Progress,
     Learners,
+    Class,
     Quit,
     Undo,
     Cut,

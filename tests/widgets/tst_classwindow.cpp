@@ -5,7 +5,11 @@
 // themselves are tested against a real server in tests/school.
 #include "ui/classwindow.h"
 
+#include "app/app.h"
+#include "core/game/game.h"
+#include "core/words/wordlists.h"
 #include "fakes.h"
+#include "ui/menus.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,6 +17,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -113,6 +118,8 @@ private slots:
     void accuracyText_data();
     void accuracyText();
     void keyboard_reachesEveryControl();
+    void classCommand_onlyForTeachers_data();
+    void classCommand_onlyForTeachers();
 
 private:
     // Shows the window and answers its first questions with two classes and 3C's figures.
@@ -387,6 +394,51 @@ void tst_ClassWindow::keyboard_reachesEveryControl()
     // Alt+C, the label's mnemonic, goes back to the class chooser.
     QTest::keyClick(m_window->exportButton(), Qt::Key_C, Qt::AltModifier);
     QCOMPARE(QApplication::focusWidget(), m_window->classChooser());
+}
+
+void tst_ClassWindow::classCommand_onlyForTeachers_data()
+{
+    QTest::addColumn<bool>("teacher");
+    QTest::newRow("teacher") << true;
+    QTest::newRow("learner") << false;
+}
+
+void tst_ClassWindow::classCommand_onlyForTeachers()
+{
+    QFETCH(bool, teacher);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    App app(std::make_unique<ScriptedRandom>(), folder.path());
+    app.start();
+    QAction *item = app.mainWindow()->menus()->action(Command::Class);
+    QVERIFY(item);
+    QVERIFY(!item->isVisible());
+
+    auto source = std::make_unique<FakeClassSource>();
+    FakeClassSource *fake = source.get();
+    app.setClassSource(std::move(source));
+    QCOMPARE(fake->roles, 1);
+    QVERIFY(!item->isVisible());
+    emit fake->roleRead(fake->last(), teacher, QString());
+    QCOMPARE(item->isVisible(), teacher);
+    QCOMPARE(item->isEnabled(), teacher);
+
+    item->trigger();
+    QCOMPARE(app.classWindow() != nullptr, teacher);
+    if (teacher) {
+        // The class window offers the teacher's own word lists.
+        QCOMPARE(fake->classRequests.size(), 1);
+        emit fake->classesRead(fake->classRequests.at(0), TwoClasses, QString());
+        QTest::mouseClick(app.classWindow()->handOutButton(), Qt::LeftButton);
+        QVERIFY(app.classWindow()->handOutDialog());
+        QComboBox *lists = app.classWindow()->handOutDialog()->listChooser();
+        QCOMPARE(lists->count(), int(app.game().wordLists().lists().size()));
+        QCOMPARE(lists->itemText(0), app.game().wordLists().lists().at(0).name);
+        QTest::mouseClick(app.classWindow()->handOutDialog()->handOutButton(), Qt::LeftButton);
+        QCOMPARE(fake->handOuts.size(), 1);
+        QCOMPARE(fake->handOuts.at(0).path, app.game().wordLists().dictionaryPath());
+    }
+    app.quit();
 }
 
 QTEST_MAIN(tst_ClassWindow)

@@ -147,6 +147,7 @@ class tst_Menus : public QObject {
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void receiverOnTheCommandsLock_goesAway();
 
     void barsShowTheirMenus();
     void availability_data();
@@ -962,6 +963,32 @@ void tst_Menus::quitFromEveryWindow()
     QVERIFY(!main()->isVisible());
     if (first)
         QVERIFY(QFile::exists(m_app->game().settingsPath()));
+}
+
+void tst_Menus::receiverOnTheCommandsLock_goesAway()
+{
+    // Qt guards each object's connections with one mutex of a pool of 131, picked by the
+    // object's address, and holds the receiver's while a receiver that goes away is
+    // disconnected. A receiver whose address picks the commands' own mutex must go away too.
+    ApplicationCommands &commands = ApplicationCommands::instance();
+    constexpr quintptr LockPool = 131;
+    std::vector<std::unique_ptr<QObject>> others;
+    std::unique_ptr<QObject> receiver;
+    while (!receiver) {
+        auto candidate = std::make_unique<QObject>();
+        if (quintptr(candidate.get()) % LockPool == quintptr(&commands) % LockPool)
+            receiver = std::move(candidate);
+        else
+            others.push_back(std::move(candidate));
+    }
+    QMainWindow window;
+    auto *bar = new MenuBar(MenuTables::mainBar(), &window);
+    window.setMenuBar(bar);
+    connect(&commands, &ApplicationCommands::classRequested, receiver.get(), [] {});
+    QVERIFY(bar->action(Command::Class)->isEnabled());
+    receiver.reset();
+    QVERIFY(!commands.isHandled(Command::Class));
+    QTRY_VERIFY(!bar->action(Command::Class)->isEnabled());
 }
 
 QTEST_MAIN(tst_Menus)
