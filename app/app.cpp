@@ -2,7 +2,6 @@
 #include "app/app.h"
 
 #include "core/game/game.h"
-#include "core/help/helptext.h"
 #include "core/io/preferences.h"
 #include "core/io/textfile.h"
 #include "core/random.h"
@@ -373,6 +372,7 @@ void App::start()
     m_game->loadSettings();
     // A small file: read now, given to the speech service when it is first used.
     m_speechSettings = SpeechSettings::load(speechSettingsPath());
+    applyLearningChoices();
     main->moveToSavedPosition();
     m_game->checkWordList();
     main->resetAnswer();
@@ -447,8 +447,14 @@ bool App::printHelp()
     if (HelpWindow *window = helpWindow())
         return window->printHelp();
     // Printed as a new window would hold it, without showing one for the moment of printing.
-    HelpPrinter::askAndPrint(HelpText::stored());
+    HelpPrinter::askAndPrint(HelpWindow::helpText());
     return true;
+}
+
+void App::applyLearningChoices()
+{
+    m_game->setCopyStep(m_speechSettings.copyWord);
+    m_game->setHints(m_speechSettings.hints);
 }
 
 SpeechSettingsDialog *App::showSpeechSettings()
@@ -458,7 +464,10 @@ SpeechSettingsDialog *App::showSpeechSettings()
         auto *dialog =
             new SpeechSettingsDialog(m_speechSettings, speechSettingsPath(), m_mainWindow);
         connect(dialog, &SpeechSettingsDialog::settingsChosen, this,
-                [this](const SpeechSettings &settings) { m_speechSettings = settings; });
+                [this](const SpeechSettings &settings) {
+                    m_speechSettings = settings;
+                    applyLearningChoices();
+                });
         return dialog;
     });
 }

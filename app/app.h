@@ -108,6 +108,8 @@ public:
     static void warmUpSpeechOnFirstUse(QWidget *window);
 
 private:
+    // The copy step and the hints, as the preferences choose them, given to the game.
+    void applyLearningChoices();
     void connectApplicationCommands();
     // The speech service, given the learner's choice before its first use.
     Speech &speech();

@@ -22,15 +22,10 @@ def script(*args):
     subprocess.run(['bash', SCRIPT, *args], check=True, stdout=subprocess.DEVNULL)
 
 
-def superuser_sql(folder, port, sql):
-    """Runs SQL as the server's superuser, who logs in through the socket as postgres."""
-    command = ['/usr/lib/postgresql/15/bin/psql', '-X', '-q', '-v', 'ON_ERROR_STOP=1',
-               '-h', os.path.join(folder, 'socket'), '-p', str(port), '-d', 'vorbly']
-    if os.geteuid() == 0:
-        command = ['runuser', '-u', 'postgres', '--'] + command
-    else:
-        command = ['sudo', '-u', 'postgres', '--'] + command
-    subprocess.run(command, input=sql, text=True, check=True, cwd='/')
+def superuser_sql(folder, sql):
+    """Runs SQL as the server's superuser."""
+    subprocess.run(['bash', SCRIPT, 'psql', folder, '-X', '-q', '-v', 'ON_ERROR_STOP=1'],
+                   input=sql, text=True, check=True, stdout=subprocess.DEVNULL)
 
 
 def free_port():
@@ -43,7 +38,6 @@ def free_port():
 # A school year of answers for every learner of the class, a tenth of them missed with one
 # or two wrong spellings, over 500 words.
 BULK_LOAD = """
-SET LOCAL ROLE vorbly_owner;
 INSERT INTO vorbly.answers (id, learner, asked_at, utc_offset, day, word, list, level,
                             wrong_attempts, right_on_try, computer)
 SELECT gen_random_uuid(), 'learner' || (1 + n % {learners}),
@@ -81,9 +75,9 @@ def school_bench(build, learners, seconds, interval_ms, answers, open_runs):
         results['load'] = json.loads(run.stdout.strip().splitlines()[-1])
 
         print(f'Loading {answers:,} answers ...', file=sys.stderr)
-        superuser_sql(folder, port, 'BEGIN;' + BULK_LOAD.format(learners=learners,
+        superuser_sql(folder, 'BEGIN;' + BULK_LOAD.format(learners=learners,
                                                                 answers=answers) + 'COMMIT;')
-        superuser_sql(folder, port, 'VACUUM ANALYZE vorbly.answers;')
+        superuser_sql(folder, 'VACUUM ANALYZE vorbly.answers;')
         print('Timing the class window\'s opening ...', file=sys.stderr)
         run = subprocess.run([bench, 'open', str(port), str(open_runs)], capture_output=True,
                              text=True)
@@ -91,9 +85,7 @@ def school_bench(build, learners, seconds, interval_ms, answers, open_runs):
         results['open'] = json.loads(run.stdout.strip().splitlines()[-1])
         results['open']['answers'] = answers
     finally:
-        subprocess.run(['bash', SCRIPT, 'stop', folder], stdout=subprocess.DEVNULL)
-        subprocess.run(['rm', '-rf', folder] if os.geteuid() == 0 else
-                       ['sudo', 'rm', '-rf', folder])
+        subprocess.run(['bash', SCRIPT, 'destroy', folder], stdout=subprocess.DEVNULL)
     return results
 
 

@@ -10,6 +10,7 @@
 #include "core/words/defaultwords.h"
 #include "core/words/wordlist.h"
 #include "core/words/wordlists.h"
+#include "ui/mainwindow.h"
 #include "ui/wordlistwindow.h"
 #include "ui/wordview.h"
 
@@ -24,6 +25,7 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListView>
+#include <QPushButton>
 #include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -496,6 +498,45 @@ void deleteQtFloor(benchmark::State &state, const WordSet &set)
         [] {});
 }
 
+// --- From Return to the reaction shown ------------------------------------------------------
+
+// Return on a wrong answer in the main window, up to the window painted with its reaction:
+// the second try's (the field emptied, the word said again) or the third's (the word shown
+// with the last attempt marked under it, and in the field without the copy step). Sounds end
+// at once.
+void answerOurs(benchmark::State &state, int wrongTry, bool copyStep)
+{
+    SystemRandom random;
+    const QString folder = workDir->filePath(QStringLiteral("answer"));
+    QDir().mkpath(folder);
+    Game game(random, folder);
+    game.words().setWords({QStringLiteral("elephant")});
+    game.selectLevel(Level::Mixed);
+    game.setCopyStep(copyStep);
+    MainWindow window(game);
+    window.show();
+    const QString typo = QStringLiteral("elefant");
+    timed(
+        state,
+        [&] {
+            // The copy of a word shown before (a right answer where there is no copy step).
+            game.answer(QStringLiteral("elephant"));
+            window.newWordButton()->click();
+            window.enterButton()->setEnabled(true);
+            for (int i = 1; i < wrongTry; ++i) {
+                window.answerField()->setText(typo);
+                window.enterButton()->click();
+            }
+            window.answerField()->setText(typo);
+            window.repaint();
+        },
+        [&] {
+            window.enterButton()->click();
+            window.repaint();
+        },
+        [] { QCoreApplication::processEvents(); });
+}
+
 // --- Opening the maintenance window -------------------------------------------------------
 
 // The window as the menu item makes it: the game's list in a new window, shown.
@@ -704,6 +745,10 @@ void registerAll(QuietServices &services)
     }
 
     add("record/answer/ours", recordOurs);
+    add("answer/second wrong try/ours", answerOurs, 2, true)->UseManualTime();
+    add("answer/third wrong try, word shown/ours", answerOurs, 3, true)->UseManualTime();
+    add("answer/third wrong try, word shown, no copy step/ours", answerOurs, 3, false)
+        ->UseManualTime();
     add("record/answer/floor", recordFloor);
 
     static const QStringList defaults = defaultWordSet();

@@ -30,8 +30,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libqt6svg6, libqt6sql6-sqlite, fonts-liberation, fonts-dejavu-core, espeak-ng-data")
 # The desktop's own voice, where a speech server runs; Qt's own dialog texts in the
-# interface's language (without them, English).
+# interface's language (without them, English); the PostgreSQL driver, where a school's server
+# holds the class's answers.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "speech-dispatcher, speech-dispatcher-espeak-ng, qt6-speech-speechd-plugin, qt6-translations-l10n")
+    "speech-dispatcher, speech-dispatcher-espeak-ng, qt6-speech-speechd-plugin, qt6-translations-l10n, libqt6sql6-psql")
 
 include(CPack)

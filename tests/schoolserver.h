@@ -2,7 +2,8 @@
 #pragma once
 
 // A school's PostgreSQL server for one test, made with tools/school-server.sh in a folder of
-// its own and stopped when the test ends.
+// its own and removed when the test ends; listed in VORBLY_SCHOOL_CLUSTERS meanwhile, for the
+// cleanup after a test that could not remove it.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QSqlError>
 #include <QString>
 #include <QStringList>
+#include <QTcpServer>
 #include <QTemporaryDir>
 
 class SchoolServer final {
@@ -22,7 +24,12 @@ public:
         // The postgres user must reach the folder: not under a private home or TMPDIR.
         : m_dir(QStringLiteral("/tmp/vorbly-school-XXXXXX"))
     {
-        m_port = 20000 + int(QCoreApplication::applicationPid() % 20000);
+        // A port free now, for the server about to start.
+        QTcpServer probe;
+        if (probe.listen(QHostAddress::LocalHost))
+            m_port = probe.serverPort();
+        // The script removes the server's folder with the server.
+        m_dir.setAutoRemove(false);
     }
     ~SchoolServer() { stop(); }
 
@@ -36,19 +43,33 @@ public:
         QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                                 QFile::ReadGroup | QFile::ExeGroup |
                                                 QFile::ReadOther | QFile::ExeOther);
-        m_started = run({QStringLiteral("init"), m_dir.path(), QStringLiteral("--port"),
-                         QString::number(m_port)},
-                        error);
-        return m_started;
+        const QString list = qEnvironmentVariable("VORBLY_SCHOOL_CLUSTERS");
+        if (!list.isEmpty()) {
+            QFile file(list);
+            const QByteArray line = QFile::encodeName(m_dir.path()) + '\n';
+            if (!file.open(QIODevice::Append) || file.write(line) != line.size() || !file.flush()) {
+                *error = QStringLiteral("cannot list the server in %1").arg(list);
+                return false;
+            }
+        }
+        // Even a server that did not start whole is removed at the end.
+        m_started = true;
+        return run({QStringLiteral("init"), m_dir.path(), QStringLiteral("--port"),
+                    QString::number(m_port)},
+                   error);
     }
 
     void stop()
     {
         if (!m_started)
             return;
-        QString ignored;
-        run({QStringLiteral("stop"), m_dir.path()}, &ignored);
         m_started = false;
+        QString ignored;
+        if (run({QStringLiteral("destroy"), m_dir.path()}, &ignored)) {
+            const QString list = qEnvironmentVariable("VORBLY_SCHOOL_CLUSTERS");
+            if (!list.isEmpty())
+                QFile::remove(list);
+        }
     }
 
     // Runs the script with these arguments and the server's folder; false with its output.
@@ -106,10 +127,7 @@ public:
     int port() const { return m_port; }
 
 private:
-    static QString scriptPath()
-    {
-        return QStringLiteral(VORBLY_SOURCE_DIR "/tools/school-server.sh");
-    }
+    static QString scriptPath() { return QStringLiteral(VORBLY_SCHOOL_SERVER); }
 
     QTemporaryDir m_dir;
     int m_port = 0;

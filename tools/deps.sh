@@ -18,17 +18,18 @@ declare -A groups=(
     # list's language, which the program renders with, and the desktop's speech-dispatcher
     # voice for the learner who chooses it),
     # the fonts the windows and the printed help are laid out in, and the SVG plugin that
-    # draws the window icon, and the SQLite driver of the learners' progress record. DejaVu is
+    # draws the window icon, the SQLite driver of the learners' progress record and the
+    # PostgreSQL driver that reaches a school's server. DejaVu is
     # the interface's sans-serif: with Liberation alone, fontconfig makes Liberation Mono the
     # default font, and the menus come out monospaced. qt6-translations-l10n: Qt's own texts
-    # (dialog buttons, file and print dialogs) in the interface's languages. The PostgreSQL
-    # driver reaches a school's server.
+    # (dialog buttons, file and print dialogs) in the interface's languages.
     [run]="libflite1 qt6-speech-speechd-plugin speech-dispatcher
            speech-dispatcher-espeak-ng fonts-liberation fonts-dejavu-core libqt6svg6
            libqt6sql6-sqlite libqt6sql6-psql libespeak-ng1 espeak-ng-data qt6-translations-l10n"
     # A real X server, sound server, accessibility bus and PDF tools for the end-to-end
     # tests, the checkers of the menu entry, metadata and Debian package, and openssl for
-    # the update check's test certificates; a real PostgreSQL 15 for the school tests.
+    # the update check's test certificates, and PostgreSQL 15 for a real school's server
+    # (tools/school-server.sh, which runs it as the postgres user through runuser or sudo).
     [test]="xvfb xauth xdotool x11-utils pulseaudio pulseaudio-utils sox poppler-utils dbus
             python3 python3-xlib at-spi2-core python3-pyatspi desktop-file-utils appstream
             dpkg-dev file openssl postgresql-15"

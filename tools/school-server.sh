@@ -8,13 +8,19 @@ usage() {
     cat >&2 <<'EOF'
 usage: school-server.sh COMMAND DIR [ARGS]
   init DIR [--port P]     make a PostgreSQL 15 cluster in DIR, start it, create the
-                          database "vorbly" and load the schema (port 5432 unless given)
+                          school's database and load the schema (port 5432 unless given)
   start DIR | stop DIR    start the server, or stop it and every process it started
   upgrade DIR             load the schema files the database does not have yet
   add-teacher DIR LOGIN PASSWORD
   add-class DIR CLASS TEACHER
   add-learner DIR LOGIN PASSWORD CLASS "Display name"
+  tls DIR CERT KEY        serve TLS with this certificate and key (PEM files; the server
+                          is restarted when it runs)
   env DIR                 print PGHOST, PGPORT and PGDATABASE, for eval
+  psql DIR [PSQL ARGS]    psql on the database as the superuser
+  destroy DIR             stop the server and remove DIR with everything in it
+VORBLY_SCHOOL_DATABASE names the database every command works on ("vorbly" when unset): each
+school of a server has one of its own, made by init.
 The server runs as the "postgres" user (as root through runuser, otherwise through sudo), so
 DIR and every folder above it must be open to that user (mode 0755, not a home folder of
 mode 0700). The server listens on 127.0.0.1 and on a Unix socket in DIR/socket only, and
@@ -25,7 +31,7 @@ EOF
 
 PG_BIN=/usr/lib/postgresql/15/bin
 SQL_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")/../school/sql" && pwd)
-DATABASE=vorbly
+DATABASE=${VORBLY_SCHOOL_DATABASE:-vorbly}
 # A busy machine may take a while to start or stop a server; never forever.
 WAIT_SECONDS=${VORBLY_SCHOOL_WAIT_SECONDS:-120}
 
@@ -33,6 +39,9 @@ die() {
     echo "school-server.sh: $*" >&2
     exit 1
 }
+
+[[ "$DATABASE" =~ ^[a-z_][a-z0-9_]*$ ]] ||
+    die "a database name is lower-case letters, digits and '_': $DATABASE"
 
 # Runs a command as the postgres user, from a folder it may enter.
 as_postgres() {
@@ -89,7 +98,7 @@ wait_ready() {
     done
 }
 
-# psql as the superuser through the socket; the script's text on standard input.
+# psql as the superuser on the school's database, through the socket.
 superuser_psql() {
     local dir=$1 port
     shift
@@ -98,7 +107,8 @@ superuser_psql() {
         -d "$DATABASE" "$@"
 }
 
-# One value from a query; the arguments are bound to $1, $2, ... through psql's variables.
+# What a query prints; the arguments after it are the psql variables v1, v2, ..., which the
+# query names as :'v1' (a quoted literal) or :"v1" (a quoted name): psql does the quoting.
 query_value() {
     local dir=$1 sql=$2
     shift 2
@@ -124,13 +134,17 @@ psql_literal() {
 start_server() {
     local dir=$1
     if ! is_running "$dir"; then
-        # Started by pg_ctl, the server is a session of its own: it outlives this script.
+        # Started by pg_ctl, the server outlives this script; stop ends it.
+        local started=0
         as_postgres "$PG_BIN/pg_ctl" start -D "$dir/data" -l "$dir/log/server.log" -w \
-            -t "$WAIT_SECONDS" -s ||
+            -t "$WAIT_SECONDS" -s || started=$?
+        # The log is the administrator's to read.
+        as_postgres chmod 0644 "$dir/log/server.log"
+        if ((started != 0)); then
+            tail -n 5 "$dir/log/server.log" >&2
             die "the server in $dir did not start; see $dir/log/server.log"
+        fi
     fi
-    # The log is the administrator's to read.
-    as_postgres chmod 0644 "$dir/log/server.log"
     wait_ready "$dir"
 }
 
@@ -167,10 +181,11 @@ make_cluster() {
     chmod 0755 -- "$dir"
     as_postgres test -x "$dir" ||
         die "the postgres user cannot enter $dir: open it and the folders above it (chmod 0755)"
+    # Written first: it marks the folder as a server's, which destroy removes.
+    echo "$port" >"$dir/port"
     make_postgres_dir "$dir/data" 0700
     make_postgres_dir "$dir/socket" 0755
     make_postgres_dir "$dir/log" 0755
-    echo "$port" >"$dir/port"
 
     as_postgres "$PG_BIN/initdb" -D "$dir/data" -U postgres --encoding=UTF8 --locale=C.UTF-8 \
         --auth-local=peer --auth-host=scram-sha-256 >"$dir/initdb.log" 2>&1 ||
@@ -206,7 +221,8 @@ cmd_init() {
         esac
     done
     [[ -x "$PG_BIN/initdb" ]] || die "PostgreSQL 15 is not installed (apt-get install postgresql-15)"
-    if [[ ! -e "$dir/data/PG_VERSION" ]]; then
+    # Only postgres may look into the data folder.
+    if [[ ! -e "$dir/port" ]] || ! as_postgres test -e "$dir/data/PG_VERSION"; then
         make_cluster "$dir" "$port"
     fi
     start_server "$dir"
@@ -295,11 +311,54 @@ ON CONFLICT (login) DO UPDATE SET display_name = excluded.display_name,
                                   class_id = excluded.class_id" "$2" "$5" "$4" >/dev/null
 }
 
+cmd_tls() {
+    (($# == 3)) || usage
+    local dir
+    dir=$(cluster_dir "$1")
+    port_of "$dir" >/dev/null
+    [[ -r "$2" && -r "$3" ]] || die "cannot read $2 or $3"
+    # The server reads server.crt and server.key in its folder, and only a key no one else
+    # may read.
+    as_postgres tee "$dir/data/server.crt" >/dev/null <"$2"
+    as_postgres tee "$dir/data/server.key" >/dev/null <"$3"
+    as_postgres chmod 0600 "$dir/data/server.crt" "$dir/data/server.key"
+    if ! as_postgres grep -qx "ssl = on" "$dir/data/postgresql.conf"; then
+        echo "ssl = on" | as_postgres tee -a "$dir/data/postgresql.conf" >/dev/null
+    fi
+    if is_running "$dir"; then
+        stop_server "$dir"
+        start_server "$dir"
+    fi
+}
+
 cmd_env() {
     local dir port
     dir=$(cluster_dir "${1:-}")
     port=$(port_of "$dir")
     printf 'export PGHOST=127.0.0.1\nexport PGPORT=%s\nexport PGDATABASE=%s\n' "$port" "$DATABASE"
+}
+
+cmd_psql() {
+    local dir
+    dir=$(cluster_dir "${1:-}")
+    shift
+    superuser_psql "$dir" "$@"
+}
+
+cmd_destroy() {
+    local dir
+    dir=$(cluster_dir "${1:-}")
+    [[ -e "$dir" ]] || return 0
+    [[ -e "$dir/port" ]] || die "$dir holds no school server; not removing it"
+    stop_server "$dir"
+    # The postgres user empties its folders; removing them is for the owner of DIR.
+    local sub
+    for sub in data socket log; do
+        if [[ -d "$dir/$sub" ]]; then
+            as_postgres find "$dir/$sub" -mindepth 1 -delete
+        fi
+    done
+    rm -rf -- "${dir:?}"
 }
 
 command=${1:-}
@@ -313,6 +372,9 @@ upgrade) cmd_upgrade "$@" ;;
 add-teacher) cmd_add_teacher "$@" ;;
 add-class) cmd_add_class "$@" ;;
 add-learner) cmd_add_learner "$@" ;;
+tls) cmd_tls "$@" ;;
 env) cmd_env "$@" ;;
+psql) cmd_psql "$@" ;;
+destroy) cmd_destroy "$@" ;;
 *) usage ;;
 esac

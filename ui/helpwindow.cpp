@@ -2,12 +2,14 @@
 #include "ui/helpwindow.h"
 
 #include "core/help/helptext.h"
+#include "core/i18n/interfacelanguage.h"
 #include "ui/helpprinter.h"
 #include "ui/windowing.h"
 
 #include <QAction>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QTextDocument>
 #include <QTextEdit>
 
 HelpWindow::HelpWindow(QWidget *parent)
@@ -23,6 +25,11 @@ HelpWindow::HelpWindow(QWidget *parent)
 }
 
 HelpWindow::~HelpWindow() = default;
+
+QString HelpWindow::helpText()
+{
+    return HelpText::stored(interfaceLanguage());
+}
 
 void HelpWindow::createControls()
 {
@@ -54,8 +61,15 @@ void HelpWindow::createControls()
     palette.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
     m_textArea->setPalette(palette);
 
-    m_textArea->setPlainText(HelpText::toDisplay(HelpText::stored()));
+    m_textArea->setPlainText(HelpText::toDisplay(helpText()));
     m_textArea->setFocus();
+}
+
+QString HelpWindow::text() const
+{
+    // toPlainText() would turn non-breaking spaces into plain ones, where a printed line
+    // could then break ("27 000", "« .txt »").
+    return HelpText::fromDisplay(m_textArea->document()->toRawText());
 }
 
 bool HelpWindow::eventFilter(QObject *watched, QEvent *event)
@@ -75,7 +89,7 @@ bool HelpWindow::eventFilter(QObject *watched, QEvent *event)
 
 bool HelpWindow::printHelp()
 {
-    HelpPrinter::askAndPrint(HelpText::fromDisplay(m_textArea->toPlainText()));
+    HelpPrinter::askAndPrint(text());
     close();
     return true;
 }

@@ -17,6 +17,13 @@ public:
     explicit HelpWindow(QWidget *parent = nullptr);
     ~HelpWindow() override;
 
+    // The help text as a new window shows it and File > Print Help prints it without a
+    // window: in the language of the interface.
+    static QString helpText();
+
+    // The text as it stands in the window, edits and all, in the stored form.
+    QString text() const;
+
     QTextEdit *textArea() const { return m_textArea; }
     MenuBar *bar() const { return m_menuBar; }
 

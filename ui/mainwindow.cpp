@@ -4,11 +4,13 @@
 #include "core/addresses.h"
 #include "core/game/game.h"
 #include "core/services.h"
+#include "ui/attemptview.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -41,6 +43,10 @@ MainWindow::MainWindow(Game &game, QWidget *parent)
     connect(&m_game, &Game::levelChanged, this, &MainWindow::showLevel);
     connect(&m_game, &Game::applauseChanged, this, &MainWindow::showApplause);
     connect(&m_game, &Game::reacted, this, &MainWindow::showReaction);
+    connect(&m_game, &Game::wordShown, this, &MainWindow::showShownWord);
+    connect(&m_game, &Game::copyingChanged, this, &MainWindow::showCopying);
+    connect(&m_game, &Game::copyWanted, this, &MainWindow::askForCopy);
+    connect(&m_game, &Game::hintChanged, this, &MainWindow::showHint);
     connect(&m_game, &Game::practisingChanged, this,
             [](bool on) { Menus::setChecked(Command::PracticeMissedWords, on); });
     resetAnswer();
@@ -50,9 +56,10 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::createControls()
 {
-    // The controls keep their places on a board of 400 by 234 pixels. The window is as wide
-    // as the menu bar needs to show all its menus in one row, with the board in the middle.
-    const QSize board(400, 234);
+    // The controls keep their places on a board of 400 by 234 pixels, with a strip under it
+    // for what is learned from a miss. The window is as wide as the menu bar needs to show
+    // all its menus in one row, with the board in the middle.
+    const QSize board(400, 306);
     auto *central = new QWidget(this);
     central->setFixedSize(std::max(board.width(), m_menuBar->fullWidth()), board.height());
     setCentralWidget(central);
@@ -116,6 +123,26 @@ void MainWindow::createControls()
 
     m_sayAgainButton = button(QStringLiteral("Say It Again"), {229, 22, 100, 20}, buttonFont);
     m_showWordButton = button(QStringLiteral("Show Word"), {229, 115, 100, 20}, buttonFont);
+
+    // The strip under the level box: the hint while trying, then the shown word with the
+    // last attempt under it and the copy prompt.
+    m_hintLabel = new QLabel(content);
+    m_hintLabel->setGeometry(20, 222, 360, 30);
+    m_hintLabel->setFont(arialFont(18, true));
+    m_hintLabel->setAlignment(Qt::AlignCenter);
+    m_hintLabel->setTextFormat(Qt::PlainText);
+    m_hintLabel->setAccessibleDescription(tr("The letters you have right so far"));
+    m_hintLabel->hide();
+    m_attemptView = new AttemptView(content);
+    m_attemptView->setGeometry(20, 220, 360, 58);
+    m_attemptView->setFont(arialFont(18));
+    m_attemptView->hide();
+    m_copyPrompt = new QLabel(tr("Now type it once."), content);
+    m_copyPrompt->setGeometry(20, 280, 360, 22);
+    m_copyPrompt->setFont(buttonFont);
+    m_copyPrompt->setAlignment(Qt::AlignCenter);
+    m_copyPrompt->setAccessibleName(m_copyPrompt->text());
+    m_copyPrompt->hide();
 
     m_shownWordTimer = new QTimer(this);
     m_shownWordTimer->setSingleShot(true);
@@ -277,7 +304,12 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 
 void MainWindow::newWord()
 {
-    resetAnswer();
+    // While the copy is waited for, the game asks for it instead: what is typed stays.
+    if (!m_game.copying()) {
+        resetAnswer();
+        m_attemptView->clearAttempt();
+        m_attemptView->hide();
+    }
     m_game.newWord();
 }
 
@@ -300,8 +332,9 @@ void MainWindow::showReaction(Reaction reaction)
         m_correctTimer->start();
         break;
     case Reaction::Reveal:
-        setAnswerColor(Red);
-        showWord();
+        // The game has shown the word already; without the copy step it stands in the field.
+        if (!m_game.copying())
+            setAnswerColor(Red);
         break;
     case Reaction::TryAgain:
         m_answerField->clear();
@@ -319,9 +352,47 @@ void MainWindow::sayAgain()
 void MainWindow::showWord()
 {
     m_game.revealWord();
-    m_answerField->setText(m_game.currentWord());
+}
+
+void MainWindow::showShownWord(const QString &word, const QString &lastAttempt)
+{
+    m_attemptView->showAttempt(word, lastAttempt);
+    m_attemptView->show();
+    if (m_game.copyStep())
+        return;
+    m_answerField->setText(word);
     m_enterButton->setEnabled(false);
     m_shownWordTimer->start();
+}
+
+void MainWindow::showCopying(bool on)
+{
+    m_copyPrompt->setVisible(on);
+    m_answerField->setPlaceholderText(on ? m_copyPrompt->text() : QString());
+    if (!on) {
+        resetAnswer();
+        return;
+    }
+    m_shownWordTimer->stop();
+    m_answerField->clear();
+    setAnswerColor(Black);
+    m_enterButton->setEnabled(true);
+    m_default.set(m_enterButton);
+    m_answerField->setFocus();
+}
+
+void MainWindow::askForCopy()
+{
+    m_answerField->setFocus();
+    m_answerField->selectAll();
+    Services::messages().beep();
+}
+
+void MainWindow::showHint(const QString &hint)
+{
+    m_hintLabel->setText(hint);
+    m_hintLabel->setAccessibleName(hint);
+    m_hintLabel->setVisible(!hint.isEmpty());
 }
 
 void MainWindow::endShownWord()

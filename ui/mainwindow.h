@@ -10,8 +10,10 @@
 
 #include <iterator>
 
+class AttemptView;
 class Game;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -41,6 +43,12 @@ public:
     QPushButton *supportButton() const { return m_supportButton; }
     QRadioButton *levelButton(Level level) const;
     QPushButton *defaultButton() const { return m_default.button(); }
+    // The shown word with the last attempt marked under it.
+    AttemptView *attemptView() const { return m_attemptView; }
+    // "Now type it once.", while the copy of the shown word is waited for.
+    QLabel *copyPrompt() const { return m_copyPrompt; }
+    // The letters right so far, after a wrong try, when hints are on.
+    QLabel *hintLabel() const { return m_hintLabel; }
     MenuBar *menus() const { return m_menuBar; }
 
 signals:
@@ -68,6 +76,10 @@ private:
     void showReaction(Reaction reaction);
     void sayAgain();
     void showWord();
+    void showShownWord(const QString &word, const QString &lastAttempt);
+    void showCopying(bool on);
+    void askForCopy();
+    void showHint(const QString &hint);
     void endShownWord();
     void endCorrect();
     void setAnswerColor(const QColor &color);
@@ -82,6 +94,9 @@ private:
     QPushButton *m_sayAgainButton = nullptr;
     QPushButton *m_showWordButton = nullptr;
     QPushButton *m_supportButton = nullptr;
+    AttemptView *m_attemptView = nullptr;
+    QLabel *m_copyPrompt = nullptr;
+    QLabel *m_hintLabel = nullptr;
     // How long the word stays shown, and how long "Correct" does.
     QTimer *m_shownWordTimer = nullptr;
     QTimer *m_correctTimer = nullptr;

@@ -4,6 +4,7 @@
 #include "core/i18n/interfacelanguage.h"
 #include "ui/windowing.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -90,6 +91,11 @@ SpeechSettingsDialog::SpeechSettingsDialog(const SpeechSettings &current, const 
     m_slowButton = new QPushButton(QStringLiteral("Slow"), this);
     m_volumeSlider = slider(0, Steps, steps(current.volume), QStringLiteral("Volume"), this);
 
+    m_copyWordBox = new QCheckBox(tr("Type the word once after it is shown"), this);
+    m_copyWordBox->setChecked(current.copyWord);
+    m_hintsBox = new QCheckBox(tr("Show letters already right"), this);
+    m_hintsBox->setChecked(current.hints);
+
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     m_okButton = buttons->button(QDialogButtonBox::Ok);
     m_cancelButton = buttons->button(QDialogButtonBox::Cancel);
@@ -121,6 +127,8 @@ SpeechSettingsDialog::SpeechSettingsDialog(const SpeechSettings &current, const 
     layout->addWidget(m_environmentNote);
     layout->addWidget(m_searchNote);
     layout->addLayout(form);
+    layout->addWidget(m_copyWordBox);
+    layout->addWidget(m_hintsBox);
     layout->addWidget(buttons);
     setMinimumWidth(420);
 
@@ -195,6 +203,8 @@ SpeechSettings SpeechSettingsDialog::chosen() const
     settings.voice = m_voiceBox->currentData().toString();
     settings.rate = double(m_rateSlider->value()) / Steps;
     settings.volume = double(m_volumeSlider->value()) / Steps;
+    settings.copyWord = m_copyWordBox->isChecked();
+    settings.hints = m_hintsBox->isChecked();
     return settings;
 }
 

@@ -6,14 +6,15 @@
 
 #include <QDialog>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QSlider;
 
 // Edit > Preferences...: the learner chooses the engine, the voice, the speaking rate and
-// the volume. "Try" lets them hear a choice before keeping it; OK saves the choice to its
-// file and applies it, Cancel leaves the voice as it was.
+// the volume, and the help after a miss. "Try" lets them hear a choice before keeping it; OK saves
+// the choice to its file and applies it, Cancel leaves the voice as it was.
 class SpeechSettingsDialog final : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SpeechSettingsDialog)
@@ -37,6 +38,8 @@ public:
     QPushButton *tryEngineButton() const { return m_tryEngineButton; }
     QPushButton *tryVoiceButton() const { return m_tryVoiceButton; }
     QPushButton *slowButton() const { return m_slowButton; }
+    QCheckBox *copyWordBox() const { return m_copyWordBox; }
+    QCheckBox *hintsBox() const { return m_hintsBox; }
     QPushButton *okButton() const { return m_okButton; }
     QPushButton *cancelButton() const { return m_cancelButton; }
     // The interface's language: the desktop's (no data) or one of InterfaceLanguage::codes().
@@ -77,6 +80,8 @@ private:
     QPushButton *m_tryEngineButton = nullptr;
     QPushButton *m_tryVoiceButton = nullptr;
     QPushButton *m_slowButton = nullptr;
+    QCheckBox *m_copyWordBox = nullptr;
+    QCheckBox *m_hintsBox = nullptr;
     QPushButton *m_okButton = nullptr;
     QPushButton *m_cancelButton = nullptr;
 };

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/game/game.h"
 
+#include "core/feedback/misspelling.h"
 #include "core/io/textfile.h"
 #include "core/random.h"
 #include "core/settings/settingsfile.h"
+#include "core/words/spelling.h"
 #include "core/words/wordlist.h"
 #include "core/words/wordlists.h"
 
@@ -140,10 +142,16 @@ void Game::countWords(int letterCount)
 
 void Game::newWord()
 {
+    if (m_copying) {
+        emit copyWanted();
+        return;
+    }
     // A wrong try's sound that still plays says no word again: this one is said now.
     m_reactionAfterSound.reset();
     leaveWord();
     m_wrongTries = 0;
+    m_tries.clear();
+    setHint({});
     if (m_practising && askPracticeWord())
         return;
     if (m_words->count() == 0) {
@@ -220,6 +228,7 @@ void Game::startAsking()
     m_asking = true;
     m_askedAt = m_clock();
     m_wrongAttempts.clear();
+    m_wrongKinds.clear();
 }
 
 void Game::finishWord(int rightOnTry)
@@ -230,6 +239,7 @@ void Game::finishWord(int rightOnTry)
     answer.word = m_currentWord;
     answer.level = m_level;
     answer.wrongAttempts = m_wrongAttempts;
+    answer.wrongKinds = m_wrongKinds;
     answer.rightOnTry = rightOnTry;
     emit wordFinished(answer);
 }
@@ -245,6 +255,36 @@ void Game::revealWord()
 {
     if (m_asking)
         finishWord(0);
+    if (m_currentWord.isEmpty())
+        return;
+    setHint({});
+    emit wordShown(m_currentWord, m_tries.value(m_tries.size() - 1));
+    emit speak(spelledAloud(m_currentWord));
+    if (m_copyStep)
+        setCopying(true);
+}
+
+void Game::setCopyStep(bool on)
+{
+    m_copyStep = on;
+    if (!on)
+        setCopying(false);
+}
+
+void Game::setCopying(bool on)
+{
+    if (m_copying == on)
+        return;
+    m_copying = on;
+    emit copyingChanged(on);
+}
+
+void Game::setHint(const QString &hint)
+{
+    if (m_hint == hint)
+        return;
+    m_hint = hint;
+    emit hintChanged(hint);
 }
 
 void Game::sayAgain()
@@ -271,6 +311,12 @@ std::optional<Reaction> Game::answer(const QString &typed)
 {
     if (m_answering || m_soundPlaying)
         return std::nullopt;
+    // The copy of the shown word is no try: a wrong one waits to be mended.
+    if (m_copying) {
+        if (Spelling::sameWord(typed, m_currentWord))
+            setCopying(false);
+        return std::nullopt;
+    }
     const QScopedValueRollback<bool> answering(m_answering, true);
 
     const AnswerDecision decision = decideAnswer(typed, m_currentWord, m_wrongTries, m_applause);
@@ -285,15 +331,26 @@ std::optional<Reaction> Game::answer(const QString &typed)
         emit playSound(decision.reaction == Reaction::Applause ? SoundId::Applause
                                                                : SoundId::TryAgain);
     }
+    const bool right =
+        decision.reaction == Reaction::Applause || decision.reaction == Reaction::ShowCorrect;
+    if (!right)
+        m_tries.append(typed);
     if (m_asking) {
-        if (decision.reaction == Reaction::Applause || decision.reaction == Reaction::ShowCorrect) {
+        if (right) {
             finishWord(int(m_wrongAttempts.size()) + 1);
         } else {
             m_wrongAttempts.append(typed);
+            m_wrongKinds.append(errorKindCode(analyseMisspelling(m_currentWord, typed).mainKind()));
             if (decision.reaction == Reaction::Reveal)
                 finishWord(0);
         }
     }
+    if (right)
+        setHint({});
+    else if (decision.reaction == Reaction::Reveal)
+        revealWord();
+    else if (decision.reaction == Reaction::TryAgain && m_hints)
+        setHint(rightLettersHint(m_currentWord, m_tries));
     if (!sound)
         emit reacted(decision.reaction);
     return decision.reaction;

@@ -89,6 +89,17 @@ public:
     bool applause() const { return m_applause; }
     void setApplause(bool on);
 
+    // The copy step: after the word is shown, the learner types it once, right, before "New
+    // Word" asks the next. The copy is no try and is not recorded. Turning it off ends a copy
+    // that is waited for.
+    bool copyStep() const { return m_copyStep; }
+    void setCopyStep(bool on);
+    // The copy of the shown word is waited for.
+    bool copying() const { return m_copying; }
+    // Hints while trying: after a wrong try, the letters already right in their places.
+    bool hints() const { return m_hints; }
+    void setHints(bool on) { m_hints = on; }
+
     // In practice, "New Word" asks the words that source gives, in turn, whatever their
     // length; when it gives none, the game says so and goes back to the word list.
     void setPracticeWords(PracticeWords source) { m_practiceWords = std::move(source); }
@@ -136,6 +147,17 @@ signals:
     // A word asked is done with: spelled right, shown, or left for a new word after wrong
     // tries. A word left untried is not reported.
     void wordFinished(const AnswerRecord &answer);
+    // The word is shown ("Show Word", or the third miss), with the learner's last attempt at
+    // it (empty when none was typed). The voice spells it next.
+    void wordShown(const QString &word, const QString &lastAttempt);
+    // The copy of the shown word is waited for (on), or was typed right or is no longer
+    // wanted (off).
+    void copyingChanged(bool on);
+    // "New Word" came while the copy is waited for: the copy comes first.
+    void copyWanted();
+    // The letters right so far, the rest as blanks ("e _ e _ _ a n t"); empty when there is
+    // no hint to show.
+    void hintChanged(const QString &hint);
 
 private:
     void countWords(int letterCount);
@@ -149,6 +171,8 @@ private:
     bool askPracticeWord();
     void startAsking();
     void finishWord(int rightOnTry);
+    void setCopying(bool on);
+    void setHint(const QString &hint);
     Random &m_random;
     Clock m_clock;
     QString m_folder;
@@ -173,6 +197,15 @@ private:
     bool m_asking = false;
     QDateTime m_askedAt;
     QStringList m_wrongAttempts;
+    // Beside each wrong attempt, the code of its main kind of error.
+    QStringList m_wrongKinds;
+    // The wrong tries at the word since it was asked, recorded or not: the hint and the
+    // shown word's marks come from them.
+    QStringList m_tries;
+    bool m_copyStep = true;
+    bool m_copying = false;
+    bool m_hints = false;
+    QString m_hint;
     PracticeWords m_practiceWords;
     bool m_practising = false;
     // The practice words asked since the round began: each comes once before any comes again.

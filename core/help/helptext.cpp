@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/help/helptext.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace HelpText {
@@ -92,6 +94,32 @@ QString stored()
                        "Dictionary Word set are saved between sessions."),
     };
     return lines.join(QChar(u'\r'));
+}
+
+QStringList languages()
+{
+    return {QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es"),
+            QStringLiteral("it"), QStringLiteral("pt"), QStringLiteral("nl")};
+}
+
+QString stored(const QString &language)
+{
+    // "de_AT.UTF-8@euro", "pt-BR" and "nl" all name the language by their first part.
+    const qsizetype end = language.indexOf(QRegularExpression(QStringLiteral("[_.@-]")));
+    const QString code = language.left(end).toLower();
+    if (code == QLatin1String("en") || !languages().contains(code))
+        return stored();
+    // The translations are kept as text files, one stored line per line, as a translator
+    // writes them; the English text above stays in the code.
+    QFile file(QStringLiteral(":/help/help_%1.txt").arg(code));
+    if (!file.open(QIODevice::ReadOnly))
+        return stored();
+    QString text = QString::fromUtf8(file.readAll());
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    while (text.endsWith(u'\n'))
+        text.chop(1);
+    text.replace(u'\n', u'\r');
+    return text;
 }
 
 QString toDisplay(const QString &text)

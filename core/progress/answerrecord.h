@@ -4,6 +4,7 @@
 #include "core/game/level.h"
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +20,11 @@ struct AnswerRecord {
     Level level = Level::Easy;
     // The wrong answers as typed, in the order they were typed.
     QStringList wrongAttempts;
+    // Beside each wrong answer: the code of its main kind of error ("left-out", "added",
+    // "wrong", "swapped", "doubled", "undoubled"; empty when not known), and whether it sounds
+    // like the word. Empty lists when nothing is known of the attempts.
+    QStringList wrongKinds;
+    QList<bool> wrongSoundsAlike;
     // The try on which the word was spelled right (1 is the first), or 0 when it was shown
     // instead, by "Show Word" or after the third miss.
     int rightOnTry = 0;

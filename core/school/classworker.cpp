@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/school/classworker.h"
 
+#include "core/school/schoolconnection.h"
+#include "core/school/schoolschema.h"
 #include "core/words/wordfiles.h"
 
 #include <QAtomicInteger>
@@ -10,15 +12,6 @@
 #include <QVariant>
 
 #include <libpq-fe.h>
-
-namespace {
-
-QString cannotConnect(const QString &why)
-{
-    return QStringLiteral("The school's server cannot be reached.  %1").arg(why.trimmed());
-}
-
-} // namespace
 
 ClassWorker::ClassWorker(std::function<void(QSqlDatabase &)> setUp,
                          std::shared_ptr<std::atomic<bool>> stop)
@@ -59,14 +52,22 @@ bool ClassWorker::ensureOpen(QString *error)
         m_setUp(db);
     // A server that never answers the connection must not hold the thread for ever: a
     // statement can be cancelled, a connection attempt cannot.
-    if (!db.connectOptions().contains(QLatin1String("connect_timeout")))
-        db.setConnectOptions(db.connectOptions().isEmpty()
-                                 ? QStringLiteral("connect_timeout=10")
-                                 : db.connectOptions() + QStringLiteral(";connect_timeout=10"));
+    if (!db.connectOptions().contains(QLatin1String("connect_timeout"))) {
+        const QString timeout =
+            QStringLiteral("connect_timeout=%1").arg(SchoolConnection::ConnectTimeoutSeconds);
+        db.setConnectOptions(db.connectOptions().isEmpty() ? timeout
+                                                           : db.connectOptions() + u';' + timeout);
+    }
     if (!db.open()) {
-        *error =
-            cannotConnect(db.lastError().databaseText().isEmpty() ? db.lastError().text()
-                                                                  : db.lastError().databaseText());
+        *error = SchoolConnection::openFailure(db.lastError());
+        db = QSqlDatabase();
+        close();
+        return false;
+    }
+    // A database of another version of the schema may not hold what the queries ask for.
+    const SchoolSchema::Check schema = SchoolSchema::check(db);
+    if (schema.status != SchoolSchema::Status::Ok) {
+        *error = schema.message;
         db = QSqlDatabase();
         close();
         return false;

@@ -33,12 +33,19 @@ bool readName(const QString &text, QString *value)
     return true;
 }
 
+void readChoice(const QString &text, bool *value)
+{
+    if (text == QLatin1String("1") || text == QLatin1String("0"))
+        *value = text == QLatin1String("1");
+}
+
 } // namespace
 
 bool SpeechSettings::operator==(const SpeechSettings &other) const
 {
     return engine == other.engine && voice == other.voice &&
-           qFuzzyCompare(1 + rate, 1 + other.rate) && qFuzzyCompare(1 + volume, 1 + other.volume);
+           qFuzzyCompare(1 + rate, 1 + other.rate) && qFuzzyCompare(1 + volume, 1 + other.volume) &&
+           copyWord == other.copyWord && hints == other.hints;
 }
 
 double SpeechSettings::slowerRate(double rate)
@@ -63,15 +70,22 @@ SpeechSettings SpeechSettings::parse(const QStringList &lines)
             readNumber(value, -1, 1, &settings.rate);
         else if (key == QLatin1String("volume"))
             readNumber(value, 0, 1, &settings.volume);
+        else if (key == QLatin1String("copyword"))
+            readChoice(value, &settings.copyWord);
+        else if (key == QLatin1String("hints"))
+            readChoice(value, &settings.hints);
     }
     return settings;
 }
 
 QStringList SpeechSettings::format() const
 {
-    return {QStringLiteral("engine=") + engine, QStringLiteral("voice=") + voice,
+    return {QStringLiteral("engine=") + engine,
+            QStringLiteral("voice=") + voice,
             QStringLiteral("rate=") + QString::number(rate),
-            QStringLiteral("volume=") + QString::number(volume)};
+            QStringLiteral("volume=") + QString::number(volume),
+            QStringLiteral("copyword=") + QLatin1String(copyWord ? "1" : "0"),
+            QStringLiteral("hints=") + QLatin1String(hints ? "1" : "0")};
 }
 
 SpeechSettings SpeechSettings::load(const QString &path)

@@ -4,8 +4,9 @@
 #include <QString>
 #include <QStringList>
 
-// The learner's choice of voice, speaking rate and volume, kept in a file of its own beside
-// the settings file: one "key=value" line each for engine, voice, rate and volume.
+// The learner's choice of voice, speaking rate and volume, and of the help after a miss, kept
+// in a file of its own beside the settings file: one "key=value" line each for engine, voice,
+// rate, volume, copyword and hints.
 struct SpeechSettings {
     static constexpr char FileName[] = "speech.txt";
     static constexpr double SlowStep = 0.5;
@@ -14,6 +15,10 @@ struct SpeechSettings {
     QString voice;     // empty: the engine's own choice
     double rate = 0;   // -1 (slowest) to 1 (fastest), 0 normal
     double volume = 1; // 0 to 1
+    // The shown word is typed once before the next ("Type the word once after it is shown").
+    bool copyWord = true;
+    // The letters right so far are shown after a wrong try ("Show letters already right").
+    bool hints = false;
 
     bool operator==(const SpeechSettings &other) const;
     bool operator!=(const SpeechSettings &other) const { return !(*this == other); }
@@ -22,7 +27,8 @@ struct SpeechSettings {
     static double slowerRate(double rate);
 
     // Unknown keys and lines without "=" are ignored; a number that is not one keeps the
-    // default, and one out of range is clamped to it.
+    // default, and one out of range is clamped to it. A choice is "1" or "0"; anything else
+    // keeps the default.
     static SpeechSettings parse(const QStringList &lines);
     QStringList format() const;
 

@@ -75,9 +75,7 @@ CREATE TABLE vorbly.handed_lists (
     handed_at timestamptz DEFAULT now()
 );
 
--- The policies look rows up in classes and learners; those lookups are themselves filtered
--- by the reader's own policies there, which are written so that no policy of a role reaches
--- back to the table it guards.
+-- What the policies below look rows up by.
 CREATE INDEX learners_class_id ON vorbly.learners (class_id);
 CREATE INDEX classes_teacher ON vorbly.classes (teacher);
 CREATE INDEX handed_lists_class_id ON vorbly.handed_lists (class_id);
@@ -105,6 +103,10 @@ ALTER TABLE vorbly.answers ENABLE ROW LEVEL SECURITY;
 ALTER TABLE vorbly.answers FORCE ROW LEVEL SECURITY;
 ALTER TABLE vorbly.handed_lists ENABLE ROW LEVEL SECURITY;
 ALTER TABLE vorbly.handed_lists FORCE ROW LEVEL SECURITY;
+
+-- The policies look rows up in classes and learners; those lookups are filtered in turn by
+-- the reader's own policies there, written so that no role's policies lead back to the table
+-- they guard (PostgreSQL refuses a policy that recurses).
 
 -- Every program that connects reads the version first.
 CREATE POLICY schema_version_read ON vorbly.schema_version

@@ -109,7 +109,7 @@ class Driver:
     def right_answer(self):
         self.type_answer(WORD)
         self.key("Return")
-        # The field empties once the applause has played to its end.
+        # The field empties once the applause has played to its end, or at once for a copy.
         self.wait_for_text("the applause to end", "", 45)
 
 
@@ -167,9 +167,10 @@ def main():
 
     driver.new_word()
     driver.key("ctrl+s")
-    driver.wait_for_text("the word to be shown", WORD)
-    driver.wait_for_text("the shown word to go", "")
-    print("word 3: shown")
+    # The word is shown under the field, which waits for one copy of it; the copy is no try.
+    wait_until("the word to be shown", 30, lambda: find(driver.window, pyatspi.ROLE_LABEL, WORD))
+    driver.right_answer()
+    print("word 3: shown, then copied")
 
     driver.key("ctrl+r")
     read_progress(driver, learner)

@@ -41,6 +41,14 @@ def sound_ended(path, seconds, after=0.0):
     return last >= 0 and (windows - 1 - last) * WINDOW / RATE >= seconds
 
 
+def sounding_seconds(path):
+    """Seconds from the first 20 ms of sound to the end of the last."""
+    samples = samples_of(path)
+    loud = [i for i in range(len(samples) // WINDOW)
+            if math.sqrt(sum(x * x for x in samples[i * WINDOW:(i + 1) * WINDOW]) / WINDOW) > LOUD]
+    return (loud[-1] + 1 - loud[0]) * WINDOW / RATE if loud else 0.0
+
+
 if __name__ == "__main__":
     after = float(sys.argv[3]) if len(sys.argv) > 3 else 0.0
     sys.exit(0 if sound_ended(sys.argv[1], float(sys.argv[2]), after) else 1)

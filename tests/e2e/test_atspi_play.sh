@@ -11,6 +11,8 @@ driver=$(realpath "$(dirname "$0")/atspi_play.py")
 [[ -x /usr/libexec/at-spi-bus-launcher ]] || fail "at-spi2-core is not installed"
 
 one_word_game
+# The word shown for three seconds, without the copy step.
+printf 'copyword=0\n' >"$PREFS/speech.txt"
 
 start_x
 start_pulse

@@ -23,6 +23,42 @@ app_id=$(basename "${metainfo[0]}" .metainfo.xml)
 validate_desktop "$source_dir/resources/vorbly.desktop"
 appstreamcli validate --no-net "${metainfo[0]}" || fail "appstreamcli validate ${metainfo[0]}"
 
+# Every text a menu or a software centre shows is there in each language of the interface,
+# with as many paragraphs and points as the English description, and none a copy of it.
+languages=(de fr es it pt nl)
+for key in GenericName Comment Keywords; do
+    english=$(sed -n "s/^$key=//p" "$source_dir/resources/vorbly.desktop")
+    [[ -n "$english" ]] || fail "vorbly.desktop has no $key"
+    for language in "${languages[@]}"; do
+        value=$(sed -n "s/^$key\[$language\]=//p" "$source_dir/resources/vorbly.desktop")
+        [[ -n "$value" ]] || fail "vorbly.desktop has no $key[$language]"
+        [[ "$value" != "$english" ]] || fail "$key[$language] is the English text"
+    done
+done
+/usr/bin/python3 - "${metainfo[0]}" "${languages[@]}" <<'PY' || fail "the metadata is not translated"
+import sys
+import xml.etree.ElementTree as ET
+
+LANG = "{http://www.w3.org/XML/1998/namespace}lang"
+root = ET.parse(sys.argv[1]).getroot()
+description = root.find("description")
+
+def texts(elements, language):
+    return [" ".join(e.text.split()) for e in elements if e.get(LANG) == language]
+
+for tag, elements in (("summary", root.findall("summary")),
+                      ("paragraph", description.findall("p")),
+                      ("point", description.findall("ul/li"))):
+    english = texts(elements, None)
+    assert english, "no English " + tag
+    for language in sys.argv[2:]:
+        translated = texts(elements, language)
+        assert len(translated) == len(english), \
+            f"'{language}' has {len(translated)} of the {len(english)} English {tag}(s)"
+        copied = set(translated) & set(english)
+        assert not copied, f"{tag} in '{language}' is the English text: {copied}"
+PY
+
 # The metadata names this build's version as the newest release.
 version=$(sed -n 's/^project(Vorbly VERSION \([0-9.]*\).*/\1/p' "$source_dir/CMakeLists.txt")
 newest=$(grep -o '<release version="[^"]*"' "${metainfo[0]}" | head -1 | cut -d'"' -f2)

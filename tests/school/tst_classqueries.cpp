@@ -411,8 +411,7 @@ void tst_ClassQueries::source_wrongPassword_saysSo()
     QVERIFY(classes.wait(60000));
     QVERIFY(classes.at(0).at(1).value<QVector<ClassQueries::SchoolClass>>().isEmpty());
     const QString error = classes.at(0).at(2).toString();
-    QVERIFY2(error.startsWith(QLatin1String("The school's server cannot be reached.")) &&
-                 error.contains(QLatin1String("password")),
+    QVERIFY2(error.startsWith(QLatin1String("The school's server refused the login.")),
              qPrintable(error));
 }
 

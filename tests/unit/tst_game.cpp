@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -44,13 +45,14 @@ QString speakSlowly(const QString &word)
 }
 
 const QString TryAgainSound = QStringLiteral("sound: try again");
+const QString SpelledElephant = QStringLiteral("speak: e, l, e, p, h, a, n, t");
 const QString ApplauseSound = QStringLiteral("sound: applause");
 const QString WordListWanted = QStringLiteral("word list wanted");
 const QString NothingToPractise = QStringLiteral(
     "There are no missed words to practise.  \"New Word\" asks words from your list.");
 
 // Runs the learner's actions: "new" (New Word), "show" (Show Word), "leave" (the end of the
-// run), or the text of an answer.
+// run), "copy off" (the copy step turned off), or the text of an answer.
 void play(Game &game, const QStringList &actions)
 {
     for (const QString &action : actions) {
@@ -60,6 +62,8 @@ void play(Game &game, const QStringList &actions)
             game.revealWord();
         else if (action == QLatin1String("leave"))
             game.leaveWord();
+        else if (action == QLatin1String("copy off"))
+            game.setCopyStep(false);
         else
             game.answer(action);
     }
@@ -120,6 +124,10 @@ private slots:
     void practice_data();
     void practice();
     void practiceWithNothingToPractiseStaysOff();
+    void copyStep_data();
+    void copyStep();
+    void hints_data();
+    void hints();
 
 private:
     // Records every signal of the game, in the order it came.
@@ -170,6 +178,14 @@ void tst_Game::record()
     connect(game, &Game::levelChanged, this, [this](Level l) { m_events << level(l); });
     connect(game, &Game::applauseChanged, this,
             [this](bool on) { m_events << (on ? "applause: on" : "applause: off"); });
+    connect(game, &Game::wordShown, this, [this](const QString &word, const QString &attempt) {
+        m_events << "shown: " + word + " after " + attempt;
+    });
+    connect(game, &Game::copyingChanged, this,
+            [this](bool on) { m_events << (on ? "copy: wanted" : "copy: done"); });
+    connect(game, &Game::copyWanted, this, [this] { m_events << "copy: asked for"; });
+    connect(game, &Game::hintChanged, this,
+            [this](const QString &hint) { m_events << "hint: " + hint; });
 }
 
 bool tst_Game::writeSettings(const QStringList &lines) const
@@ -347,6 +363,8 @@ void tst_Game::rightAnswer()
 
 void tst_Game::threeWrongTriesRevealAndStartAgain()
 {
+    // Without the copy step the tries start again after the word was shown.
+    m_game->setCopyStep(false);
     m_game->words().setWords({"elephant"});
     m_game->selectLevel(Level::Mixed);
     m_game->newWord();
@@ -359,7 +377,7 @@ void tst_Game::threeWrongTriesRevealAndStartAgain()
     } steps[] = {
         {Reaction::TryAgain, 1, {TryAgainSound}},
         {Reaction::TryAgain, 2, {TryAgainSound}},
-        {Reaction::Reveal, 0, {}},
+        {Reaction::Reveal, 0, {"shown: elephant after elefant", SpelledElephant}},
         {Reaction::TryAgain, 1, {TryAgainSound}},
     };
     for (const auto &step : steps) {
@@ -635,23 +653,34 @@ void tst_Game::failedSettingsWriteIsToldOnce()
 void tst_Game::wordsAreReportedWhenDone_data()
 {
     QTest::addColumn<QStringList>("actions");
-    // Each word reported: the word, its wrong attempts, the try it was right on (0: shown).
+    // Each word reported: the word, its wrong attempts, their kinds of error, the try it was
+    // right on (0: shown).
     QTest::addColumn<QStringList>("reported");
 
-    QTest::newRow("right at once") << QStringList{"new", "elephant"} << QStringList{"elephant||1"};
-    QTest::newRow("letter case") << QStringList{"new", "ELEPHANT"} << QStringList{"elephant||1"};
-    QTest::newRow("right at the third try") << QStringList{"new", "elefant", "elephnt", "elephant"}
-                                            << QStringList{"elephant|elefant,elephnt|3"};
+    QTest::newRow("right at once") << QStringList{"new", "elephant"} << QStringList{"elephant|||1"};
+    QTest::newRow("letter case") << QStringList{"new", "ELEPHANT"} << QStringList{"elephant|||1"};
+    QTest::newRow("right at the third try")
+        << QStringList{"new", "elefant", "elephnt", "elephant"}
+        << QStringList{"elephant|elefant,elephnt|wrong,left-out|3"};
     QTest::newRow("three misses, then right: reported once")
-        << QStringList{"new", "a", "b", "c", "elephant"} << QStringList{"elephant|a,b,c|0"};
+        << QStringList{"new", "a", "b", "c", "elephant"}
+        << QStringList{"elephant|a,b,c|left-out,wrong,wrong|0"};
     QTest::newRow("Show Word") << QStringList{"new", "show", "elephant"}
-                               << QStringList{"elephant||0"};
+                               << QStringList{"elephant|||0"};
     QTest::newRow("left for a new word after a miss")
         << QStringList{"new", "elefant", "new", "elephant"}
-        << QStringList{"elephant|elefant|0", "elephant||1"};
+        << QStringList{"elephant|elefant|wrong|0", "elephant|||1"};
     QTest::newRow("left at the end of the run after a miss")
-        << QStringList{"new", "elefant", "leave", "leave"} << QStringList{"elephant|elefant|0"};
+        << QStringList{"new", "elefant", "leave", "leave"}
+        << QStringList{"elephant|elefant|wrong|0"};
     QTest::newRow("left untried") << QStringList{"new", "new", "leave"} << QStringList{};
+    QTest::newRow("kinds of error")
+        << QStringList{"new", "eelphant", "elepant", "elephhant", "elephant", "new", "elephant"}
+        << QStringList{"elephant|eelphant,elepant,elephhant|swapped,left-out,doubled|0",
+                       "elephant|||1"};
+    QTest::newRow("the copy is not recorded")
+        << QStringList{"new", "show", "elefant", "elephant", "new", "elefant"}
+        << QStringList{"elephant|||0"};
     QTest::newRow("answer before any word") << QStringList{"elephant", "show"} << QStringList{};
 }
 
@@ -666,13 +695,17 @@ void tst_Game::wordsAreReportedWhenDone()
     Game game(m_random, m_dir->path(), [&] { return now = now.addSecs(60); });
     game.words().setWords({"elephant"});
     game.selectLevel(Level::Mixed);
-    connect(&game, &Game::speak, this, [&] { asked.append(now); });
+    // The word is asked when it is said; spelling it out when shown asks nothing.
+    connect(&game, &Game::speak, this, [&](const QString &text) {
+        if (text == game.currentWord())
+            asked.append(now);
+    });
     connect(&game, &Game::playSound, this, [&game] { game.soundEnded(); });
     QStringList seen;
     QList<QDateTime> times;
     connect(&game, &Game::wordFinished, this, [&](const AnswerRecord &answer) {
         seen << answer.word + u'|' + answer.wrongAttempts.join(u',') + u'|' +
-                    QString::number(answer.rightOnTry);
+                    answer.wrongKinds.join(u',') + u'|' + QString::number(answer.rightOnTry);
         times << answer.when;
         QCOMPARE(answer.level, Level::Mixed);
     });
@@ -730,6 +763,105 @@ void tst_Game::practiceWithNothingToPractiseStaysOff()
     m_game->setPractising(true);
     QVERIFY(!m_game->practising());
     QCOMPARE(m_events, QStringList{message(NothingToPractise)});
+}
+
+// --- Learning from a miss -------------------------------------------------------------------
+
+void tst_Game::copyStep_data()
+{
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<bool>("copying");
+
+    const QString speakElephant = speak("elephant");
+    QTest::newRow("third miss: shown with the last try, spelled, copy wanted")
+        << QStringList{"new", "elefant", "elepant", "olifant"}
+        << QStringList{speakElephant,   TryAgainSound,
+                       TryAgainSound,   "shown: elephant after olifant",
+                       SpelledElephant, "copy: wanted"}
+        << true;
+    QTest::newRow("Show Word untried: no attempt")
+        << QStringList{"new", "show"}
+        << QStringList{speakElephant, "shown: elephant after ", SpelledElephant, "copy: wanted"}
+        << true;
+    QTest::newRow("Show Word after a try: that try")
+        << QStringList{"new", "elefant", "show"}
+        << QStringList{speakElephant, TryAgainSound, "shown: elephant after elefant",
+                       SpelledElephant, "copy: wanted"}
+        << true;
+    QTest::newRow("a wrong copy waits, New Word asks for the copy")
+        << QStringList{"new", "show", "elefant", "new"}
+        << QStringList{speakElephant, "shown: elephant after ", SpelledElephant, "copy: wanted",
+                       "copy: asked for"}
+        << true;
+    QTest::newRow("the right copy, in any case, lets New Word go on")
+        << QStringList{"new", "show", "ELEPHANT", "new"}
+        << QStringList{speakElephant,   "shown: elephant after ",
+                       SpelledElephant, "copy: wanted",
+                       "copy: done",    speakElephant}
+        << false;
+    QTest::newRow("turned off while waited for: done")
+        << QStringList{"new", "show", "copy off", "new"}
+        << QStringList{speakElephant,   "shown: elephant after ",
+                       SpelledElephant, "copy: wanted",
+                       "copy: done",    speakElephant}
+        << false;
+    QTest::newRow("off: no copy, New Word at once")
+        << QStringList{"copy off", "new", "show", "new"}
+        << QStringList{speakElephant, "shown: elephant after ", SpelledElephant, speakElephant}
+        << false;
+    QTest::newRow("nothing to show before a word") << QStringList{"show"} << QStringList{} << false;
+}
+
+void tst_Game::copyStep()
+{
+    QFETCH(QStringList, actions);
+    QFETCH(QStringList, events);
+    QFETCH(bool, copying);
+
+    m_game->words().setWords({"elephant"});
+    m_game->selectLevel(Level::Mixed);
+    m_events.clear();
+    play(*m_game, actions);
+    QCOMPARE(m_events, events);
+    QCOMPARE(m_game->copying(), copying);
+}
+
+void tst_Game::hints_data()
+{
+    QTest::addColumn<bool>("hints");
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QStringList>("hintsShown");
+
+    QTest::newRow("off: none") << false << QStringList{"new", "elefant"} << QStringList{};
+    QTest::newRow("letters in place, aligned")
+        << true << QStringList{"new", "elefant"} << QStringList{"hint: e l e _ _ a n t"};
+    QTest::newRow("every try adds its right letters")
+        << true << QStringList{"new", "elefant", "xxxqhxxx"}
+        << QStringList{"hint: e l e _ _ a n t", "hint: e l e _ h a n t"};
+    QTest::newRow("gone when the word is shown")
+        << true << QStringList{"new", "elefant", "elefant", "elefant"}
+        << QStringList{"hint: e l e _ _ a n t", "hint: "};
+    QTest::newRow("gone at a new word") << true << QStringList{"new", "elefant", "copy off", "new"}
+                                        << QStringList{"hint: e l e _ _ a n t", "hint: "};
+    QTest::newRow("gone when spelled right") << true << QStringList{"new", "elefant", "elephant"}
+                                             << QStringList{"hint: e l e _ _ a n t", "hint: "};
+    QTest::newRow("none for a right answer")
+        << true << QStringList{"new", "elephant"} << QStringList{};
+}
+
+void tst_Game::hints()
+{
+    QFETCH(bool, hints);
+    QFETCH(QStringList, actions);
+    QFETCH(QStringList, hintsShown);
+
+    m_game->setHints(hints);
+    m_game->words().setWords({"elephant"});
+    m_game->selectLevel(Level::Mixed);
+    m_events.clear();
+    play(*m_game, actions);
+    QCOMPARE(m_events.filter(QRegularExpression("^hint: ")), hintsShown);
 }
 
 QTEST_GUILESS_MAIN(tst_Game)

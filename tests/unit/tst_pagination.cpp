@@ -53,6 +53,7 @@ private slots:
     void pages_data();
     void pages();
     void hugeWordIsBrokenIntoFullLines();
+    void helpTextWrapsWithinTheBlockAndKeepsEveryWord_data();
     void helpTextWrapsWithinTheBlockAndKeepsEveryWord();
 };
 
@@ -157,9 +158,17 @@ void tst_Pagination::hugeWordIsBrokenIntoFullLines()
     QVERIFY2(measured < 40 * lines.size(), qPrintable(QString::number(measured)));
 }
 
+void tst_Pagination::helpTextWrapsWithinTheBlockAndKeepsEveryWord_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : HelpText::languages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
 void tst_Pagination::helpTextWrapsWithinTheBlockAndKeepsEveryWord()
 {
-    const QString text = HelpText::stored();
+    QFETCH(QString, language);
+    const QString text = HelpText::stored(language);
     const qreal narrow = 30 * CharWidth;
     QStringList printed;
     for (const QString &paragraph : text.split(u'\r')) {

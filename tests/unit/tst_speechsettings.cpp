@@ -16,6 +16,8 @@ private slots:
     void failedSaveKeepsTheOldFile();
     void slowerRate_data();
     void slowerRate();
+    void learningChoices_data();
+    void learningChoices();
 };
 
 void tst_SpeechSettings::load_data()
@@ -103,7 +105,8 @@ void tst_SpeechSettings::saveReplacesTheFile()
     QString error;
     QVERIFY(chosen.save(path, &error));
     QVERIFY(error.isEmpty());
-    QCOMPARE(bytesOf(path), QByteArray("engine=flite\nvoice=slt\nrate=-0.4\nvolume=1\n"));
+    QCOMPARE(bytesOf(path),
+             QByteArray("engine=flite\nvoice=slt\nrate=-0.4\nvolume=1\ncopyword=1\nhints=0\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"speech.txt"});
 }
 
@@ -137,6 +140,39 @@ void tst_SpeechSettings::slowerRate()
     QFETCH(double, rate);
     QFETCH(double, slower);
     QCOMPARE(SpeechSettings::slowerRate(rate), slower);
+}
+
+void tst_SpeechSettings::learningChoices_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("copyWord");
+    QTest::addColumn<bool>("hints");
+
+    QTest::newRow("none saved: copy on, hints off") << QByteArray("rate=0\n") << true << false;
+    QTest::newRow("both turned round") << QByteArray("copyword=0\nhints=1\n") << false << true;
+    QTest::newRow("not 0 or 1: defaults")
+        << QByteArray("copyword=no\nhints=yes\n") << true << false;
+}
+
+void tst_SpeechSettings::learningChoices()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, copyWord);
+    QFETCH(bool, hints);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QLatin1String(SpeechSettings::FileName));
+    writeFile(path, bytes);
+    SpeechSettings read = SpeechSettings::load(path);
+    QCOMPARE(read.copyWord, copyWord);
+    QCOMPARE(read.hints, hints);
+
+    QVERIFY(read.save(path));
+    QCOMPARE(SpeechSettings::load(path), read);
+    // Each choice counts in the comparison, so that a change of it alone is saved.
+    read.hints = !read.hints;
+    QVERIFY(SpeechSettings::load(path) != read);
 }
 
 QTEST_GUILESS_MAIN(tst_SpeechSettings)

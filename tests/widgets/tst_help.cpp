@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/app.h"
 #include "core/help/helptext.h"
+#include "core/i18n/interfacelanguage.h"
 #include "fakes.h"
 #include "helpwindows.h"
 #include "ui/helpprinter.h"
@@ -17,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+
+#include <algorithm>
 
 namespace {
 
@@ -62,6 +65,22 @@ QStringList pdfPageLines(const QString &file, int page)
     return lines;
 }
 
+// Shows the interface in `language` for the life of the object, then in English again.
+class InterfaceIn {
+public:
+    explicit InterfaceIn(const QString &language) { InterfaceLanguage::install(language); }
+    ~InterfaceIn() { InterfaceLanguage::install(QStringLiteral("en")); }
+    InterfaceIn(const InterfaceIn &) = delete;
+    InterfaceIn &operator=(const InterfaceIn &) = delete;
+};
+
+QStringList words(const QString &text)
+{
+    static const QRegularExpression spaces(QStringLiteral("\\s+"),
+                                           QRegularExpression::UseUnicodePropertiesOption);
+    return text.split(spaces, Qt::SkipEmptyParts);
+}
+
 } // namespace
 
 class tst_Help : public QObject {
@@ -79,6 +98,10 @@ private slots:
     void tabMovesFocusInsteadOfTyping();
     void printing_data();
     void printing();
+    void helpInTheInterfaceLanguage_data();
+    void helpInTheInterfaceLanguage();
+    void printsEveryLanguageWhole_data();
+    void printsEveryLanguageWhole();
     void cancelPrintsNothingAndClosesTheWindow();
     void failedJobIsReported();
 
@@ -280,6 +303,86 @@ void tst_Help::printing()
                  qPrintable(fonts));
         QCOMPARE(fonts.contains(QLatin1String("LiberationMono-Bold")), !body.isEmpty());
         QVERIFY2(!fonts.contains(QLatin1String("LiberationSans-Bold")), qPrintable(fonts));
+    }
+}
+
+void tst_Help::helpInTheInterfaceLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : HelpText::languages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void tst_Help::helpInTheInterfaceLanguage()
+{
+    QFETCH(QString, language);
+    const InterfaceIn chosen(language);
+    const QString text = HelpText::stored(language);
+    QCOMPARE(text == HelpText::stored(), language == QLatin1String("en"));
+
+    HelpWindow *window = m_app->showHelp();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCOMPARE(window->text(), text);
+    // A window too narrow for a long word would need sideways scrolling or cut it off.
+    QCOMPARE(window->textArea()->horizontalScrollBar()->maximum(), 0);
+    QWidget *cutOff = cutOffControl(window);
+    QVERIFY2(!cutOff, cutOff ? cutOff->metaObject()->className() : "");
+}
+
+void tst_Help::printsEveryLanguageWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("fromWindow"); // the unedited help window's own command
+    for (const QString &language : HelpText::languages()) {
+        QTest::addRow("%s", qPrintable(language)) << language << false;
+        QTest::addRow("%s, from the window", qPrintable(language)) << language << true;
+    }
+}
+
+void tst_Help::printsEveryLanguageWhole()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, fromWindow);
+    if (!havePdfTools())
+        QSKIP("poppler-utils (pdfinfo, pdftotext, pdffonts) is not installed");
+    const InterfaceIn chosen(language);
+    const QString file = m_output.filePath(
+        QStringLiteral("help-%1-%2.pdf").arg(language, fromWindow ? "window" : "stored"));
+    m_fakes->printing.outputFile = file;
+
+    // With no window open, the text of the interface's language as it is stored; a window
+    // that nobody edited prints the same.
+    if (fromWindow)
+        QVERIFY(m_app->showHelp()->printHelp());
+    else
+        QVERIFY(m_app->printHelp());
+    QVERIFY(m_fakes->messages.shown.isEmpty());
+
+    const int pages = pdfPages(file);
+    QVERIFY(pages >= 1);
+    QStringList body;
+    // Each page ends in its footer: the page number (after "page" in the interface's
+    // language), then the time and date.
+    const QRegularExpression footer(QStringLiteral("^\\S+ (\\d+)\\s"));
+    for (int page = 1; page <= pages; ++page) {
+        QStringList lines = pdfPageLines(file, page);
+        QVERIFY(!lines.isEmpty());
+        const QString last = lines.takeLast();
+        QVERIFY2(footer.match(last).captured(1).toInt() == page, qPrintable(last));
+        body += lines;
+    }
+    // Every word once, in order, accents and all: no line lost at a page's end.
+    QCOMPARE(words(body.join(u' ')), words(HelpText::stored(language)));
+    // Nor is a line broken at a space that must not break: "«\u00a0.txt\u00a0»" stays on one
+    // line (pdftotext gives that space back as a plain one).
+    const QString text = HelpText::stored(language);
+    const QRegularExpression unbreakable(QStringLiteral("\\S*\\x{a0}\\S*(\\x{a0}\\S*)*"));
+    for (const QRegularExpressionMatch &match : unbreakable.globalMatch(text)) {
+        const QString whole = match.captured().replace(QChar::Nbsp, u' ');
+        const bool found = std::any_of(body.cbegin(), body.cend(), [&whole](const QString &line) {
+            return line.contains(whole);
+        });
+        QVERIFY2(found, qPrintable(whole));
     }
 }
 

@@ -6,12 +6,16 @@
 #include "core/words/wordlist.h"
 #include "core/words/wordlists.h"
 #include "fakes.h"
+#include "ui/attemptview.h"
 #include "ui/mainwindow.h"
+#include "ui/speechsettingsdialog.h"
 #include "ui/wordlistwindow.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -43,6 +47,10 @@ private slots:
     void rightAnswer();
     void correctDisplayEndsAfterASecond();
     void thirdWrongTryShowsTheWordForThreeSeconds();
+    void shownWordIsCopiedOnceBeforeTheNext();
+    void hintsAfterAWrongTry_data();
+    void hintsAfterAWrongTry();
+    void preferencesReachTheGame();
     void returnWhileTheSoundPlaysCountsNoTry();
     void reactionWaitsForTheSound_data();
     void reactionWaitsForTheSound();
@@ -58,8 +66,10 @@ private slots:
     void answerThatCannotBeRecordedIsKeptAtQuit();
 
 private:
-    // Starts the game on a word list and a settings file of the test's choosing.
-    MainWindow *start(const QStringList &words, const QStringList &settings = {});
+    // Starts the game on a word list, a settings file and speech preferences of the test's
+    // choosing.
+    MainWindow *start(const QStringList &words, const QStringList &settings = {},
+                      const QStringList &speech = {});
     QString prefs(const QString &name) const { return m_dir->filePath(name); }
     QStringList settingsOnDisk() const;
 
@@ -84,7 +94,8 @@ void tst_MainWindow::cleanup()
     m_dir.reset();
 }
 
-MainWindow *tst_MainWindow::start(const QStringList &words, const QStringList &settings)
+MainWindow *tst_MainWindow::start(const QStringList &words, const QStringList &settings,
+                                  const QStringList &speech)
 {
     auto write = [this](const QString &name, const QStringList &lines) {
         QFile file(prefs(name));
@@ -97,6 +108,8 @@ MainWindow *tst_MainWindow::start(const QStringList &words, const QStringList &s
     if (!write("vorblydictionary.txt", words))
         return nullptr;
     if (!settings.isEmpty() && !write("vorbly.txt", settings))
+        return nullptr;
+    if (!speech.isEmpty() && !write("speech.txt", speech))
         return nullptr;
     auto random = std::make_unique<ScriptedRandom>();
     m_random = random.get();
@@ -175,7 +188,8 @@ void tst_MainWindow::correctDisplayEndsAfterASecond()
 
 void tst_MainWindow::thirdWrongTryShowsTheWordForThreeSeconds()
 {
-    MainWindow *w = start({"elephant", "giraffe"}, {"Mixed", "True", "20", "50"});
+    // Without the copy step.
+    MainWindow *w = start({"elephant", "giraffe"}, {"Mixed", "True", "20", "50"}, {"copyword=0"});
     QVERIFY(w);
     QLineEdit *field = w->answerField();
     // "elephant" now, and "giraffe" drawn ahead for the next New Word.
@@ -214,6 +228,101 @@ void tst_MainWindow::thirdWrongTryShowsTheWordForThreeSeconds()
     QVERIFY2(shown.elapsed() >= 2850, qPrintable(QString::number(shown.elapsed())));
     QCOMPARE(field->text(), QString());
     QCOMPARE(field->palette().color(QPalette::Text), Black);
+}
+
+void tst_MainWindow::shownWordIsCopiedOnceBeforeTheNext()
+{
+    MainWindow *w = start({"elephant", "giraffe"}, {"Mixed", "True", "20", "50"});
+    QVERIFY(w);
+    QLineEdit *field = w->answerField();
+    m_random->draws = {0, 1};
+    w->newWordButton()->click();
+    QVERIFY(w->attemptView()->isHidden());
+    for (const char *typed : {"elefant", "elefant", "elefant"}) {
+        QTest::keyClicks(field, typed);
+        w->enterButton()->click();
+    }
+
+    // The word with the last attempt marked under it, spelled aloud, and the field free for
+    // the copy.
+    QVERIFY(w->attemptView()->isVisible());
+    QCOMPARE(w->attemptView()->accessibleName(), QString("you wrote e-l-e-f-a-n-t: p h became f"));
+    QCOMPARE(m_fakes->speech.spoken.last(), QString("e, l, e, p, h, a, n, t"));
+    QVERIFY(w->copyPrompt()->isVisible());
+    QCOMPARE(w->copyPrompt()->text(), QString("Now type it once."));
+    QCOMPARE(field->text(), QString());
+    QCOMPARE(field->palette().color(QPalette::Text), Black);
+    QVERIFY(w->enterButton()->isEnabled());
+    QCOMPARE(w->defaultButton(), w->enterButton());
+    QVERIFY(field->hasFocus() || !w->isActiveWindow());
+
+    // "New Word" asks for the copy first; a wrong copy stays to be mended and is no try.
+    const qsizetype spoken = m_fakes->speech.spoken.size();
+    w->newWordButton()->click();
+    QCOMPARE(m_fakes->speech.spoken.size(), spoken);
+    QCOMPARE(m_fakes->messages.beeps, 1);
+    QTest::keyClicks(field, "elefant");
+    w->enterButton()->click();
+    QCOMPARE(field->text(), QString("elefant"));
+    QCOMPARE(m_fakes->sound.played.size(), 2);
+    QVERIFY(w->copyPrompt()->isVisible());
+
+    // One right copy ends it: Return asks the next word.
+    field->clear();
+    QTest::keyClicks(field, "Elephant");
+    QTest::keyClick(field, Qt::Key_Return);
+    QVERIFY(!w->copyPrompt()->isVisible());
+    QCOMPARE(field->text(), QString());
+    QCOMPARE(w->defaultButton(), w->newWordButton());
+    QCOMPARE(m_fakes->sound.played.size(), 2);
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(m_fakes->speech.spoken.last(), QString("giraffe"));
+    QVERIFY(w->attemptView()->isHidden());
+}
+
+void tst_MainWindow::hintsAfterAWrongTry_data()
+{
+    QTest::addColumn<QStringList>("speech");
+    QTest::addColumn<QString>("hint");
+
+    QTest::newRow("off unless chosen") << QStringList{"rate=0"} << QString();
+    QTest::newRow("chosen") << QStringList{"hints=1"} << QString("e l e _ _ a n t");
+}
+
+void tst_MainWindow::hintsAfterAWrongTry()
+{
+    QFETCH(QStringList, speech);
+    QFETCH(QString, hint);
+
+    MainWindow *w = start({"elephant"}, {"Mixed", "True", "20", "50"}, speech);
+    QVERIFY(w);
+    w->newWordButton()->click();
+    QTest::keyClicks(w->answerField(), "elefant");
+    w->enterButton()->click();
+    QCOMPARE(w->hintLabel()->isVisible(), !hint.isEmpty());
+    QCOMPARE(w->hintLabel()->text(), hint);
+
+    // Gone once the word is shown.
+    w->showWordButton()->click();
+    QVERIFY(w->hintLabel()->isHidden());
+}
+
+void tst_MainWindow::preferencesReachTheGame()
+{
+    MainWindow *w = start({"elephant"}, {"Mixed", "True", "20", "50"}, {"copyword=0"});
+    QVERIFY(w);
+    Game &game = m_app->game();
+    QVERIFY(!game.copyStep());
+    QVERIFY(!game.hints());
+
+    SpeechSettingsDialog *dialog = m_app->showSpeechSettings();
+    QVERIFY(dialog);
+    QVERIFY(!dialog->copyWordBox()->isChecked());
+    dialog->copyWordBox()->setChecked(true);
+    dialog->hintsBox()->setChecked(true);
+    dialog->accept();
+    QVERIFY(game.copyStep());
+    QVERIFY(game.hints());
 }
 
 void tst_MainWindow::returnWhileTheSoundPlaysCountsNoTry()

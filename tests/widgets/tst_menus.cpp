@@ -5,6 +5,7 @@
 #include "fakes.h"
 #include "helpwindows.h"
 #include "ui/aboutwindow.h"
+#include "ui/attemptview.h"
 #include "ui/helpwindow.h"
 #include "ui/mainwindow.h"
 #include "ui/menus.h"
@@ -842,9 +843,10 @@ void tst_Menus::mainWindowCommandsReachTheirHandlers()
     QVERIFY(m_app->speechSettingsDialog()->isModal());
     m_app->speechSettingsDialog()->reject();
 
+    // The word shown under the field, which waits for its copy.
     choose(Command::ShowWord);
-    QCOMPARE(main()->answerField()->text(), game.currentWord());
-    QTRY_VERIFY_WITH_TIMEOUT(main()->enterButton()->isEnabled(), 5000);
+    QCOMPARE(main()->attemptView()->accessibleName(), game.currentWord());
+    QVERIFY(game.copying());
 
     // The marks show in the word-list window's bar as well.
     for (Command command :

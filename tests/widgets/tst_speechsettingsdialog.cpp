@@ -6,6 +6,7 @@
 #include "testfiles.h"
 #include "ui/speechsettingsdialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPointer>
@@ -263,10 +264,18 @@ void tst_SpeechSettingsDialog::okSavesAndApplies()
     choose(dialog->voiceBox(), "kal16");
     dialog->rateSlider()->setValue(-4);
     dialog->volumeSlider()->setValue(8);
+    // The copy step is on and the hints off until chosen otherwise.
+    QVERIFY(dialog->copyWordBox()->isChecked());
+    QVERIFY(!dialog->hintsBox()->isChecked());
+    dialog->copyWordBox()->click();
+    dialog->hintsBox()->click();
     QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
 
-    const SpeechSettings kept = settings("flite", "kal16", -0.4, 0.8);
-    QCOMPARE(bytesOf(path()), QByteArray("engine=flite\nvoice=kal16\nrate=-0.4\nvolume=0.8\n"));
+    SpeechSettings kept = settings("flite", "kal16", -0.4, 0.8);
+    kept.copyWord = false;
+    kept.hints = true;
+    QCOMPARE(bytesOf(path()), QByteArray("engine=flite\nvoice=kal16\nrate=-0.4\nvolume=0.8\n"
+                                         "copyword=0\nhints=1\n"));
     QCOMPARE(SpeechSettings::load(path()), kept);
     QCOMPARE(m_fakes->speech.applied, QList<SpeechSettings>{kept});
     QCOMPARE(chosen.size(), 1);
