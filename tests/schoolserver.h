@@ -85,6 +85,12 @@ public:
         return false;
     }
 
+    // Runs SQL as the server's superuser; false with psql's output in error.
+    bool superuser(const QString &sql, QString *error) const
+    {
+        return run({QStringLiteral("psql"), m_dir.path(), QStringLiteral("-c"), sql}, error);
+    }
+
     bool addTeacher(const QString &login, QString *error) const
     {
         return run({QStringLiteral("add-teacher"), m_dir.path(), login, password(login)}, error);

@@ -4,10 +4,12 @@
 
 #include "core/school/classqueries.h"
 #include "core/school/schoolclasssource.h"
+#include "core/school/schoolschema.h"
 #include "schoolserver.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -48,6 +50,8 @@ private slots:
     void handOut_refusedByServer();
     void source_answersBySignals();
     void source_wrongPassword_saysSo();
+    void source_otherSchema_refused_data();
+    void source_otherSchema_refused();
 
 private:
     QSqlDatabase teacher() const { return QSqlDatabase::database(QStringLiteral("t")); }
@@ -413,6 +417,45 @@ void tst_ClassQueries::source_wrongPassword_saysSo()
     const QString error = classes.at(0).at(2).toString();
     QVERIFY2(error.startsWith(QLatin1String("The school's server refused the login.")),
              qPrintable(error));
+}
+
+void tst_ClassQueries::source_otherSchema_refused_data()
+{
+    QTest::addColumn<QString>("alteration");
+    QTest::addColumn<QString>("restore");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("newer") << "INSERT INTO vorbly.schema_version (version) VALUES (1000)"
+                           << "DELETE FROM vorbly.schema_version WHERE version = 1000"
+                           << "The school's database is newer than this Vorbly. Ask for a newer "
+                              "Vorbly.";
+    QTest::newRow("older") << QStringLiteral("DELETE FROM vorbly.schema_version WHERE version = %1")
+                                  .arg(SchoolSchema::KnownVersion)
+                           << QStringLiteral(
+                                  "INSERT INTO vorbly.schema_version (version) VALUES (%1)")
+                                  .arg(SchoolSchema::KnownVersion)
+                           << "The school's database needs an update. Ask the administrator to run "
+                              "tools/school-server.sh upgrade.";
+}
+
+void tst_ClassQueries::source_otherSchema_refused()
+{
+    QFETCH(QString, alteration);
+    QFETCH(QString, restore);
+    QFETCH(QString, message);
+    QString error;
+    QVERIFY2(m_server.superuser(alteration, &error), qPrintable(error));
+    const auto restored = qScopeGuard([&] {
+        QString failed;
+        if (!m_server.superuser(restore, &failed))
+            qWarning("%s", qPrintable(failed));
+    });
+    SchoolClassSource source(
+        [this](QSqlDatabase &db) { m_server.setUp(db, QStringLiteral("mrs_t")); });
+    QSignalSpy classes(&source, &ClassSource::classesRead);
+    source.requestClasses();
+    QVERIFY(classes.wait(60000));
+    QVERIFY(classes.at(0).at(1).value<QVector<ClassQueries::SchoolClass>>().isEmpty());
+    QCOMPARE(classes.at(0).at(2).toString(), message);
 }
 
 QTEST_GUILESS_MAIN(tst_ClassQueries)
