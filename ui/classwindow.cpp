@@ -129,6 +129,9 @@ void ClassWindow::createControls()
     // Escape closes the window, as it would a dialog.
     auto *close = new QShortcut(QKeySequence::Cancel, this);
     connect(close, &QShortcut::activated, this, &QWidget::close);
+    // F5 reads everything anew: the learners keep playing while the window is open.
+    auto *reread = new QShortcut(QKeySequence(Qt::Key_F5), this);
+    connect(reread, &QShortcut::activated, this, &ClassWindow::refresh);
     updateButtons();
     resize(640, 600);
 }

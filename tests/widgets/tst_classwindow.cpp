@@ -188,6 +188,16 @@ void tst_ClassWindow::opensAtOnce_fillsWhenAnswered()
     QVERIFY(m_window->exportButton()->isEnabled());
     QVERIFY(m_window->handOutButton()->isEnabled());
     QVERIFY(m_fakes->messages.shown.isEmpty());
+
+    // F5 asks again, for the class chosen.
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    QTest::keyClick(m_window, Qt::Key_F5);
+    QCOMPARE(m_source->classRequests.size(), 2);
+    emit m_source->classesRead(m_source->classRequests.at(1), TwoClasses, QString());
+    QCOMPARE(m_window->classChooser()->currentText(), QStringLiteral("4B"));
+    QCOMPARE(m_source->figureRequests.size(), 3);
+    QCOMPARE(m_source->figureRequests.at(2).classId, 4);
 }
 
 void tst_ClassWindow::anotherClass_oldAnswerIgnored()
