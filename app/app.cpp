@@ -13,6 +13,7 @@
 #include "ui/windowing.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -351,7 +352,7 @@ QStringList App::practiceWords()
     const qint64 id = learner();
     if (id == 0)
         return words;
-    for (const Practice::Word &word : progress().practiceWords(id))
+    for (const Practice::Word &word : progress().practiceWords(id, QDateTime::currentDateTime()))
         words.append(word.word);
     return words;
 }

@@ -179,6 +179,34 @@ def first_start(xserver, servers, vorbly, env, data):
     return path
 
 
+def settle_record(xserver, vorbly, env, path):
+    """Starts the game on the filled record until it has written every word's state, as it
+    does with each answer in play: the answers above came in behind its back."""
+    player = Player(xserver, [vorbly], env)
+    try:
+        player.pump(0.5)
+        player.key('r', ctrl=True)
+
+        def settled():
+            player.pump(0.2)
+            db = sqlite3.connect(path, timeout=0.1)
+            try:
+                return db.execute('SELECT count(*) FROM stale_words').fetchone()[0] == 0
+            except sqlite3.OperationalError:
+                return False
+            finally:
+                db.close()
+        wait_until(settled, 120, "the words' states")
+    finally:
+        player.stop()
+    # Into the file itself, which is what each run copies.
+    db = sqlite3.connect(path)
+    try:
+        db.execute('PRAGMA wal_checkpoint(TRUNCATE)')
+    finally:
+        db.close()
+
+
 def one_run(xserver, servers, vorbly, env, export_folder, run):
     figures = {}
     player = Watcher(xserver, [vorbly], env)
@@ -253,6 +281,7 @@ def record_stalls(build, runs, workdir, answers=ANSWERS, log=sys.stderr):
             path = first_start(xserver, servers, vorbly, env, data)
             print(f'record stalls: filling the record with {answers} answers', file=log)
             count = fill_record(path, answers)
+            settle_record(xserver, vorbly, env, path)
             pristine = path + '.pristine'
             shutil.copyfile(path, pristine)
             print(f'record stalls: {count} answers', file=log)

@@ -114,6 +114,9 @@ def startup(build, xserver, files, runs, memory_runs, idle_seconds, workdir):
     base_env = dict(os.environ, DISPLAY=xserver.name, QT_QPA_PLATFORM='xcb',
                     VORBLY_SPEECH_ENGINE='flite')
     base_env.pop('DBUS_SESSION_BUS_ADDRESS', None)
+    # The interface in English, whatever the desktop's language; one line below in German,
+    # whose translations (the program's and Qt's own) the start then loads.
+    base_env['LANGUAGE'] = 'en'
     runtime = tempfile.mkdtemp(prefix='rt-', dir='/tmp')
     os.chmod(runtime, 0o700)
     base_env['XDG_RUNTIME_DIR'] = runtime
@@ -130,6 +133,8 @@ def startup(build, xserver, files, runs, memory_runs, idle_seconds, workdir):
         if name:
             shutil.copy(files[name], os.path.join(config, 'vorbly', 'vorblydictionary.txt'))
         variants.append((label, [vorbly], 'Vorbly', config, {}))
+    variants.append(('default set, German interface', [vorbly], 'Vorbly',
+                     os.path.join(workdir, 'config-default'), {'LANGUAGE': 'de'}))
 
     def env_of(config, extra_env):
         env = dict(base_env, **extra_env)
@@ -247,6 +252,7 @@ def report(args, startup_times, memory, results):
         print('-' * 97)
         lines = [('default set, no dictionary file yet', 'default set', '1.3'),
                  ('the default set saved as the dictionary file', 'saved default set', ''),
+                 ('default set, the interface in German', 'default set, German interface', ''),
                  ('a 47,555-word dictionary file', '47k', ''),
                  ('floor: the bare window linked with the game\'s Qt libraries',
                   'bare + libraries', '')]

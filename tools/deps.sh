@@ -57,6 +57,14 @@ for package in "${wanted[@]}"; do
     status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
     [[ "$status" == "install ok installed" ]] || missing+=("$package")
 done
+# The scheduler's test runs the reference implementation under node (18 or later) and
+# installs it with npm. Only when they are missing: a node from elsewhere bundles its own
+# npm, which Debian's npm package would conflict with.
+for group in "$@"; do
+    if [[ $group == test ]] && ! { command -v node && command -v npm; } >/dev/null; then
+        missing+=(nodejs npm)
+    fi
+done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
 echo "Installing: ${missing[*]}"

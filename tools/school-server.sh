@@ -268,6 +268,10 @@ make_login() {
     taken=$(query_value "$dir" "SELECT pg_has_role(r.oid, :'v2', 'MEMBER') FROM pg_roles r WHERE r.rolname = :'v1'" \
         "$login" "$other")
     [[ "$taken" != t ]] || die "'$login' is a ${other#vorbly_} already"
+    # Row-level security does not hold such a role back.
+    local privileged
+    privileged=$(query_value "$dir" "SELECT rolsuper OR rolbypassrls FROM pg_roles WHERE rolname = :'v1'" "$login")
+    [[ "$privileged" != t ]] || die "'$login' is a superuser or bypasses row-level security: it cannot be a school's login"
     # The statement carries the password: the server must not write it to its log when it
     # fails.
     query_value "$dir" "SET log_min_error_statement = panic;

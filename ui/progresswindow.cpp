@@ -77,6 +77,9 @@ void ProgressWindow::createControls(const QString &learnerName)
     m_weekLabel->setAccessibleName(QStringLiteral("This week"));
     summaries->addRow(plainLabel(QStringLiteral("Today:"), this), m_todayLabel);
     summaries->addRow(plainLabel(QStringLiteral("This week:"), this), m_weekLabel);
+    m_dueLabel = plainLabel(QString(), this);
+    m_dueLabel->setAccessibleName(tr("Due for practice"));
+    summaries->addRow(plainLabel(tr("Due for practice:"), this), m_dueLabel);
     layout->addLayout(summaries);
 
     layout->addWidget(
@@ -98,6 +101,11 @@ void ProgressWindow::createControls(const QString &learnerName)
     m_missedTable->horizontalHeader()->setStretchLastSection(true);
     m_missedTable->setWordWrap(false);
     layout->addWidget(m_missedTable, 1);
+
+    layout->addWidget(plainLabel(tr("Commonest kinds of error:"), this));
+    m_errorKindsLabel = plainLabel(QString(), this);
+    m_errorKindsLabel->setAccessibleName(tr("Commonest kinds of error"));
+    layout->addWidget(m_errorKindsLabel);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -161,7 +169,52 @@ void ProgressWindow::showFigures(quint64 request, const ProgressRecord::Figures 
     showSummary(m_weekLabel, figures.week);
     m_chart->setDays(figures.days);
     showMissedWords(figures.missed);
+    const QString due = dueText(figures.due.today, figures.due.week);
+    m_dueLabel->setText(due);
+    m_dueLabel->setAccessibleDescription(due);
+    const QString kinds = errorKindsText(figures.errorKinds, figures.soundsAlike);
+    m_errorKindsLabel->setText(kinds);
+    m_errorKindsLabel->setAccessibleDescription(kinds);
     emit figuresShown();
+}
+
+QString ProgressWindow::errorKindLabel(const QString &code)
+{
+    static const struct {
+        const char *code;
+        const char *label;
+    } Labels[] = {
+        {"left-out", QT_TR_NOOP("A letter left out")},
+        {"added", QT_TR_NOOP("A letter added")},
+        {"wrong", QT_TR_NOOP("A wrong letter")},
+        {"swapped", QT_TR_NOOP("Two letters swapped")},
+        {"doubled", QT_TR_NOOP("A letter doubled")},
+        {"undoubled", QT_TR_NOOP("A double letter written once")},
+    };
+    for (const auto &entry : Labels)
+        if (code == QLatin1String(entry.code))
+            return tr(entry.label);
+    return code;
+}
+
+QString ProgressWindow::dueText(int today, int week)
+{
+    return tr("%1 today, %2 this week").arg(today).arg(week);
+}
+
+QString ProgressWindow::errorKindsText(const QVector<ProgressRecord::ErrorKindCount> &kinds,
+                                       int soundsAlike)
+{
+    QStringList lines;
+    for (const ProgressRecord::ErrorKindCount &kind : kinds)
+        lines.append(tr("%1: %2 (%3, typed \"%4\")")
+                         .arg(errorKindLabel(kind.code))
+                         .arg(kind.count)
+                         .arg(kind.exampleWord, kind.exampleTyped));
+    if (lines.isEmpty())
+        lines.append(tr("None recorded yet"));
+    lines.append(tr("Misses that sounded like the word: %1").arg(soundsAlike));
+    return lines.join(u'\n');
 }
 
 void ProgressWindow::showSummary(QLabel *label, const ProgressRecord::Summary &summary)

@@ -14,8 +14,9 @@ class QPushButton;
 class QTableWidget;
 
 // One learner's progress: words asked today and this week with the share right at the first
-// try, that share per day over the last four weeks, and the words most often missed with
-// what was typed for them. Asked of the record's worker when shown and on refresh(), and
+// try, that share per day over the last four weeks, the practice words due today and this
+// week, the words most often missed with what was typed for them, and the commonest kinds of
+// error with an example each. Asked of the record's worker when shown and on refresh(), and
 // filled in when the figures come.
 class ProgressWindow final : public QWidget {
     Q_OBJECT
@@ -47,6 +48,17 @@ public:
     QLabel *weekLabel() const { return m_weekLabel; }
     AccuracyChart *chart() const { return m_chart; }
     QTableWidget *missedTable() const { return m_missedTable; }
+    QLabel *dueLabel() const { return m_dueLabel; }
+    QLabel *errorKindsLabel() const { return m_errorKindsLabel; }
+    // The English label of a kind of error by its code in the record; the code itself when
+    // it is not known.
+    static QString errorKindLabel(const QString &code);
+    // "3 today, 7 this week": the practice words due today and by the end of the week.
+    static QString dueText(int today, int week);
+    // A line for each kind, the commonest first, with its latest example, and a last line
+    // with the misses that sounded like the word.
+    static QString errorKindsText(const QVector<ProgressRecord::ErrorKindCount> &kinds,
+                                  int soundsAlike);
     QPushButton *exportButton() const { return m_exportButton; }
 
 public slots:
@@ -81,5 +93,7 @@ private:
     QLabel *m_weekLabel = nullptr;
     AccuracyChart *m_chart = nullptr;
     QTableWidget *m_missedTable = nullptr;
+    QLabel *m_dueLabel = nullptr;
+    QLabel *m_errorKindsLabel = nullptr;
     QPushButton *m_exportButton = nullptr;
 };

@@ -64,9 +64,10 @@ QString stored()
         QString(),
         QStringLiteral(
             "Choose Practice Missed Words in the Shortcuts menu (Command-M) and \"New Word\" "
-            "asks the words you have missed, the most recently and most often missed first, "
-            "whatever their length.  A word leaves practice once you have spelled it right at "
-            "the first try on two different days."),
+            "asks the words you have missed that are due, those you are least likely to "
+            "remember first, whatever their length.  A missed word comes back at once; each "
+            "time you spell it right at the first try it waits longer before it is asked "
+            "again, until the day you are likely to forget it."),
         QString(),
         QStringLiteral(
             "Words are easier to follow when they are spoken slowly.  Choose Preferences in "

@@ -10,6 +10,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace ProgressQueries {
 
 namespace {
@@ -51,6 +53,23 @@ QStringList decodeAttempts(const QString &text)
     return attempts;
 }
 
+QString encodeSoundsAlike(const QList<bool> &soundsAlike)
+{
+    // Empty, never null: the column takes no NULL.
+    QString text = QStringLiteral("");
+    for (const bool alike : soundsAlike)
+        text.append(alike ? u'1' : u'0');
+    return text;
+}
+
+QList<bool> decodeSoundsAlike(const QString &text)
+{
+    QList<bool> soundsAlike;
+    for (const QChar c : text)
+        soundsAlike.append(c == u'1');
+    return soundsAlike;
+}
+
 QString csvField(const QString &field)
 {
     QString cell = field;
@@ -72,7 +91,8 @@ std::optional<QVector<AnswerRecord>> answers(const QSqlDatabase &db, qint64 lear
     QSqlQuery query(db);
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT asked_at, utc_offset, word, list, level, wrong_attempts,"
-                                 " right_on_try FROM answers WHERE learner_id = ? ORDER BY id"));
+                                 " right_on_try, wrong_kinds, wrong_sounds_alike FROM answers"
+                                 " WHERE learner_id = ? ORDER BY id"));
     query.addBindValue(learner);
     if (!query.exec())
         return failed<QVector<AnswerRecord>>(query, error);
@@ -85,6 +105,8 @@ std::optional<QVector<AnswerRecord>> answers(const QSqlDatabase &db, qint64 lear
         answer.level = Levels::fromName(query.value(4).toString()).value_or(Level::Easy);
         answer.wrongAttempts = decodeAttempts(query.value(5).toString());
         answer.rightOnTry = query.value(6).toInt();
+        answer.wrongKinds = decodeAttempts(query.value(7).toString());
+        answer.wrongSoundsAlike = decodeSoundsAlike(query.value(8).toString());
         answers.append(answer);
     }
     if (query.lastError().isValid())
@@ -142,10 +164,10 @@ std::optional<QVector<MissedWord>> mostMissed(const QSqlDatabase &db, qint64 lea
     QVector<MissedWord> words;
     if (limit <= 0)
         return words;
-    // The practice table holds each missed word's count and last miss.
+    // The word_states table holds each word's misses and last miss.
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("SELECT word, misses, last_missed_at FROM practice"
-                                 " WHERE learner_id = ?"
+    query.prepare(QStringLiteral("SELECT word, misses, last_missed_at FROM word_states"
+                                 " WHERE learner_id = ? AND misses > 0"
                                  " ORDER BY misses DESC, last_missed_at DESC, word LIMIT ?"));
     query.addBindValue(learner);
     query.addBindValue(limit);
@@ -177,25 +199,231 @@ std::optional<QVector<MissedWord>> mostMissed(const QSqlDatabase &db, qint64 lea
     return words;
 }
 
+namespace {
+
+const QString WordStateColumns = QStringLiteral(
+    "word, misses, last_missed_at, last_missed_offset, stability, difficulty, reviews,"
+    " last_review_at, last_review_offset, due_day");
+
+Practice::WordState wordStateOf(const QSqlQuery &query)
+{
+    Practice::WordState state;
+    state.word = query.value(0).toString();
+    state.misses = query.value(1).toInt();
+    if (!query.value(2).isNull())
+        state.lastMissed = QDateTime::fromMSecsSinceEpoch(
+            query.value(2).toLongLong(), Qt::OffsetFromUTC, query.value(3).toInt());
+    state.memory.stability = query.value(4).toDouble();
+    state.memory.difficulty = query.value(5).toDouble();
+    state.memory.reviews = query.value(6).toInt();
+    state.memory.lastReview = QDateTime::fromMSecsSinceEpoch(
+        query.value(7).toLongLong(), Qt::OffsetFromUTC, query.value(8).toInt());
+    state.due = QDate::fromJulianDay(query.value(9).toLongLong());
+    return state;
+}
+
+bool writeWordState(QSqlQuery &insert, qint64 learner, const Practice::WordState &state)
+{
+    insert.bindValue(0, learner);
+    insert.bindValue(1, state.word);
+    insert.bindValue(2, state.misses);
+    insert.bindValue(3, state.lastMissed.isValid() ? QVariant(state.lastMissed.toMSecsSinceEpoch())
+                                                   : QVariant());
+    insert.bindValue(4, state.lastMissed.isValid() ? state.lastMissed.offsetFromUtc() : 0);
+    insert.bindValue(5, state.memory.stability);
+    insert.bindValue(6, state.memory.difficulty);
+    insert.bindValue(7, state.memory.reviews);
+    insert.bindValue(8, state.memory.lastReview.toMSecsSinceEpoch());
+    insert.bindValue(9, state.memory.lastReview.offsetFromUtc());
+    insert.bindValue(10, state.due.toJulianDay());
+    return insert.exec();
+}
+
+bool prepareWordStateInsert(QSqlQuery &insert)
+{
+    return insert.prepare(QStringLiteral("INSERT OR REPLACE INTO word_states (learner_id, %1)"
+                                         " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                              .arg(WordStateColumns));
+}
+
+} // namespace
+
 std::optional<QVector<Practice::Word>> practiceWords(const QSqlDatabase &db, qint64 learner,
+                                                     const QDateTime &now, int limit,
                                                      QString *error)
 {
-    QVector<Practice::Word> words;
+    QVector<Practice::WordState> states;
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT word, misses, last_missed_at, last_missed_offset"
-                                 " FROM practice WHERE learner_id = ? AND clean_days < %1"
-                                 " ORDER BY last_missed_at DESC, misses DESC, word")
-                      .arg(Practice::DaysToLeave));
+    // SQLite picks the round's words by Practice::forgettingKey (the same arithmetic on the
+    // same doubles): a long history has tens of thousands of words due.
+    // The inner query reads the index word_states_due alone; only the round's rows are
+    // read whole.
+    query.prepare(QStringLiteral("SELECT %1 FROM word_states WHERE rowid IN (SELECT rowid"
+                                 " FROM word_states"
+                                 " WHERE learner_id = ? AND misses > 0 AND due_day <= ?"
+                                 " ORDER BY max(? - last_review_at, 0) / stability DESC,"
+                                 " misses DESC, word LIMIT ?)")
+                      .arg(WordStateColumns));
     query.addBindValue(learner);
+    query.addBindValue(now.date().toJulianDay());
+    query.addBindValue(now.toMSecsSinceEpoch());
+    query.addBindValue(limit);
     if (!query.exec())
         return failed<QVector<Practice::Word>>(query, error);
     while (query.next())
-        words.append({query.value(0).toString(),
-                      QDateTime::fromMSecsSinceEpoch(query.value(2).toLongLong(), Qt::OffsetFromUTC,
-                                                     query.value(3).toInt()),
-                      query.value(1).toInt()});
-    return words;
+        states.append(wordStateOf(query));
+    if (query.lastError().isValid())
+        return failed<QVector<Practice::Word>>(query, error);
+    return Practice::wordsDue(states, now);
+}
+
+std::optional<Practice::DueCounts> dueCounts(const QSqlDatabase &db, qint64 learner, QDate today,
+                                             QString *error)
+{
+    const QDate sunday = today.addDays(7 - today.dayOfWeek());
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT total(due_day <= ?), count(*) FROM word_states"
+                                 " WHERE learner_id = ? AND misses > 0 AND due_day <= ?"));
+    query.addBindValue(today.toJulianDay());
+    query.addBindValue(learner);
+    query.addBindValue(sunday.toJulianDay());
+    if (!query.exec() || !query.next())
+        return failed<Practice::DueCounts>(query, error);
+    return Practice::DueCounts{query.value(0).toInt(), query.value(1).toInt()};
+}
+
+std::optional<QVector<ErrorKindCount>> errorKinds(const QSqlDatabase &db, qint64 learner,
+                                                  int *soundsAlike, QString *error)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT word, wrong_attempts, wrong_kinds, wrong_sounds_alike"
+                                 " FROM answers WHERE learner_id = ?"
+                                 " AND (wrong_kinds <> '[]' OR instr(wrong_sounds_alike, '1') > 0)"
+                                 " ORDER BY asked_at, id"));
+    query.addBindValue(learner);
+    if (!query.exec())
+        return failed<QVector<ErrorKindCount>>(query, error);
+    QVector<ErrorKindCount> kinds;
+    int alike = 0;
+    while (query.next()) {
+        const QString word = query.value(0).toString();
+        const QStringList typed = decodeAttempts(query.value(1).toString());
+        const QStringList codes = decodeAttempts(query.value(2).toString());
+        for (const bool sounds : decodeSoundsAlike(query.value(3).toString()))
+            alike += sounds ? 1 : 0;
+        for (qsizetype i = 0; i < codes.size(); ++i) {
+            if (codes.at(i).isEmpty())
+                continue;
+            auto kind = std::find_if(kinds.begin(), kinds.end(), [&](const ErrorKindCount &k) {
+                return k.code == codes.at(i);
+            });
+            if (kind == kinds.end())
+                kind = kinds.insert(kinds.end(), ErrorKindCount{codes.at(i), 0, {}, {}});
+            ++kind->count;
+            // Answers come oldest first: the last seen is the latest example.
+            kind->exampleWord = word;
+            kind->exampleTyped = typed.value(i);
+        }
+    }
+    if (query.lastError().isValid())
+        return failed<QVector<ErrorKindCount>>(query, error);
+    std::stable_sort(kinds.begin(), kinds.end(),
+                     [](const ErrorKindCount &a, const ErrorKindCount &b) {
+                         return a.count != b.count ? a.count > b.count : a.code < b.code;
+                     });
+    if (soundsAlike)
+        *soundsAlike = alike;
+    return kinds;
+}
+
+bool updateWordState(const QSqlDatabase &db, qint64 learner, const QString &word, QString *error)
+{
+    QSqlQuery history(db);
+    history.setForwardOnly(true);
+    history.prepare(QStringLiteral("SELECT asked_at, utc_offset, right_on_try FROM answers"
+                                   " WHERE learner_id = ? AND word = ? ORDER BY asked_at, id"));
+    history.addBindValue(learner);
+    history.addBindValue(word);
+    if (!history.exec())
+        return failed<bool>(history, error).has_value();
+    Practice::WordState state;
+    state.word = word;
+    while (history.next())
+        state.add(QDateTime::fromMSecsSinceEpoch(history.value(0).toLongLong(), Qt::OffsetFromUTC,
+                                                 history.value(1).toInt()),
+                  history.value(2).toInt() != 1);
+    if (history.lastError().isValid())
+        return failed<bool>(history, error).has_value();
+    QSqlQuery insert(db);
+    if (!state.memory.isNew() &&
+        (!prepareWordStateInsert(insert) || !writeWordState(insert, learner, state)))
+        return failed<bool>(insert, error).has_value();
+    QSqlQuery fresh(db);
+    fresh.prepare(QStringLiteral("DELETE FROM stale_words WHERE learner_id = ? AND word = ?"));
+    fresh.addBindValue(learner);
+    fresh.addBindValue(word);
+    if (!fresh.exec())
+        return failed<bool>(fresh, error).has_value();
+    return true;
+}
+
+bool updateStaleWordStates(const QSqlDatabase &db, QString *error)
+{
+    QVector<std::pair<qint64, QString>> words;
+    QSqlQuery stale(db);
+    stale.setForwardOnly(true);
+    if (!stale.exec(QStringLiteral("SELECT learner_id, word FROM stale_words")))
+        return failed<bool>(stale, error).has_value();
+    while (stale.next())
+        words.append({stale.value(0).toLongLong(), stale.value(1).toString()});
+    stale.finish();
+    // Many words at once (a history put in by another tool): one pass over every answer
+    // is quicker than a look-up for each word.
+    if (words.size() > 500)
+        return rebuildWordStates(db, error);
+    for (const auto &[learner, word] : std::as_const(words))
+        if (!updateWordState(db, learner, word, error))
+            return false;
+    return true;
+}
+
+bool rebuildWordStates(const QSqlDatabase &db, QString *error)
+{
+    QSqlQuery clear(db);
+    if (!clear.exec(QStringLiteral("DELETE FROM word_states")) ||
+        !clear.exec(QStringLiteral("DELETE FROM stale_words")))
+        return failed<bool>(clear, error).has_value();
+    QSqlQuery all(db);
+    all.setForwardOnly(true);
+    if (!all.exec(QStringLiteral("SELECT learner_id, word, asked_at, utc_offset, right_on_try"
+                                 " FROM answers ORDER BY learner_id, word, asked_at, id")))
+        return failed<bool>(all, error).has_value();
+    QSqlQuery insert(db);
+    if (!prepareWordStateInsert(insert))
+        return failed<bool>(insert, error).has_value();
+    qint64 learner = 0;
+    Practice::WordState state;
+    auto write = [&] { return state.memory.isNew() || writeWordState(insert, learner, state); };
+    while (all.next()) {
+        const qint64 rowLearner = all.value(0).toLongLong();
+        const QString word = all.value(1).toString();
+        if (rowLearner != learner || word != state.word) {
+            if (!write())
+                return failed<bool>(insert, error).has_value();
+            learner = rowLearner;
+            state = Practice::WordState{word, {}, 0, {}, {}};
+        }
+        state.add(QDateTime::fromMSecsSinceEpoch(all.value(2).toLongLong(), Qt::OffsetFromUTC,
+                                                 all.value(3).toInt()),
+                  all.value(4).toInt() != 1);
+    }
+    if (all.lastError().isValid())
+        return failed<bool>(all, error).has_value();
+    if (!write())
+        return failed<bool>(insert, error).has_value();
+    return true;
 }
 
 Figures figures(const QSqlDatabase &db, qint64 learner, QDate today, int chartDays, int missedLimit)
@@ -208,6 +436,8 @@ Figures figures(const QSqlDatabase &db, qint64 learner, QDate today, int chartDa
     const auto week = summary(db, learner, today.addDays(1 - today.dayOfWeek()), today, &error);
     const auto days = dailyAccuracy(db, learner, chartDays, today, &error);
     const auto missed = mostMissed(db, learner, missedLimit, &error);
+    const auto due = dueCounts(db, learner, today, &error);
+    const auto kinds = errorKinds(db, learner, &figures.soundsAlike, &error);
     figures.today = todays.value_or(Summary());
     figures.week = week.value_or(Summary());
     if (days)
@@ -216,6 +446,8 @@ Figures figures(const QSqlDatabase &db, qint64 learner, QDate today, int chartDa
         for (QDate day = today.addDays(1 - chartDays); day <= today; day = day.addDays(1))
             figures.days.append({day, {}});
     figures.missed = missed.value_or(QVector<MissedWord>());
+    figures.due = due.value_or(Practice::DueCounts());
+    figures.errorKinds = kinds.value_or(QVector<ErrorKindCount>());
     figures.error = error;
     return figures;
 }
@@ -240,12 +472,13 @@ bool exportCsv(const QSqlDatabase &db, qint64 learner, const QString &path, QStr
     QSqlQuery query(db);
     query.setForwardOnly(true);
     query.prepare(QStringLiteral("SELECT asked_at, utc_offset, day, word, list, level,"
-                                 " wrong_attempts, right_on_try FROM answers"
+                                 " wrong_attempts, right_on_try, wrong_kinds FROM answers"
                                  " WHERE learner_id = ? ORDER BY id"));
     query.addBindValue(learner);
     if (!query.exec())
         return setError(QStringLiteral("The progress record cannot be read."));
-    QStringList rows{QStringLiteral("time,day,word,list,level,wrong attempts,outcome,try")};
+    QStringList rows{
+        QStringLiteral("time,day,word,list,level,wrong attempts,outcome,try,error kinds")};
     while (query.next()) {
         if (stop && stop->load())
             return setError(QStringLiteral("The export was stopped."));
@@ -259,7 +492,9 @@ bool exportCsv(const QSqlDatabase &db, qint64 learner, const QString &path, QStr
             // One attempt a line: a typed answer never holds a line break.
             decodeAttempts(query.value(6).toString()).join(u'\n'),
             rightOnTry == 0 ? QStringLiteral("revealed") : QStringLiteral("right"),
-            rightOnTry == 0 ? QString() : QString::number(rightOnTry)};
+            rightOnTry == 0 ? QString() : QString::number(rightOnTry),
+            // Beside the attempts, line for line.
+            decodeAttempts(query.value(8).toString()).join(u'\n')};
         QStringList cells;
         for (const QString &field : fields)
             cells.append(csvField(field));

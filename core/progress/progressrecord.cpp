@@ -26,8 +26,10 @@ namespace {
 
 // "Vrb1" in the database header: a file of another program is told apart from ours.
 constexpr qint64 ApplicationId = 0x56726231;
-// 1: learners and answers. 2: the practice table and the indexes its queries need.
-constexpr int SchemaVersion = 2;
+// 1: learners and answers. 2: the practice table and the indexes its queries need. 3: each
+// wrong attempt's kind of error and whether it sounds like the word; the scheduler's state of
+// each word in place of the practice table.
+constexpr int SchemaVersion = 3;
 
 // SQLite's own codes for a file that is not a (whole) database, as against a fault of the
 // disk or the folder, and for a row refused by the schema.
@@ -44,44 +46,6 @@ int sqliteCode(const QSqlError &error)
 const QByteArray SqliteHeader("SQLite format 3\0", 16);
 
 const QString PendingFileName = QStringLiteral("progress-pending.jsonl");
-
-// Rewrites the practice rows of the answers matching `where`: for each missed word, its
-// misses, its last miss and the number of different days it was spelled right at the first
-// try since (Practice::wordsInPractice's rule). The bare utc_offset and id come from the row
-// of max(asked_at), as SQLite takes them for a lone max().
-QString practiceRows(const QString &where)
-{
-    return QStringLiteral(
-               "INSERT OR REPLACE INTO practice (learner_id, word, misses, last_missed_at,"
-               " last_missed_offset, clean_days)"
-               " SELECT g.learner_id, g.word, g.misses, g.last_at, g.last_offset,"
-               " (SELECT count(DISTINCT c.day) FROM answers c WHERE c.learner_id = g.learner_id"
-               " AND c.word = g.word AND c.right_on_try = 1 AND (c.asked_at > g.last_at"
-               " OR (c.asked_at = g.last_at AND c.id > g.last_id)))"
-               " FROM (SELECT learner_id, word, count(*) AS misses, max(asked_at) AS last_at,"
-               " utc_offset AS last_offset, id AS last_id FROM answers"
-               " WHERE right_on_try <> 1 AND %1 GROUP BY learner_id, word) AS g")
-        .arg(where);
-}
-
-// practiceRows() for every answer at once: what a record made before the practice table
-// gets. The misses are grouped in one pass over the table (through the index by word, each
-// row would be a seek), and only the answers since each word's last miss are read again.
-QString allPracticeRows()
-{
-    return QStringLiteral(
-        "INSERT OR REPLACE INTO practice (learner_id, word, misses, last_missed_at,"
-        " last_missed_offset, clean_days)"
-        " SELECT g.learner_id, g.word, g.misses, g.last_at, g.last_offset,"
-        " count(DISTINCT CASE WHEN c.right_on_try = 1 AND (c.asked_at > g.last_at"
-        " OR c.id > g.last_id) THEN c.day END)"
-        " FROM (SELECT learner_id, word, count(*) AS misses, max(asked_at) AS last_at,"
-        " utc_offset AS last_offset, id AS last_id FROM answers NOT INDEXED"
-        " WHERE right_on_try <> 1 GROUP BY learner_id, word) AS g"
-        " JOIN answers c ON c.learner_id = g.learner_id AND c.word = g.word"
-        " AND c.asked_at >= g.last_at"
-        " GROUP BY g.learner_id, g.word");
-}
 
 // The attempts live in the answer's own row as a JSON array of strings: one INSERT per
 // answer writes the whole answer, and nothing asks the database about single attempts.
@@ -101,33 +65,43 @@ QStringList schemaStatements()
                        " list TEXT NOT NULL,"
                        " level TEXT NOT NULL,"
                        " wrong_attempts TEXT NOT NULL,"
-                       " right_on_try INTEGER NOT NULL)"), // 0: revealed
+                       " right_on_try INTEGER NOT NULL," // 0: revealed
+                       // Beside wrong_attempts: a JSON array of kinds, a '0'/'1' a sound-alike.
+                       " wrong_kinds TEXT NOT NULL DEFAULT '[]',"
+                       " wrong_sounds_alike TEXT NOT NULL DEFAULT '')"),
         QStringLiteral(
             "CREATE INDEX IF NOT EXISTS answers_by_learner_day ON answers(learner_id, day)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS answers_by_learner_word"
                        " ON answers(learner_id, word, asked_at)"),
-        // One row for each word a learner ever missed, kept by the trigger below: "New
-        // Word" in practice and the most-missed words read a few rows, not the history.
-        QStringLiteral(
-            "CREATE TABLE IF NOT EXISTS practice ("
-            " learner_id INTEGER NOT NULL REFERENCES learners(id) ON DELETE CASCADE,"
-            " word TEXT NOT NULL,"
-            " misses INTEGER NOT NULL,"
-            " last_missed_at INTEGER NOT NULL,"
-            " last_missed_offset INTEGER NOT NULL,"
-            " clean_days INTEGER NOT NULL," // days right at the first try since the last miss
-            " PRIMARY KEY (learner_id, word))"),
-        // The words in practice, in the order they are asked, read from the index alone.
-        QStringLiteral("CREATE INDEX IF NOT EXISTS practice_now ON practice(learner_id,"
-                       " last_missed_at DESC, misses DESC, word, last_missed_offset)"
-                       " WHERE clean_days < %1")
-            .arg(Practice::DaysToLeave),
-        QStringLiteral("CREATE INDEX IF NOT EXISTS practice_by_misses"
-                       " ON practice(learner_id, misses DESC, last_missed_at DESC, word)"),
-        // Any writer's answers count, also those put in by other tools.
-        QStringLiteral("CREATE TRIGGER IF NOT EXISTS answers_keep_practice AFTER INSERT ON "
-                       "answers BEGIN %1; END")
-            .arg(practiceRows(QStringLiteral("learner_id = NEW.learner_id AND word = NEW.word"))),
+        // Each word's state by the scheduler and its misses, rewritten from the word's
+        // answers in the transaction that adds one: "New Word" in practice, the due counts and
+        // the most-missed words read a few rows, not the history.
+        QStringLiteral("CREATE TABLE IF NOT EXISTS word_states ("
+                       " learner_id INTEGER NOT NULL REFERENCES learners(id) ON DELETE CASCADE,"
+                       " word TEXT NOT NULL,"
+                       " misses INTEGER NOT NULL,"
+                       " last_missed_at INTEGER," // null: never missed
+                       " last_missed_offset INTEGER NOT NULL,"
+                       " stability REAL NOT NULL,"
+                       " difficulty REAL NOT NULL,"
+                       " reviews INTEGER NOT NULL,"
+                       " last_review_at INTEGER NOT NULL,"
+                       " last_review_offset INTEGER NOT NULL,"
+                       " due_day INTEGER NOT NULL," // Julian day
+                       " PRIMARY KEY (learner_id, word))"),
+        // The words whose answers came in since their state was written: the writer
+        // rewrites it in the same transaction, and answers put in by other tools are caught
+        // up with at the next open.
+        QStringLiteral("CREATE TABLE IF NOT EXISTS stale_words (learner_id INTEGER NOT NULL,"
+                       " word TEXT NOT NULL, PRIMARY KEY (learner_id, word)) WITHOUT ROWID"),
+        QStringLiteral("CREATE TRIGGER IF NOT EXISTS answers_mark_stale AFTER INSERT ON answers"
+                       " BEGIN INSERT OR IGNORE INTO stale_words VALUES (NEW.learner_id,"
+                       " NEW.word); END"),
+        // Practice reads the index alone.
+        QStringLiteral("CREATE INDEX IF NOT EXISTS word_states_due ON word_states(learner_id,"
+                       " due_day, last_review_at, stability, misses, word) WHERE misses > 0"),
+        QStringLiteral("CREATE INDEX IF NOT EXISTS word_states_by_misses ON word_states"
+                       "(learner_id, misses DESC, last_missed_at DESC, word) WHERE misses > 0"),
     };
 }
 
@@ -162,6 +136,9 @@ std::optional<std::pair<quint64, quint64>> fileIdentity(const QString &path)
 
 QJsonObject pendingEntry(const QString &learnerName, qint64 learner, const AnswerRecord &answer)
 {
+    QVariantList alike;
+    for (const bool sounds : answer.wrongSoundsAlike)
+        alike.append(sounds);
     return QJsonObject{
         {QStringLiteral("learner"), learnerName},
         {QStringLiteral("learner_id"), learner},
@@ -172,6 +149,8 @@ QJsonObject pendingEntry(const QString &learnerName, qint64 learner, const Answe
         {QStringLiteral("level"), Levels::name(answer.level)},
         {QStringLiteral("wrong_attempts"), QJsonArray::fromStringList(answer.wrongAttempts)},
         {QStringLiteral("right_on_try"), answer.rightOnTry},
+        {QStringLiteral("wrong_kinds"), QJsonArray::fromStringList(answer.wrongKinds)},
+        {QStringLiteral("wrong_sounds_alike"), QJsonArray::fromVariantList(alike)},
     };
 }
 
@@ -408,7 +387,7 @@ bool ProgressRecord::openConnection(QString *error)
         // A deleted learner's answers are overwritten, not only unlinked.
         !c.run(QStringLiteral("PRAGMA secure_delete=ON"), error))
         return false;
-    if (!makeSchema(error))
+    if (!makeSchema(error) || !catchUpWordStates(error))
         return false;
 
     const auto identity = fileIdentity(m_path);
@@ -420,7 +399,8 @@ bool ProgressRecord::openConnection(QString *error)
     c.insertAnswer = std::make_unique<QSqlQuery>(c.db);
     if (!c.insertAnswer->prepare(QStringLiteral(
             "INSERT INTO answers (learner_id, asked_at, utc_offset, day, word, list, level,"
-            " wrong_attempts, right_on_try) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)")))
+            " wrong_attempts, right_on_try, wrong_kinds, wrong_sounds_alike)"
+            " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")))
         return setError(error, sqlReason(c.insertAnswer->lastError()));
     return true;
 }
@@ -520,13 +500,46 @@ bool ProgressRecord::makeSchema(QString *error)
     if (ok && version < SchemaVersion) {
         for (const QString &statement : schemaStatements())
             ok = ok && c.run(statement, error);
-        // A record of version 1 gets the practice rows of the answers it has.
-        if (version == 1)
-            ok = ok && c.run(allPracticeRows(), error);
+        if (ok && version >= 1) {
+            // The older record's answers get the columns of attempts' kinds (nothing known)
+            // and their words' states; the old rule's table goes.
+            QStringList columns;
+            QSqlQuery info(c.db);
+            if (info.exec(QStringLiteral("PRAGMA table_info(answers)")))
+                while (info.next())
+                    columns.append(info.value(1).toString());
+            if (!columns.contains(QStringLiteral("wrong_kinds")))
+                ok = ok && c.run(QStringLiteral("ALTER TABLE answers ADD COLUMN wrong_kinds"
+                                                " TEXT NOT NULL DEFAULT '[]'"),
+                                 error);
+            if (!columns.contains(QStringLiteral("wrong_sounds_alike")))
+                ok = ok && c.run(QStringLiteral("ALTER TABLE answers ADD COLUMN"
+                                                " wrong_sounds_alike TEXT NOT NULL DEFAULT ''"),
+                                 error);
+            ok = ok &&
+                 c.run(QStringLiteral("DROP TRIGGER IF EXISTS answers_keep_practice"), error) &&
+                 c.run(QStringLiteral("DROP TABLE IF EXISTS practice"), error) &&
+                 ProgressQueries::rebuildWordStates(c.db, error);
+        }
         ok = ok && c.run(QStringLiteral("PRAGMA application_id=%1").arg(ApplicationId), error) &&
              c.run(QStringLiteral("PRAGMA user_version=%1").arg(SchemaVersion), error);
     }
     return c.finish(ok, error);
+}
+
+bool ProgressRecord::catchUpWordStates(QString *error)
+{
+    Connection &c = *m_connection;
+    QSqlError sqlError;
+    const QVariant stale =
+        c.value(QStringLiteral("SELECT EXISTS (SELECT 1 FROM stale_words)"), &sqlError);
+    if (!stale.isValid())
+        return setError(error, sqlReason(sqlError));
+    if (!stale.toBool())
+        return true;
+    if (!c.run(QStringLiteral("BEGIN IMMEDIATE"), error))
+        return false;
+    return c.finish(ProgressQueries::updateStaleWordStates(c.db, error), error);
 }
 
 bool ProgressRecord::repair(QString *error)
@@ -601,22 +614,36 @@ bool ProgressRecord::recoverRows(const QString &into, int *kept, QString *error)
         }
     }
     {
+        // A record older than the kinds' columns has none to read.
+        bool kinds = false;
+        {
+            QSqlQuery info(QStringLiteral("PRAGMA table_info(answers)"), from.db);
+            while (info.next())
+                kinds = kinds || info.value(1).toString() == QLatin1String("wrong_kinds");
+        }
         QSqlQuery read(QStringLiteral("SELECT learner_id, asked_at, utc_offset, day, word, list,"
-                                      " level, wrong_attempts, right_on_try FROM answers"
-                                      " ORDER BY id"),
+                                      " level, wrong_attempts, right_on_try, %1 FROM answers"
+                                      " ORDER BY id")
+                           .arg(kinds ? QStringLiteral("wrong_kinds, wrong_sounds_alike")
+                                      : QStringLiteral("'[]', ''")),
                        from.db);
         QSqlQuery write(to.db);
         write.prepare(QStringLiteral(
             "INSERT INTO answers (learner_id, asked_at, utc_offset, day, word, list, level,"
-            " wrong_attempts, right_on_try) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+            " wrong_attempts, right_on_try, wrong_kinds, wrong_sounds_alike)"
+            " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
         while (read.next()) {
             if (!learners.contains(read.value(0).toLongLong()))
                 continue;
-            for (int i = 0; i < 9; ++i)
+            for (int i = 0; i < 11; ++i)
                 write.bindValue(i, read.value(i));
             if (write.exec())
                 ++*kept;
         }
+    }
+    if (!ProgressQueries::rebuildWordStates(to.db, error)) {
+        to.db.rollback();
+        return false;
     }
     if (!to.db.commit())
         return setError(error, sqlReason(to.db.lastError()));
@@ -850,7 +877,8 @@ bool ProgressRecord::deleteLearner(qint64 learner, QString *error)
         why = sqlReason(c.db.lastError());
     int deleted = 0;
     for (const QString &sql : {QStringLiteral("DELETE FROM answers WHERE learner_id = ?"),
-                               QStringLiteral("DELETE FROM practice WHERE learner_id = ?"),
+                               QStringLiteral("DELETE FROM word_states WHERE learner_id = ?"),
+                               QStringLiteral("DELETE FROM stale_words WHERE learner_id = ?"),
                                QStringLiteral("DELETE FROM learners WHERE id = ?")}) {
         if (!ok)
             break;
@@ -882,9 +910,13 @@ bool ProgressRecord::deleteLearner(qint64 learner, QString *error)
 // --- Answers ------------------------------------------------------------------------------
 
 bool ProgressRecord::writeAnswer(qint64 learner, const AnswerRecord &answer, QString *error,
-                                 bool *refused)
+                                 bool *refused, bool inTransaction)
 {
-    QSqlQuery &insert = *m_connection->insertAnswer;
+    Connection &c = *m_connection;
+    // The answer and its word's state go in together.
+    if (!inTransaction && !c.run(QStringLiteral("BEGIN IMMEDIATE"), error))
+        return false;
+    QSqlQuery &insert = *c.insertAnswer;
     insert.bindValue(0, learner);
     insert.bindValue(1, answer.when.toMSecsSinceEpoch());
     insert.bindValue(2, answer.when.offsetFromUtc());
@@ -894,14 +926,16 @@ bool ProgressRecord::writeAnswer(qint64 learner, const AnswerRecord &answer, QSt
     insert.bindValue(6, Levels::name(answer.level));
     insert.bindValue(7, ProgressQueries::encodeAttempts(answer.wrongAttempts));
     insert.bindValue(8, answer.rightOnTry);
-    // One statement outside any transaction is one transaction of its own.
-    const bool ok = insert.exec();
+    insert.bindValue(9, ProgressQueries::encodeAttempts(answer.wrongKinds));
+    insert.bindValue(10, ProgressQueries::encodeSoundsAlike(answer.wrongSoundsAlike));
+    bool ok = insert.exec();
     if (!ok) {
         setError(error, sqlReason(insert.lastError()));
         *refused = sqliteCode(insert.lastError()) == SqliteConstraint;
     }
     insert.finish();
-    return ok;
+    ok = ok && ProgressQueries::updateWordState(c.db, learner, answer.word, error);
+    return inTransaction ? ok : c.finish(ok, error);
 }
 
 bool ProgressRecord::recordAnswer(qint64 given, const AnswerRecord &answer)
@@ -1017,7 +1051,7 @@ bool ProgressRecord::writeOnce(qint64 learner, const AnswerRecord &answer, QStri
     const bool found = ok && there.next();
     there.finish();
     if (ok && !found)
-        ok = writeAnswer(learner, answer, error, refused);
+        ok = writeAnswer(learner, answer, error, refused, true);
     return c.finish(ok, error);
 }
 
@@ -1100,6 +1134,11 @@ void ProgressRecord::loadPending()
             for (const QJsonValue &typed : entry.value(QStringLiteral("wrong_attempts")).toArray())
                 answer.wrongAttempts.append(typed.toString());
             answer.rightOnTry = entry.value(QStringLiteral("right_on_try")).toInt();
+            for (const QJsonValue &kind : entry.value(QStringLiteral("wrong_kinds")).toArray())
+                answer.wrongKinds.append(kind.toString());
+            for (const QJsonValue &alike :
+                 entry.value(QStringLiteral("wrong_sounds_alike")).toArray())
+                answer.wrongSoundsAlike.append(alike.toBool());
             // By name: the ids of the record it was meant for may be another's here.
             kept.append({++m_serial, name.isEmpty() ? learner : 0, name, answer, true});
         }
@@ -1156,12 +1195,14 @@ QVector<ProgressRecord::MissedWord> ProgressRecord::mostMissed(qint64 learner, i
     return words.value_or(QVector<MissedWord>());
 }
 
-QVector<Practice::Word> ProgressRecord::practiceWords(qint64 learner)
+QVector<Practice::Word> ProgressRecord::practiceWords(qint64 learner, const QDateTime &now,
+                                                      int limit)
 {
     if (!ensureOpen())
         return {};
     QString error;
-    const auto words = ProgressQueries::practiceWords(m_connection->db, learner, &error);
+    const auto words =
+        ProgressQueries::practiceWords(m_connection->db, learner, now, limit, &error);
     if (!words)
         fail(error);
     return words.value_or(QVector<Practice::Word>());

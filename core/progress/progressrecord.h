@@ -55,6 +55,7 @@ public:
     using Summary = ProgressQueries::Summary;
     using Day = ProgressQueries::Day;
     using MissedWord = ProgressQueries::MissedWord;
+    using ErrorKindCount = ProgressQueries::ErrorKindCount;
     using Figures = ProgressQueries::Figures;
 
     // The longest learner name taken.
@@ -125,9 +126,10 @@ public:
     QVector<Day> dailyAccuracy(qint64 learner, int days, QDate today);
     // The words missed most often (then most recently), at most limit of them.
     QVector<MissedWord> mostMissed(qint64 learner, int limit);
-    // The learner's words in practice now (the rule of Practice::wordsInPractice), read
-    // from a table the database keeps up to date with each answer.
-    QVector<Practice::Word> practiceWords(qint64 learner);
+    // The learner's practice words due at now, in the order they are asked (the rule of
+    // Practice::wordsInPractice), read from the words' states kept with each answer.
+    QVector<Practice::Word> practiceWords(qint64 learner, const QDateTime &now,
+                                          int limit = Practice::RoundSize);
 
     // Writes the learner's answers as CSV (UTF-8, a header row) to path, replacing it
     // atomically. False with the reason in error when it failed; the old file is then kept.
@@ -182,6 +184,8 @@ private:
     bool ownWithoutLog();
     Check checkOpen(Connection &c, QString *error);
     bool makeSchema(QString *error);
+    // Rewrites the states of words answered by another writer than a ProgressRecord.
+    bool catchUpWordStates(QString *error);
     bool repair(QString *error);
     bool recoverRows(const QString &into, int *kept, QString *error);
     // Renames the file in the database's place aside with its -wal and -shm (only those when
@@ -196,7 +200,9 @@ private:
     QString pendingFallbackPath() const;
     std::optional<qint64> resolveLearner(const QString &name);
     // refused: the schema refused the row (its learner is gone), no fault.
-    bool writeAnswer(qint64 learner, const AnswerRecord &answer, QString *error, bool *refused);
+    // In a transaction of its own unless inTransaction.
+    bool writeAnswer(qint64 learner, const AnswerRecord &answer, QString *error, bool *refused,
+                     bool inTransaction = false);
     bool learnerNameTaken(const QString &name, qint64 except);
     QString learnerNameOf(qint64 learner);
     void loadPending();

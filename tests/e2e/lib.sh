@@ -239,7 +239,9 @@ sounding_seconds_of() {
 # a desktop in that language, which need not be a locale installed here.
 start_vorbly() {
     local desktop=()
-    [[ -z "${DESKTOP_LANG:-}" ]] || desktop=(-u LC_ALL -u LC_MESSAGES "LANG=$DESKTOP_LANG")
+    [[ -z "${DESKTOP_LANG:-}" ]] || desktop=(-u LC_ALL -u LC_MESSAGES -u LANGUAGE "LANG=$DESKTOP_LANG")
+    # The interface's language on its own: LANGUAGE, which the word list does not follow.
+    [[ -z "${INTERFACE_LANGUAGE:-}" ]] || desktop+=("LANGUAGE=$INTERFACE_LANGUAGE")
     step "start the program"
     env "${desktop[@]}" VORBLY_SPEECH_ENGINE="${VORBLY_SPEECH_ENGINE-flite}" QT_QPA_PLATFORM=xcb \
         dbus-run-session -- "$VORBLY" >"$E2E_TMP/vorbly.log" 2>&1 &

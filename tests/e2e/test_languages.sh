@@ -39,6 +39,9 @@ first_list_in_use() {
     [[ "$(list_in_use)" == vorblydictionary.txt ]]
 }
 
+# The interface stays in English, whose keys and window titles the steps below use; the
+# word list follows the desktop's language all the same.
+export INTERFACE_LANGUAGE=en
 # xdotool types in the character set of its locale: one that exists here.
 export LC_ALL=C.UTF-8
 start_x

@@ -609,6 +609,9 @@ void tst_SchoolServer::scriptRefuses_data()
         << QStringList{"add-learner", "lu", "pw", "9z", "Lu"} << "no single class named '9z'";
     QTest::newRow("the superuser as a teacher")
         << QStringList{"add-teacher", "postgres", "pw"} << "cannot be a school's login";
+    QTest::newRow("a role above the rules as a learner")
+        << QStringList{"add-learner", "auditor", "pw", "3a", "Auditor"}
+        << "'auditor' is a superuser or bypasses row-level security";
 }
 
 void tst_SchoolServer::scriptRefuses()
@@ -616,6 +619,10 @@ void tst_SchoolServer::scriptRefuses()
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
 
+    const QString made = superuser("DO $$ BEGIN IF NOT EXISTS (SELECT FROM pg_roles WHERE"
+                                   " rolname = 'auditor') THEN CREATE ROLE auditor LOGIN"
+                                   " BYPASSRLS; END IF; END $$");
+    QVERIFY2(made.isEmpty(), qPrintable(made));
     arguments.insert(1, m_cluster->dir);
     const QString failed = m_cluster->run(arguments);
     QVERIFY2(failed.contains(message), qPrintable(failed));

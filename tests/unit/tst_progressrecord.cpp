@@ -94,6 +94,9 @@ private slots:
     void foreignLogIsNeverReplayedIntoAKeptFile();
     void newerRecordRefusedNotMoved();
     void versionOneRecordUpgraded();
+    void versionTwoRecordUpgraded();
+    void answersOfAnotherToolCaughtUp_data();
+    void answersOfAnotherToolCaughtUp();
     void practiceWordsFollowTheRule_data();
     void practiceWordsFollowTheRule();
     void exportCsvCellsAreNeverFormulas_data();
@@ -132,6 +135,8 @@ void tst_ProgressRecord::answersRoundTrip()
                {QStringLiteral("nieve"), QStringLiteral("it's \"x\", y"),
                 QStringLiteral("'); DROP TABLE answers;--")});
     tricky.level = Level::Hardest;
+    tricky.wrongKinds = {QStringLiteral("wrong"), QString(), QStringLiteral("added")};
+    tricky.wrongSoundsAlike = {true, false, false};
     tricky.listName = QStringLiteral("Class, \"B\"");
     written.append(tricky);
     written.append(answer(QStringLiteral("owl"), 3, onDay(5),
@@ -159,6 +164,8 @@ void tst_ProgressRecord::answersRoundTrip()
         QCOMPARE(read[i].level, written[i].level);
         QCOMPARE(read[i].wrongAttempts, written[i].wrongAttempts);
         QCOMPARE(read[i].rightOnTry, written[i].rightOnTry);
+        QCOMPARE(read[i].wrongKinds, written[i].wrongKinds);
+        QCOMPARE(read[i].wrongSoundsAlike, written[i].wrongSoundsAlike);
     }
     QCOMPARE(read[0].listName, QStringLiteral("My words"));
 }
@@ -304,10 +311,13 @@ void tst_ProgressRecord::progressQueries()
     QCOMPARE(missed[1].wrongAttempts, QStringList());
     QCOMPARE(record.mostMissed(ana, 1).size(), 1);
 
+    // Both last missed, owl twice: it is the less likely remembered.
     QStringList practice;
-    for (const Practice::Word &word : record.practiceWords(ana))
+    for (const Practice::Word &word : record.practiceWords(ana, onDay(4, 12)))
         practice.append(word.word);
-    QCOMPARE(practice, (QStringList{"bee", "owl"}));
+    QCOMPARE(practice, (QStringList{"owl", "bee"}));
+    // Ben's miss is his own.
+    QCOMPARE(record.practiceWords(ben, onDay(4, 12)).size(), 1);
 }
 
 void tst_ProgressRecord::exportCsv()
@@ -320,17 +330,18 @@ void tst_ProgressRecord::exportCsv()
     AnswerRecord second =
         answer(QStringLiteral("cat"), 2, when.addDays(1), {QStringLiteral("kat")});
     second.level = Level::Mixed;
+    second.wrongKinds = {QStringLiteral("wrong")};
     record.recordAnswer(ana, second);
 
     const QString csv = QFileInfo(m_path).dir().filePath(QStringLiteral("ana.csv"));
     QString error;
     QVERIFY2(record.exportCsv(ana, csv, &error), qPrintable(error));
-    QCOMPARE(
-        QString::fromUtf8(bytesOf(csv)),
-        QStringLiteral("time,day,word,list,level,wrong attempts,outcome,try\n"
-                       "2024-03-04T08:05:07.250Z,2024-03-04,naïve,My words,Easy,"
-                       "\"nai,ve\n\"\"naive\"\"\",revealed,\n"
-                       "2024-03-05T08:05:07.250Z,2024-03-05,cat,My words,Mixed,kat,right,2\n"));
+    QCOMPARE(QString::fromUtf8(bytesOf(csv)),
+             QStringLiteral("time,day,word,list,level,wrong attempts,outcome,try,error kinds\n"
+                            "2024-03-04T08:05:07.250Z,2024-03-04,naïve,My words,Easy,"
+                            "\"nai,ve\n\"\"naive\"\"\",revealed,,\n"
+                            "2024-03-05T08:05:07.250Z,2024-03-05,cat,My words,Mixed,kat,right,2,"
+                            "wrong\n"));
     QVERIFY(!record.exportCsv(ana + 1, csv, &error));
     QVERIFY(!error.isEmpty());
 }
@@ -643,20 +654,151 @@ void tst_ProgressRecord::versionOneRecordUpgraded()
     QSignalSpy aside(&record, &ProgressRecord::movedAside);
     QVERIFY(record.open());
     QCOMPARE(aside.count(), 0);
-    QStringList practice;
-    for (const Practice::Word &word : record.practiceWords(1))
-        practice.append(QStringLiteral("%1 %2").arg(word.word).arg(word.misses));
-    QCOMPARE(practice, (QStringList{"cat 1", "owl 1"}));
+    // owl was right the day after its miss: due two days later.
+    for (const auto &[now, expected] : {std::pair{onDay(2, 12), QStringList{"cat 1"}},
+                                        std::pair{onDay(4, 12), QStringList{"cat 1", "owl 1"}}}) {
+        QStringList practice;
+        for (const Practice::Word &word : record.practiceWords(1, now))
+            practice.append(QStringLiteral("%1 %2").arg(word.word).arg(word.misses));
+        QCOMPARE(practice, expected);
+    }
     QCOMPARE(record.mostMissed(1, 5).constLast().wrongAttempts, QStringList{"oul"});
     QCOMPARE(record.answers(1).size(), 3);
+}
+
+void tst_ProgressRecord::versionTwoRecordUpgraded()
+{
+    // A record as the second version made it: the practice table kept by a trigger, no
+    // columns for the kinds of error.
+    QVERIFY(QDir().mkpath(QFileInfo(m_path).path()));
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("v2"));
+        db.setDatabaseName(m_path);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        for (const char *sql :
+             {"CREATE TABLE learners (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE)",
+              "CREATE TABLE answers (id INTEGER PRIMARY KEY, learner_id INTEGER NOT NULL"
+              " REFERENCES learners(id) ON DELETE CASCADE, asked_at INTEGER NOT NULL,"
+              " utc_offset INTEGER NOT NULL, day TEXT NOT NULL, word TEXT NOT NULL,"
+              " list TEXT NOT NULL, level TEXT NOT NULL, wrong_attempts TEXT NOT NULL,"
+              " right_on_try INTEGER NOT NULL)",
+              "CREATE INDEX answers_by_learner_day ON answers(learner_id, day)",
+              "CREATE INDEX answers_by_learner_word ON answers(learner_id, word, asked_at)",
+              "CREATE TABLE practice (learner_id INTEGER NOT NULL, word TEXT NOT NULL,"
+              " misses INTEGER NOT NULL, last_missed_at INTEGER NOT NULL,"
+              " last_missed_offset INTEGER NOT NULL, clean_days INTEGER NOT NULL,"
+              " PRIMARY KEY (learner_id, word))",
+              "CREATE TRIGGER answers_keep_practice AFTER INSERT ON answers BEGIN"
+              " INSERT OR REPLACE INTO practice VALUES (NEW.learner_id, NEW.word, 1,"
+              " NEW.asked_at, NEW.utc_offset, 0); END",
+              "PRAGMA application_id=1450336817", "PRAGMA user_version=2",
+              "INSERT INTO learners VALUES (1, 'Ana')",
+              "INSERT INTO answers (learner_id, asked_at, utc_offset, day, word, list, level,"
+              " wrong_attempts, right_on_try) VALUES"
+              " (1, 1709283600000, 0, '2024-03-01', 'owl', 'My words', 'Easy', '[\"oul\"]', 2),"
+              " (1, 1709370000000, 0, '2024-03-02', 'cat', 'My words', 'Easy', '[]', 1)"})
+            QVERIFY2(query.exec(QLatin1String(sql)), sql);
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("v2"));
+
+    {
+        ProgressRecord record(m_path);
+        QSignalSpy aside(&record, &ProgressRecord::movedAside);
+        QVERIFY(record.open());
+        QCOMPARE(aside.count(), 0);
+        const QVector<AnswerRecord> old = record.answers(1);
+        QCOMPARE(old.size(), 2);
+        QCOMPARE(old.at(0).wrongAttempts, QStringList{"oul"});
+        QCOMPARE(old.at(0).wrongKinds, QStringList());
+        QCOMPARE(old.at(0).wrongSoundsAlike, QList<bool>());
+        QCOMPARE(record.practiceWords(1, onDay(2)).size(), 1);
+        AnswerRecord kinds = answer(QStringLiteral("cat"), 0, onDay(3), {"kat", "catt"});
+        kinds.wrongKinds = {QStringLiteral("wrong"), QStringLiteral("added")};
+        kinds.wrongSoundsAlike = {true, false};
+        QVERIFY(record.recordAnswer(1, kinds));
+    }
+    ProgressRecord again(m_path);
+    QCOMPARE(again.answers(1).constLast().wrongKinds, (QStringList{"wrong", "added"}));
+    QCOMPARE(again.answers(1).constLast().wrongSoundsAlike, (QList<bool>{true, false}));
+    QStringList practice;
+    for (const Practice::Word &word : again.practiceWords(1, onDay(3, 12)))
+        practice.append(word.word);
+    QCOMPARE(practice, (QStringList{"owl", "cat"}));
+    // Opened once more, nothing is upgraded twice.
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("v3"));
+    db.setDatabaseName(m_path);
+    QVERIFY(db.open());
+    QSqlQuery version(QStringLiteral("PRAGMA user_version"), db);
+    QVERIFY(version.next());
+    QCOMPARE(version.value(0).toInt(), 3);
+    QSqlQuery practiceTable(
+        QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name LIKE '%practice%'"), db);
+    QVERIFY(practiceTable.next());
+    QCOMPARE(practiceTable.value(0).toInt(), 0);
+    version = QSqlQuery();
+    practiceTable = QSqlQuery();
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("v3"));
+}
+
+void tst_ProgressRecord::answersOfAnotherToolCaughtUp_data()
+{
+    QTest::addColumn<int>("words");
+    QTest::newRow("a few words, one by one") << 3;
+    QTest::newRow("many words, all at once") << 600;
+}
+
+void tst_ProgressRecord::answersOfAnotherToolCaughtUp()
+{
+    // Answers written straight into the database count once the record is opened again.
+    QFETCH(int, words);
+    qint64 ana = 0;
+    {
+        ProgressRecord record(m_path);
+        ana = *record.addLearner(QStringLiteral("Ana"));
+        QVERIFY(record.recordAnswer(ana, answer(QStringLiteral("w0"), 1, onDay(1))));
+    }
+    QVector<AnswerRecord> all{answer(QStringLiteral("w0"), 1, onDay(1))};
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tool"));
+        db.setDatabaseName(m_path);
+        QVERIFY(db.open());
+        QSqlQuery insert(db);
+        QVERIFY(insert.prepare(
+            QStringLiteral("INSERT INTO answers (learner_id, asked_at, utc_offset, day, word,"
+                           " list, level, wrong_attempts, right_on_try)"
+                           " VALUES (?, ?, 0, '2024-03-02', ?, 'My words', 'Easy', '[]', ?)")));
+        for (int i = 0; i < words; ++i) {
+            AnswerRecord a = answer(QStringLiteral("w%1").arg(i), i % 3 == 0 ? 1 : 0,
+                                    QDateTime(QDate(2024, 3, 2), QTime(10, 0), Qt::UTC));
+            insert.addBindValue(ana);
+            insert.addBindValue(a.when.toMSecsSinceEpoch());
+            insert.addBindValue(a.word);
+            insert.addBindValue(a.rightOnTry);
+            QVERIFY(insert.exec());
+            all.append(a);
+        }
+        insert = QSqlQuery();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("tool"));
+    ProgressRecord record(m_path);
+    const QVector<Practice::Word> due = record.practiceWords(ana, onDay(3), 1000);
+    QCOMPARE(due.size(), Practice::wordsInPractice(all, onDay(3)).size());
+    QCOMPARE(due.size(), words - (words + 2) / 3);
+    QCOMPARE(record.mostMissed(ana, 1000).size(), due.size());
 }
 
 void tst_ProgressRecord::practiceWordsFollowTheRule_data()
 {
     QTest::addColumn<bool>("fromVersionOne");
     QTest::newRow("kept with each answer") << false;
-    // All at once, when a record of the first version is opened.
-    QTest::newRow("made for a first-version record") << true;
+    // All at once, when an older record is opened.
+    QTest::newRow("made for an older record") << true;
 }
 
 void tst_ProgressRecord::practiceWordsFollowTheRule()
@@ -689,8 +831,8 @@ void tst_ProgressRecord::practiceWordsFollowTheRule()
             db.setDatabaseName(m_path);
             QVERIFY(db.open());
             QSqlQuery query(db);
-            for (const char *sql : {"DROP TRIGGER answers_keep_practice", "DROP TABLE practice",
-                                    "DROP INDEX answers_by_learner_word", "PRAGMA user_version=1"})
+            for (const char *sql : {"DROP TABLE word_states", "DROP INDEX answers_by_learner_word",
+                                    "PRAGMA user_version=2"})
                 QVERIFY2(query.exec(QLatin1String(sql)), sql);
         }
         QSqlDatabase::removeDatabase(QStringLiteral("v1"));
@@ -700,13 +842,19 @@ void tst_ProgressRecord::practiceWordsFollowTheRule()
     auto shown = [](const QVector<Practice::Word> &list) {
         QStringList texts;
         for (const Practice::Word &word : list)
-            texts.append(QStringLiteral("%1 %2 %3")
+            texts.append(QStringLiteral("%1 %2 %3 %4")
                              .arg(word.word)
                              .arg(word.misses)
-                             .arg(word.lastMissed.toMSecsSinceEpoch()));
+                             .arg(word.lastMissed.toMSecsSinceEpoch())
+                             .arg(word.recall, 0, 'g', 12));
         return texts;
     };
-    QCOMPARE(shown(record->practiceWords(ana)), shown(Practice::wordsInPractice(anas)));
+    for (const QDateTime &now : {onDay(10), onDay(22), onDay(30)}) {
+        const QVector<Practice::Word> all = Practice::wordsInPractice(anas, now);
+        QCOMPARE(shown(record->practiceWords(ana, now)), shown(all));
+        // A round of the least likely remembered, picked by the database.
+        QCOMPARE(shown(record->practiceWords(ana, now, 2)), shown(all.mid(0, 2)));
+    }
     qInfo("random seed %u", seed);
 }
 
@@ -736,7 +884,7 @@ void tst_ProgressRecord::exportCsvCellsAreNeverFormulas()
     const QString csv = QFileInfo(m_path).dir().filePath(QStringLiteral("ana.csv"));
     QVERIFY(record.exportCsv(ana, csv));
     QCOMPARE(QString::fromUtf8(bytesOf(csv)).split(u'\n').at(1),
-             QStringLiteral("2024-03-04T09:05:00.000Z,2024-03-04,cat,My words,Easy,%1,right,2")
+             QStringLiteral("2024-03-04T09:05:00.000Z,2024-03-04,cat,My words,Easy,%1,right,2,")
                  .arg(cell));
 }
 
@@ -756,7 +904,10 @@ void tst_ProgressRecord::waitingAnswersKeptAsideAndAddedOnce()
         QSqlQuery lock(db);
         QVERIFY(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
         QSignalSpy failed(&record, &ProgressRecord::failed);
-        QVERIFY(!record.recordAnswer(ana, answer(QStringLiteral("two"), 0, onDay(2), {"tow"})));
+        AnswerRecord two = answer(QStringLiteral("two"), 0, onDay(2), {"tow"});
+        two.wrongKinds = {QStringLiteral("swapped")};
+        two.wrongSoundsAlike = {true};
+        QVERIFY(!record.recordAnswer(ana, two));
         QVERIFY(!record.recordAnswer(ana, answer(QStringLiteral("three"), 1, onDay(2))));
         QCOMPARE(failed.count(), 1);
         QCOMPARE(record.waitingAnswers(), 2);
@@ -779,6 +930,8 @@ void tst_ProgressRecord::waitingAnswersKeptAsideAndAddedOnce()
         QVERIFY(record.open());
         QCOMPARE(wordsInFile(m_path), (QStringList{"one", "two", "three"}));
         QCOMPARE(record.answers(ana).at(1).wrongAttempts, QStringList{"tow"});
+        QCOMPARE(record.answers(ana).at(1).wrongKinds, QStringList{"swapped"});
+        QCOMPARE(record.answers(ana).at(1).wrongSoundsAlike, QList<bool>{true});
         QVERIFY(!QFileInfo::exists(ProgressRecord::pendingPath(m_path)));
     }
     // A run cut off after adding them and before removing the file adds nothing twice.

@@ -71,6 +71,7 @@ private slots:
     void showsOnlyThatLearnersAnswers_data();
     void showsOnlyThatLearnersAnswers();
     void chartHasTheLast28Days();
+    void showsDueWordsAndErrorKinds();
     void readsTheRecordWhenShownAndOnRefresh();
     void exportAnswers_data();
     void exportAnswers();
@@ -132,6 +133,39 @@ void tst_ProgressWindow::cleanup()
     m_record.reset();
     m_fakes.reset();
     m_dir.reset();
+}
+
+void tst_ProgressWindow::showsDueWordsAndErrorKinds()
+{
+    // Cid: owl missed on Tuesday and right on Wednesday (due on Friday), elk missed today,
+    // bee missed yesterday with a typing that sounds like it.
+    AnswerRecord owl = answer(Today.addDays(-2), 0, "owl", 2, {QStringLiteral("oul")});
+    owl.wrongKinds = {QStringLiteral("wrong")};
+    AnswerRecord elk = answer(Today, 0, "elk", 0, {QStringLiteral("ekl"), QStringLiteral("el")});
+    elk.wrongKinds = {QStringLiteral("swapped"), QStringLiteral("left-out")};
+    elk.wrongSoundsAlike = {false, false};
+    AnswerRecord bee = answer(Today.addDays(-1), 5, "bee", 2, {QStringLiteral("be")});
+    bee.wrongKinds = {QStringLiteral("left-out")};
+    bee.wrongSoundsAlike = {true};
+    for (const AnswerRecord &a : {owl, answer(Today.addDays(-1), 0, "owl", 1), elk, bee})
+        QVERIFY(m_record->recordAnswer(m_cid, a));
+
+    const auto cid = window(m_cid, QStringLiteral("Cid"));
+    QVERIFY(showFigures(cid.get()));
+    QCOMPARE(cid->dueLabel()->text(), QStringLiteral("2 today, 3 this week"));
+    QCOMPARE(cid->dueLabel()->accessibleDescription(), cid->dueLabel()->text());
+    QCOMPARE(cid->errorKindsLabel()->text(),
+             QStringLiteral("A letter left out: 2 (elk, typed \"el\")\n"
+                            "Two letters swapped: 1 (elk, typed \"ekl\")\n"
+                            "A wrong letter: 1 (owl, typed \"oul\")\n"
+                            "Misses that sounded like the word: 1"));
+
+    // Ann's misses are due (each last answered wrong), her attempts of no known kind.
+    const auto ann = window(m_ann, QStringLiteral("Ann"));
+    QVERIFY(showFigures(ann.get()));
+    QCOMPARE(ann->dueLabel()->text(), QStringLiteral("3 today, 3 this week"));
+    QCOMPARE(ann->errorKindsLabel()->text(),
+             QStringLiteral("None recorded yet\nMisses that sounded like the word: 0"));
 }
 
 void tst_ProgressWindow::summaryText_data()
