@@ -13,6 +13,8 @@
 
 #include <libpq-fe.h>
 
+#include <thread>
+
 ClassWorker::ClassWorker(std::function<void(QSqlDatabase &)> setUp,
                          std::shared_ptr<std::atomic<bool>> stop)
     : m_setUp(std::move(setUp))
@@ -23,12 +25,15 @@ ClassWorker::~ClassWorker() = default;
 
 void ClassWorker::interrupt()
 {
-    // Under the lock: the worker cannot free the cancel handle while it is used.
-    const QMutexLocker lock(&m_cancelLock);
-    if (m_cancel) {
-        char why[256];
-        PQcancel(static_cast<PGcancel *>(m_cancel), why, int(sizeof why));
-    }
+    // A cancel request is a connection of its own to the server, which may not answer: it is
+    // sent from a thread of its own, never the caller's. The handle stays while it is used.
+    std::thread([handle = m_cancel] {
+        const QMutexLocker lock(&handle->lock);
+        if (handle->cancel) {
+            char why[256];
+            PQcancel(static_cast<PGcancel *>(handle->cancel), why, int(sizeof why));
+        }
+    }).detach();
 }
 
 QSqlDatabase ClassWorker::database() const
@@ -75,8 +80,8 @@ bool ClassWorker::ensureOpen(QString *error)
     const QVariant handle = db.driver()->handle();
     if (qstrcmp(handle.typeName(), "PGconn*") == 0) {
         PGconn *connection = *static_cast<PGconn *const *>(handle.constData());
-        const QMutexLocker lock(&m_cancelLock);
-        m_cancel = PQgetCancel(connection);
+        const QMutexLocker lock(&m_cancel->lock);
+        m_cancel->cancel = PQgetCancel(connection);
     }
     return true;
 }
@@ -97,9 +102,9 @@ void ClassWorker::close()
     if (m_connectionName.isEmpty())
         return;
     {
-        const QMutexLocker lock(&m_cancelLock);
-        PQfreeCancel(static_cast<PGcancel *>(m_cancel));
-        m_cancel = nullptr;
+        const QMutexLocker lock(&m_cancel->lock);
+        PQfreeCancel(static_cast<PGcancel *>(m_cancel->cancel));
+        m_cancel->cancel = nullptr;
     }
     {
         QSqlDatabase db = database();

@@ -26,7 +26,7 @@ public:
     ClassWorker(std::function<void(QSqlDatabase &)> setUp, std::shared_ptr<std::atomic<bool>> stop);
     ~ClassWorker() override;
 
-    // Asks the server to end the statement running now; from any thread.
+    // Asks the server to end the statement running now; from any thread, and returns at once.
     void interrupt();
 
 public slots:
@@ -56,6 +56,11 @@ private:
     std::function<void(QSqlDatabase &)> m_setUp;
     std::shared_ptr<std::atomic<bool>> m_stop;
     QString m_connectionName;
-    QMutex m_cancelLock;
-    void *m_cancel = nullptr; // PGcancel *, guarded by m_cancelLock
+    // What a cancel request needs of the open connection; shared with the threads that
+    // send one, which may outlive the worker.
+    struct CancelHandle {
+        QMutex lock;
+        void *cancel = nullptr; // PGcancel *, guarded by lock
+    };
+    std::shared_ptr<CancelHandle> m_cancel = std::make_shared<CancelHandle>();
 };
