@@ -163,9 +163,10 @@ int load(int port, int learnerCount, int seconds, int intervalMs)
             bool all = true;
             for (std::size_t i = 0; i < learners.size(); ++i) {
                 Learner &learner = *learners[i];
-                const auto row = std::find_if(
-                    figures.learners.cbegin(), figures.learners.cend(),
-                    [&](const ClassQueries::LearnerFigures &f) { return f.login == learner.login; });
+                const auto row = std::find_if(figures.learners.cbegin(), figures.learners.cend(),
+                                              [&](const ClassQueries::LearnerFigures &f) {
+                                                  return f.login == learner.login;
+                                              });
                 const std::size_t count = row == figures.learners.cend() ? 0 : row->wordsThisWeek;
                 const std::lock_guard<std::mutex> guard(learner.lock);
                 // An answer counts as shown by the first poll begun after its commit.
@@ -188,9 +189,10 @@ int load(int port, int learnerCount, int seconds, int intervalMs)
         // Every answer sent, counted once more after the run: none may be missing.
         const ClassQueries::ClassFigures last = ClassQueries::figures(db, classId, today);
         for (std::size_t i = 0; i < learners.size(); ++i) {
-            const auto row = std::find_if(
-                last.learners.cbegin(), last.learners.cend(),
-                [&](const ClassQueries::LearnerFigures &f) { return f.login == learners[i]->login; });
+            const auto row = std::find_if(last.learners.cbegin(), last.learners.cend(),
+                                          [&](const ClassQueries::LearnerFigures &f) {
+                                              return f.login == learners[i]->login;
+                                          });
             seen += row == last.learners.cend() ? 0 : row->wordsThisWeek;
             sent += int(learners[i]->committed.size());
             failed += learners[i]->failed;
@@ -260,8 +262,7 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() == 6 && args.at(1) == QLatin1String("load"))
-        return load(args.at(2).toInt(), args.at(3).toInt(), args.at(4).toInt(),
-                    args.at(5).toInt());
+        return load(args.at(2).toInt(), args.at(3).toInt(), args.at(4).toInt(), args.at(5).toInt());
     if (args.size() == 4 && args.at(1) == QLatin1String("open"))
         return open(args.at(2).toInt(), args.at(3).toInt());
     std::fprintf(stderr, "usage: bench_school load PORT LEARNERS SECONDS INTERVAL_MS\n"
