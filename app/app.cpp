@@ -148,8 +148,8 @@ ProgressRecord &App::progress()
                 [](const QString &text) { Services::messages().message(text); });
         connect(m_progress.get(), &ProgressRecord::movedAside, this, [](const QString &aside) {
             Services::messages().message(
-                QStringLiteral("Your progress record could not be read.  It was kept as %1, and "
-                               "a new record was started.")
+                tr("Your progress record could not be read.  It was kept as %1, and "
+                   "a new record was started.")
                     .arg(QDir::toNativeSeparators(aside)));
         });
         connect(m_progress.get(), &ProgressRecord::learnerRenumbered, this,
@@ -325,23 +325,23 @@ void App::keepWaitingAnswers()
     const int kept = m_progress->keepWaitingAnswers(&where);
     if (kept == 1)
         Services::messages().message(
-            QStringLiteral("1 answer could not be added to your progress record.  It is kept in "
-                           "%1 and will be added at the next start.")
+            tr("1 answer could not be added to your progress record.  It is kept in "
+               "%1 and will be added at the next start.")
                 .arg(QDir::toNativeSeparators(where)));
     else if (kept > 1)
         Services::messages().message(
-            QStringLiteral("%1 answers could not be added to your progress record.  They are kept "
-                           "in %2 and will be added at the next start.")
+            tr("%1 answers could not be added to your progress record.  They are kept "
+               "in %2 and will be added at the next start.")
                 .arg(kept)
                 .arg(QDir::toNativeSeparators(where)));
     else if (kept < 0 && waiting == 1)
-        Services::messages().message(QStringLiteral("1 answer could not be added to your progress "
-                                                    "record, nor kept aside (%1).")
+        Services::messages().message(tr("1 answer could not be added to your progress "
+                                        "record, nor kept aside (%1).")
                                          .arg(where));
     else if (kept < 0)
         Services::messages().message(
-            QStringLiteral("%1 answers could not be added to your progress record, nor kept "
-                           "aside (%2).")
+            tr("%1 answers could not be added to your progress record, nor kept "
+               "aside (%2).")
                 .arg(waiting)
                 .arg(where));
 }

@@ -14,7 +14,19 @@ struct Fakes {
     FileDialogs *files = nullptr;
     Desktop *desktop = nullptr;
     PrintDialogs *printing = nullptr;
+    PhonemeSource *phonemes = nullptr;
 } fakes;
+
+class NoPhonemes final : public PhonemeSource {
+public:
+    std::optional<QString> phonemes(const QString &, const QString &) override { return {}; }
+};
+
+NoPhonemes &noPhonemes()
+{
+    static NoPhonemes none;
+    return none;
+}
 
 template<typename Interface>
 Interface &lookUp(Interface *fake, Interface &(ServiceProvider::*make)(), const char *name)
@@ -55,6 +67,13 @@ PrintDialogs &printing()
     return lookUp(fakes.printing, &ServiceProvider::printing, "print dialog");
 }
 
+PhonemeSource &phonemes()
+{
+    if (fakes.phonemes)
+        return *fakes.phonemes;
+    return provider ? provider->phonemes() : noPhonemes();
+}
+
 void setProvider(ServiceProvider *newProvider)
 {
     provider = newProvider;
@@ -85,4 +104,14 @@ void install(PrintDialogs *fake)
     fakes.printing = fake;
 }
 
+void install(PhonemeSource *fake)
+{
+    fakes.phonemes = fake;
+}
+
 } // namespace Services
+
+PhonemeSource &ServiceProvider::phonemes()
+{
+    return noPhonemes();
+}

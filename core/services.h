@@ -5,6 +5,7 @@
 // the Qt implementations (platform/) to Services::setProvider(); tests install scripted fakes
 // with Services::install().
 
+#include "core/speech/phonemesource.h"
 #include "core/speech/speechsettings.h"
 
 #include <QList>
@@ -110,6 +111,8 @@ public:
     virtual FileDialogs &files() = 0;
     virtual Desktop &desktop() = 0;
     virtual PrintDialogs &printing() = 0;
+    // No phonemes at all unless the provider has an engine for them.
+    virtual PhonemeSource &phonemes();
 };
 
 namespace Services {
@@ -120,6 +123,8 @@ Messages &messages();
 FileDialogs &files();
 Desktop &desktop();
 PrintDialogs &printing();
+// Without a provider (a test that installs none) the phonemes are never known.
+PhonemeSource &phonemes();
 
 // The provider of every service a test has not replaced; nullptr removes it. The caller
 // keeps ownership.
@@ -133,5 +138,6 @@ void install(Messages *fake);
 void install(FileDialogs *fake);
 void install(Desktop *fake);
 void install(PrintDialogs *fake);
+void install(PhonemeSource *fake);
 
 } // namespace Services

@@ -2,10 +2,15 @@
 #include "platform/espeakrenderer.h"
 
 #include <QList>
+#include <QMutex>
+#include <QRegularExpression>
 
 #include <espeak-ng/speak_lib.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <mutex>
 
 namespace {
 
@@ -89,6 +94,27 @@ Engine &espeak()
     return instance;
 }
 
+// espeak-ng is not thread-safe: every call into it after the start holds this lock.
+QMutex &engineLock()
+{
+    static QMutex lock;
+    return lock;
+}
+
+// Set once espeak-ng has been started: until then a caller that must not wait asks nothing.
+std::atomic<bool> &started()
+{
+    static std::atomic<bool> flag{false};
+    return flag;
+}
+
+Engine &startedEspeak()
+{
+    Engine &engine = espeak();
+    started().store(true);
+    return engine;
+}
+
 const Language *findLanguage(const QString &code)
 {
     for (const Language &language : languages) {
@@ -102,6 +128,19 @@ const Voice *findVoice(const QString &name)
 {
     for (const Voice &voice : espeak().voices) {
         if (voice.name == name)
+            return &voice;
+    }
+    return nullptr;
+}
+
+// The voice that says a language's words: its default voice, or for a language the table
+// does not name, the voice tagged with its code.
+const Voice *voiceForLanguage(const QString &code)
+{
+    const Language *language = findLanguage(code);
+    const QString tag = language ? QLatin1String(language->defaultTag) : code.toLower();
+    for (const Voice &voice : espeak().voices) {
+        if (voice.tag == tag)
             return &voice;
     }
     return nullptr;
@@ -129,6 +168,33 @@ QByteArray plainText(const QString &text)
             c = QLatin1Char(' ');
     }
     return plain.trimmed().toUtf8();
+}
+
+// espeak-ng's IPA with what does not change the sound a listener hears left out: stress
+// marks ("their" is unstressed, "there" stressed), the language switches "(en)" it
+// inserts around a foreign word, and the space between clauses.
+QString soundOnly(QString ipa)
+{
+    static const QRegularExpression languageSwitch(QStringLiteral("\\([a-z-]+\\)"));
+    ipa.remove(languageSwitch);
+    ipa.remove(QChar(0x02C8)); // primary stress
+    ipa.remove(QChar(0x02CC)); // secondary stress
+    ipa.remove(QLatin1Char(' '));
+    return ipa;
+}
+
+QString plainPhonemes(const QByteArray &utf8)
+{
+    QString ipa;
+    const void *next = utf8.constData();
+    // Each call converts one clause and moves next on; it is null after the last.
+    while (next) {
+        const char *clause = espeak_TextToPhonemes(&next, espeakCHARS_UTF8, espeakPHONEMES_IPA);
+        if (!clause)
+            break;
+        ipa += QString::fromUtf8(clause);
+    }
+    return soundOnly(ipa);
 }
 
 } // namespace
@@ -170,6 +236,7 @@ bool EspeakRenderer::setVoice(const QString &language, const QString &voice)
     if (!names.contains(chosen))
         return false;
     // Loading now reads the language's dictionary here rather than in the first render.
+    const QMutexLocker locker(&engineLock());
     const Voice *found = findVoice(chosen);
     if (!found || !loadVoice(*found))
         return false;
@@ -181,6 +248,7 @@ RenderedSpeech EspeakRenderer::render(const QString &text, double rate)
 {
     if (stopped())
         return {};
+    const QMutexLocker locker(&engineLock());
     const int sampleRate = espeak().sampleRate;
     const Voice *voice = findVoice(m_voice);
     if (sampleRate <= 0 || !voice || !loadVoice(*voice))
@@ -210,7 +278,38 @@ RenderedSpeech EspeakRenderer::render(const QString &text, double rate)
 
 bool EspeakRenderer::isAvailable()
 {
-    return espeak().sampleRate > 0;
+    return startedEspeak().sampleRate > 0;
+}
+
+std::optional<QString> EspeakRenderer::phonemes(const QString &text, const QString &language,
+                                                int waitMilliseconds)
+{
+    if (!started().load())
+        return std::nullopt;
+    // A render in progress holds the lock for a few milliseconds a word.
+    const std::unique_lock<QMutex> locker(engineLock(),
+                                          std::chrono::milliseconds(waitMilliseconds));
+    if (!locker.owns_lock())
+        return std::nullopt;
+    if (espeak().sampleRate <= 0)
+        return std::nullopt;
+    const Voice *voice = voiceForLanguage(language);
+    if (!voice || !loadVoice(*voice))
+        return std::nullopt;
+    const QByteArray utf8 = plainText(text);
+    if (utf8.isEmpty())
+        return std::nullopt;
+    return plainPhonemes(utf8);
+}
+
+void EspeakRenderer::preparePhonemes(const QString &language)
+{
+    if (startedEspeak().sampleRate <= 0)
+        return;
+    const QMutexLocker locker(&engineLock());
+    // The first conversion in a voice reads the rest of its dictionary.
+    if (const Voice *voice = voiceForLanguage(language); voice && loadVoice(*voice))
+        plainPhonemes(QByteArrayLiteral("a"));
 }
 
 int EspeakRenderer::wordsPerMinute(double rate)

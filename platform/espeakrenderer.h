@@ -3,6 +3,8 @@
 
 #include "platform/speechrenderer.h"
 
+#include <optional>
+
 // The espeak-ng synthesizer linked into the program: English (US and UK), German, French,
 // Spanish, Italian, Portuguese and Dutch offline, rendered in a few milliseconds a word.
 // espeak-ng keeps one voice and one rate for the whole process, so every render sets the
@@ -29,6 +31,15 @@ public:
     // Whether espeak-ng and its data could be loaded; without them nothing is rendered.
     static bool isAvailable();
     static int wordsPerMinute(double rate);
+
+    // The phonemes of text as the language's default voice says it, stress left out (see
+    // PhonemeSource). Never starts espeak-ng and waits at most that long for a render on
+    // another thread: nullopt when it is not started, busy, or has no voice for language.
+    static std::optional<QString> phonemes(const QString &text, const QString &language,
+                                           int waitMilliseconds);
+    // Starts espeak-ng and reads the language's dictionary; takes tens of milliseconds the
+    // first time, so it runs off the window's thread.
+    static void preparePhonemes(const QString &language);
 
 private:
     QString m_voice;

@@ -2,6 +2,7 @@
 #include "platform/qtservices.h"
 
 #include "platform/audiooutput.h"
+#include "platform/espeakphonemes.h"
 #include "platform/exitstop.h"
 #include "platform/qtsound.h"
 #include "platform/qtspeech.h"
@@ -71,8 +72,8 @@ public:
         }
         QPushButton *download = box.addButton(QMessageBox::Ok);
         QPushButton *cancel = box.addButton(QMessageBox::Cancel);
-        QPushButton *website =
-            box.addButton(QStringLiteral("Go to Website"), QMessageBox::ActionRole);
+        QPushButton *website = box.addButton(
+            QCoreApplication::translate("QtMessages", "Go to Website"), QMessageBox::ActionRole);
         box.setDefaultButton(download);
         box.setEscapeButton(cancel);
         box.exec();
@@ -190,4 +191,9 @@ Desktop &QtServices::desktop()
 PrintDialogs &QtServices::printing()
 {
     return made<QtPrintDialogs>(m_printing);
+}
+
+PhonemeSource &QtServices::phonemes()
+{
+    return made<EspeakPhonemes>(m_phonemes);
 }

@@ -24,6 +24,7 @@ public:
     FileDialogs &files() override;
     Desktop &desktop() override;
     PrintDialogs &printing() override;
+    PhonemeSource &phonemes() override;
 
     // The one audio output that speech and sounds play through.
     AudioOutput &audio();
@@ -43,4 +44,5 @@ private:
     std::unique_ptr<FileDialogs> m_files;
     std::unique_ptr<Desktop> m_desktop;
     std::unique_ptr<PrintDialogs> m_printing;
+    std::unique_ptr<PhonemeSource> m_phonemes;
 };

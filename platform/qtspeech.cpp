@@ -6,6 +6,7 @@
 #include "platform/fliterenderer.h"
 #include "platform/speechrenderer.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QLocale>
 #include <QQueue>
@@ -721,14 +722,17 @@ void QtSpeech::reportUnavailable(const QString &engine)
     m_reported = true;
     const QString what =
         engine.isEmpty()
-            ? QStringLiteral("No speech voice could be started, so the words cannot be spoken.")
-            : QStringLiteral("The speech engine \"%1\" could not be started, so the words cannot "
-                             "be spoken.")
+            ? QCoreApplication::translate(
+                  "Speech", "No speech voice could be started, so the words cannot be spoken.")
+            : QCoreApplication::translate(
+                  "Speech", "The speech engine \"%1\" could not be started, so the words cannot "
+                            "be spoken.")
                   .arg(engine);
     Services::messages().message(
-        what + QStringLiteral("  To get a voice, install the packages libflite1 and "
-                              "espeak-ng-data, or speech-dispatcher and "
-                              "speech-dispatcher-espeak-ng, then start Vorbly again."));
+        what + QCoreApplication::translate(
+                   "Speech", "  To get a voice, install the packages libflite1 and "
+                             "espeak-ng-data, or speech-dispatcher and "
+                             "speech-dispatcher-espeak-ng, then start Vorbly again."));
 }
 
 void QtSpeech::reportFailed(const QString &engine)
@@ -738,8 +742,9 @@ void QtSpeech::reportFailed(const QString &engine)
         return;
     m_reportedFailure = true;
     Services::messages().message(
-        QStringLiteral("The speech engine \"%1\" stopped working, so another voice says the "
-                       "words from now on.")
+        QCoreApplication::translate(
+            "Speech", "The speech engine \"%1\" stopped working, so another voice says the "
+                      "words from now on.")
             .arg(engine));
 }
 

@@ -9,23 +9,26 @@ declare -A groups=(
     # voices the program renders with). qt6-declarative-dev is needed although nothing uses
     # QML: Qt's TextToSpeech CMake package asks for it. libicu-dev: the full Unicode case
     # folding that compares answers. libsqlite3-dev: the record's worker interrupts a long
-    # check through SQLite's own interface at quit. pkg-config finds espeak-ng. libpq-dev: a
-    # school query under way is cancelled through libpq's own interface at quit.
+    # check through SQLite's own interface at quit. pkg-config finds espeak-ng. qt6-l10n-tools:
+    # lrelease compiles the translations, lupdate checks them. libpq-dev: a school query under
+    # way is cancelled through libpq's own interface at quit.
     [build]="g++ cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev qt6-speech-dev
-             qt6-declarative-dev flite1-dev libespeak-ng-dev libicu-dev libsqlite3-dev
+             qt6-l10n-tools qt6-declarative-dev flite1-dev libespeak-ng-dev libicu-dev libsqlite3-dev
              libpq-dev"
     # Speech (flite's library and voices for English and espeak-ng with its data for every
     # list's language, which the program renders with, and the desktop's speech-dispatcher
     # voice for the learner who chooses it),
     # the fonts the windows and the printed help are laid out in, and the SVG plugin that
     # draws the window icon, the SQLite driver of the learners' progress record and the
-    # PostgreSQL driver that reaches a school's server. DejaVu is
+    # PostgreSQL driver that reaches a school's server; WordNet's database, read where it lies
+    # for the meanings of English words. DejaVu is
     # the interface's sans-serif: with Liberation alone, fontconfig makes Liberation Mono the
     # default font, and the menus come out monospaced. qt6-translations-l10n: Qt's own texts
     # (dialog buttons, file and print dialogs) in the interface's languages.
     [run]="libflite1 qt6-speech-speechd-plugin speech-dispatcher
            speech-dispatcher-espeak-ng fonts-liberation fonts-dejavu-core libqt6svg6
-           libqt6sql6-sqlite libqt6sql6-psql libespeak-ng1 espeak-ng-data qt6-translations-l10n"
+           libqt6sql6-sqlite libqt6sql6-psql libespeak-ng1 espeak-ng-data qt6-translations-l10n
+           wordnet-base"
     # A real X server, sound server, accessibility bus and PDF tools for the end-to-end
     # tests, the checkers of the menu entry, metadata and Debian package, and openssl for
     # the update check's test certificates, and PostgreSQL 15 for a real school's server

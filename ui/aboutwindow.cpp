@@ -14,7 +14,7 @@ AboutWindow::AboutWindow(QWidget *parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("About..."));
+    setWindowTitle(tr("About..."));
     setPlainWindowFlags(this, WindowButton::Close);
     setFixedSize(264, 258);
     Menus::addApplicationShortcuts(this);
@@ -33,12 +33,11 @@ AboutWindow::AboutWindow(QWidget *parent)
     systemBold.setBold(true);
 
     m_nameLabel = label(QStringLiteral("Vorbly"), {20, 20, 224, 45}, arialBold, Qt::AlignHCenter);
-    m_versionCaption =
-        label(QStringLiteral("Version:"), {72, 60, 54, 20}, arialBold, Qt::AlignLeft);
+    m_versionCaption = label(tr("Version:"), {72, 60, 54, 20}, arialBold, Qt::AlignLeft);
     m_versionLabel = label(QString::fromLatin1(Version::ShortVersion), {134, 60, 58, 20}, arialBold,
                            Qt::AlignRight);
-    m_creditsLabel = label(QStringLiteral("Developed by\nTobias Wrenfield\n\nSr. Beta Tester\n"
-                                          "Marta Kowalczyk"),
+    m_creditsLabel = label(tr("Developed by\nTobias Wrenfield\n\nSr. Beta Tester\n"
+                              "Marta Kowalczyk"),
                            {80, 86, 104, 87}, font(), Qt::AlignHCenter);
 
     auto button = [this, &systemBold](const QString &caption, QRect geometry) {
@@ -49,12 +48,11 @@ AboutWindow::AboutWindow(QWidget *parent)
         b->setAutoDefault(true);
         return b;
     };
-    m_mailButton = button(QStringLiteral("Email Author"), {72, 180, 120, 21});
-    m_webSiteButton = button(QStringLiteral("Visit Web Site"), {72, 217, 120, 21});
+    m_mailButton = button(tr("Email Author"), {72, 180, 120, 21});
+    m_webSiteButton = button(tr("Visit Web Site"), {72, 217, 120, 21});
     m_mailButton->setAccessibleDescription(
-        QStringLiteral("Writes an e-mail to the author in your mail program"));
-    m_webSiteButton->setAccessibleDescription(
-        QStringLiteral("Opens the maker's web site in your web browser"));
+        tr("Writes an e-mail to the author in your mail program"));
+    m_webSiteButton->setAccessibleDescription(tr("Opens the maker's web site in your web browser"));
 
     connect(m_mailButton, &QPushButton::clicked, this, &AboutWindow::mailAuthor);
     connect(m_webSiteButton, &QPushButton::clicked, this, &AboutWindow::visitWebSite);

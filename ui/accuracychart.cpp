@@ -19,7 +19,7 @@ QString dateLabel(QDate date)
 AccuracyChart::AccuracyChart(QWidget *parent)
     : QWidget(parent)
 {
-    setAccessibleName(QStringLiteral("First-try accuracy by day"));
+    setAccessibleName(tr("First-try accuracy by day"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
@@ -35,10 +35,9 @@ void AccuracyChart::setDays(const QVector<ProgressRecord::Day> &days)
     // A screen reader gets the numbers the bars show.
     QStringList spoken;
     for (const std::optional<double> &value : std::as_const(m_values))
-        spoken.append(value ? QStringLiteral("%1%").arg(qRound(*value * 100))
-                            : QStringLiteral("none"));
+        spoken.append(value ? QStringLiteral("%1%").arg(qRound(*value * 100)) : tr("none"));
     setAccessibleDescription(m_values.isEmpty() ? QString()
-                                                : QStringLiteral("From %1 to %2: %3")
+                                                : tr("From %1 to %2: %3")
                                                       .arg(dateLabel(m_first), dateLabel(m_last),
                                                            spoken.join(QStringLiteral(", "))));
     update();

@@ -4,6 +4,7 @@
 #include "core/help/pagination.h"
 #include "core/services.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFontMetricsF>
 #include <QLocale>
@@ -73,7 +74,7 @@ bool print(QPrinter &printer, const QString &text, const QString &timeAndDate)
             painter.drawText(at(BlockLeft, BlockTop + ascent + line * lineHeight), lines.at(line));
         painter.setFont(footer);
         painter.drawText(at(PageNumberLeft, FooterBaseline),
-                         QLatin1String("page ") + QString::number(page + 1));
+                         QCoreApplication::translate("HelpPrinter", "page %1").arg(page + 1));
         painter.drawText(at(TimeAndDateLeft, FooterBaseline), timeAndDate);
     }
     return painter.end() && printer.printerState() != QPrinter::Error;
@@ -87,7 +88,8 @@ void askAndPrint(const QString &text)
     if (!Services::printing().choosePrinter(printer))
         return;
     if (!print(printer, text, stamp))
-        Services::messages().message(QStringLiteral("The help text could not be printed."));
+        Services::messages().message(
+            QCoreApplication::translate("HelpPrinter", "The help text could not be printed."));
 }
 
 } // namespace HelpPrinter

@@ -16,7 +16,7 @@ HelpWindow::HelpWindow(QWidget *parent)
     : QMainWindow(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Help"));
+    setWindowTitle(tr("Help"));
     setPlainWindowFlags(this, WindowButton::Close);
     m_menuBar = new MenuBar(MenuTables::helpBar(), this);
     setMenuBar(m_menuBar);
@@ -40,9 +40,9 @@ void HelpWindow::createControls()
 
     m_textArea = new QTextEdit(content);
     m_textArea->setObjectName(QStringLiteral("TextArea1"));
-    m_textArea->setAccessibleName(QStringLiteral("Help text"));
+    m_textArea->setAccessibleName(tr("Help text"));
     m_textArea->setAccessibleDescription(
-        QStringLiteral("How to play Vorbly; you may edit the text before you print it"));
+        tr("How to play Vorbly; you may edit the text before you print it"));
     m_textArea->setGeometry(20, 20, 320, 260);
     m_textArea->setAcceptRichText(false);
     m_textArea->setTabChangesFocus(true);

@@ -15,8 +15,6 @@ namespace {
 
 constexpr int IdRole = Qt::UserRole;
 
-const QString NameLabel = QStringLiteral("Name:");
-
 } // namespace
 
 LearnersDialog::LearnersDialog(ProgressRecord &record, qint64 currentLearner, QWidget *parent)
@@ -25,7 +23,7 @@ LearnersDialog::LearnersDialog(ProgressRecord &record, qint64 currentLearner, QW
     , m_current(currentLearner)
 {
     setObjectName(QStringLiteral("Learners"));
-    setWindowTitle(QStringLiteral("Learners"));
+    setWindowTitle(tr("Learners"));
     setModal(true);
     setPlainWindowFlags(this, WindowButton::Close);
     askName = [this](const QString &title, const QString &label,
@@ -45,7 +43,7 @@ void LearnersDialog::createControls()
 {
     auto *layout = new QHBoxLayout(this);
     m_list = new QListWidget(this);
-    m_list->setAccessibleName(QStringLiteral("Learners"));
+    m_list->setAccessibleName(tr("Learners"));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     layout->addWidget(m_list, 1);
 
@@ -56,14 +54,12 @@ void LearnersDialog::createControls()
         buttons->addWidget(b);
         return b;
     };
-    m_useButton = button(QStringLiteral("Use"), QStringLiteral("Play as the selected learner"));
-    m_addButton = button(QStringLiteral("Add..."), QStringLiteral("Add a learner"));
-    m_renameButton =
-        button(QStringLiteral("Rename..."), QStringLiteral("Rename the selected learner"));
-    m_deleteButton = button(QStringLiteral("Delete..."),
-                            QStringLiteral("Delete the selected learner and their answers"));
+    m_useButton = button(tr("Use"), tr("Play as the selected learner"));
+    m_addButton = button(tr("Add..."), tr("Add a learner"));
+    m_renameButton = button(tr("Rename..."), tr("Rename the selected learner"));
+    m_deleteButton = button(tr("Delete..."), tr("Delete the selected learner and their answers"));
     buttons->addStretch();
-    m_closeButton = button(QStringLiteral("Close"), QStringLiteral("Close this window"));
+    m_closeButton = button(tr("Close"), tr("Close this window"));
     // Return in the list uses the selected learner; on a button it presses that button.
     m_useButton->setDefault(true);
     layout->addLayout(buttons);
@@ -131,7 +127,7 @@ void LearnersDialog::addLearner()
     // A refused name is asked again, as typed, after the reason is told.
     QString text;
     for (;;) {
-        const std::optional<QString> name = askName(QStringLiteral("Add Learner"), NameLabel, text);
+        const std::optional<QString> name = askName(tr("Add Learner"), tr("Name:"), text);
         if (!name)
             return;
         QString error;
@@ -151,8 +147,7 @@ void LearnersDialog::renameSelected()
         return;
     QString text = m_list->selectedItems().first()->text();
     for (;;) {
-        const std::optional<QString> name =
-            askName(QStringLiteral("Rename Learner"), NameLabel, text);
+        const std::optional<QString> name = askName(tr("Rename Learner"), tr("Name:"), text);
         if (!name)
             return;
         QString error;
@@ -174,13 +169,12 @@ void LearnersDialog::deleteSelected()
     const QString name = m_list->selectedItems().first()->text();
     if (m_list->count() == 1) {
         Services::messages().message(
-            QStringLiteral("%1 is the only learner and cannot be deleted.  Add another "
-                           "learner first.")
+            tr("%1 is the only learner and cannot be deleted.  Add another "
+               "learner first.")
                 .arg(name));
         return;
     }
-    if (!Services::messages().confirm(
-            QStringLiteral("Delete %1 and everything recorded for them?").arg(name)))
+    if (!Services::messages().confirm(tr("Delete %1 and everything recorded for them?").arg(name)))
         return;
     QString error;
     if (!m_record.deleteLearner(learner, &error)) {

@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTimer>
 
 #include <algorithm>
@@ -85,14 +87,14 @@ void MainWindow::createControls()
     m_answerField->setGeometry(20, 65, 360, 30);
     m_answerField->setFont(arialFont(20, true));
     m_answerField->setAlignment(Qt::AlignCenter);
-    m_answerField->setAccessibleName(QStringLiteral("Your spelling"));
+    m_answerField->setAccessibleName(tr("Your spelling"));
     m_answerField->installEventFilter(this);
     setAnswerColor(Black);
 
-    m_newWordButton = button(QStringLiteral("New Word"), {71, 22, 100, 20}, buttonFont);
-    m_enterButton = button(QStringLiteral("Enter"), {71, 115, 100, 20}, buttonFont);
+    m_newWordButton = button(tr("New Word"), {71, 22, 100, 20}, buttonFont);
+    m_enterButton = button(tr("Enter"), {71, 115, 100, 20}, buttonFont);
 
-    m_levelBox = new QGroupBox(QStringLiteral("Level of Difficulty"), content);
+    m_levelBox = new QGroupBox(tr("Level of Difficulty"), content);
     m_levelBox->setGeometry(24, 161, 352, 53);
     m_levelBox->setFont(buttonFont);
     auto radio = [this, &buttonFont](const QString &caption, int left, int width) {
@@ -108,21 +110,21 @@ void MainWindow::createControls()
         int width;
         const char *description;
     } levels[] = {
-        {Level::Easy, 36, 51, "Words of up to three letters"},
-        {Level::Medium, 93, 68, "Words of four to six letters"},
-        {Level::Hard, 168, 56, "Words of seven to nine letters"},
-        {Level::Hardest, 225, 69, "Words of ten letters or more"},
-        {Level::Mixed, 301, 59, "Words of any length"},
+        {Level::Easy, 36, 51, QT_TR_NOOP("Words of up to three letters")},
+        {Level::Medium, 93, 68, QT_TR_NOOP("Words of four to six letters")},
+        {Level::Hard, 168, 56, QT_TR_NOOP("Words of seven to nine letters")},
+        {Level::Hardest, 225, 69, QT_TR_NOOP("Words of ten letters or more")},
+        {Level::Mixed, 301, 59, QT_TR_NOOP("Words of any length")},
     };
     for (const auto &level : levels) {
-        QRadioButton *r = radio(Levels::name(level.level), level.left, level.width);
+        QRadioButton *r = radio(Levels::displayName(level.level), level.left, level.width);
         r->setObjectName(Levels::name(level.level));
-        r->setAccessibleDescription(QLatin1String(level.description));
+        r->setAccessibleDescription(tr(level.description));
         m_levelButtons[int(level.level)] = r;
     }
 
-    m_sayAgainButton = button(QStringLiteral("Say It Again"), {229, 22, 100, 20}, buttonFont);
-    m_showWordButton = button(QStringLiteral("Show Word"), {229, 115, 100, 20}, buttonFont);
+    m_sayAgainButton = button(tr("Say It Again"), {229, 22, 100, 20}, buttonFont);
+    m_showWordButton = button(tr("Show Word"), {229, 115, 100, 20}, buttonFont);
 
     // The strip under the level box: the hint while trying, then the shown word with the
     // last attempt under it and the copy prompt.
@@ -153,7 +155,7 @@ void MainWindow::createControls()
 
     QFont systemBold = font();
     systemBold.setBold(true);
-    m_supportButton = button(QStringLiteral("Support Quillet"), {219, 145, 120, 20}, systemBold);
+    m_supportButton = button(tr("Support Quillet"), {219, 145, 120, 20}, systemBold);
 
     // The five levels stay together in the chain: Tab walks through them between "Enter"
     // and "Say It Again".
@@ -172,16 +174,13 @@ void MainWindow::createControls()
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
     // What a screen reader says on each control; a button's or a level's caption is its name.
-    m_answerField->setAccessibleDescription(
-        QStringLiteral("Type the word you heard, then press Enter"));
-    m_newWordButton->setAccessibleDescription(QStringLiteral("Hear a new word to spell (Ctrl+N)"));
-    m_enterButton->setAccessibleDescription(QStringLiteral("Check your spelling"));
-    m_levelBox->setAccessibleDescription(QStringLiteral("How long the new words are"));
-    m_sayAgainButton->setAccessibleDescription(QStringLiteral("Hear the word again (Ctrl+A)"));
-    m_showWordButton->setAccessibleDescription(
-        QStringLiteral("Show the word for three seconds (Ctrl+S)"));
-    m_supportButton->setAccessibleDescription(
-        QStringLiteral("Open Quillet's order page in your web browser"));
+    m_answerField->setAccessibleDescription(tr("Type the word you heard, then press Enter"));
+    m_newWordButton->setAccessibleDescription(tr("Hear a new word to spell (Ctrl+N)"));
+    m_enterButton->setAccessibleDescription(tr("Check your spelling"));
+    m_levelBox->setAccessibleDescription(tr("How long the new words are"));
+    m_sayAgainButton->setAccessibleDescription(tr("Hear the word again (Ctrl+A)"));
+    m_showWordButton->setAccessibleDescription(tr("Show the word for three seconds (Ctrl+S)"));
+    m_supportButton->setAccessibleDescription(tr("Open Quillet's order page in your web browser"));
 
     m_newWordButton->setObjectName(QStringLiteral("GetNewWord"));
     m_enterButton->setObjectName(QStringLiteral("Enter"));
@@ -206,6 +205,61 @@ void MainWindow::createControls()
                 m_game.selectLevel(level);
         });
     }
+    fitCaptions(central, content);
+}
+
+void MainWindow::fitCaptions(QWidget *central, QWidget *content)
+{
+    // The English captions fit the places above; in another language a caption takes the
+    // room it needs. The levels stay in one row, in order: when they need more than the
+    // group box has, the box and the board grow, and the other controls move to the middle.
+    constexpr int LevelGap = 6;
+    // How much wider the button must be to show its caption whole.
+    auto shortBy = [](QAbstractButton *button, QStyle::SubElement contents) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const int room = button->style()->subElementRect(contents, &option, button).width();
+        return std::max(0, button->fontMetrics().size(Qt::TextShowMnemonic, option.text).width() -
+                               room);
+    };
+    // The room the box keeps after its last level.
+    const int levelsMargin =
+        m_levelBox->width() - 1 - m_levelButtons[std::size(Levels::all) - 1]->geometry().right();
+    int right = -1;
+    for (QRadioButton *level : m_levelButtons) {
+        QRect place = level->geometry();
+        if (right >= 0)
+            place.moveLeft(std::max(place.left(), right + LevelGap));
+        place.setWidth(place.width() + shortBy(level, QStyle::SE_RadioButtonContents));
+        level->setGeometry(place);
+        right = place.right();
+    }
+    const int boxMargin = content->width() - m_levelBox->geometry().right() - 1;
+    const int boxWidth = std::max(m_levelBox->width(), right + 1 + levelsMargin);
+    const int grown = std::max(0, boxWidth + 2 * boxMargin - content->width());
+    if (grown > 0) {
+        for (QWidget *control : content->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (control != m_levelBox)
+                control->move(control->x() + grown / 2, control->y());
+        }
+        m_levelBox->resize(boxWidth, m_levelBox->height());
+        content->setFixedSize(content->width() + grown, content->height());
+        central->setFixedSize(std::max(central->width(), content->width()), central->height());
+        content->move((central->width() - content->width()) / 2, 0);
+    }
+
+    // A button keeps its middle and widens to its caption.
+    for (QPushButton *button : content->findChildren<QPushButton *>()) {
+        const int needed = button->width() + shortBy(button, QStyle::SE_PushButtonContents);
+        if (needed == button->width())
+            continue;
+        QRect place = button->geometry();
+        const int middle = place.center().x();
+        place.setWidth(needed);
+        place.moveLeft(std::clamp(middle - needed / 2, 0, content->width() - needed));
+        button->setGeometry(place);
+    }
 }
 
 void MainWindow::createActions()
@@ -228,6 +282,10 @@ void MainWindow::createActions()
     connect(bar->use(Command::SayItAgain), &QAction::triggered, this, &MainWindow::sayAgain);
     connect(bar->use(Command::SayItSlowly), &QAction::triggered, this, [this] {
         m_game.sayAgainSlowly();
+        m_answerField->setFocus();
+    });
+    connect(bar->use(Command::SayItInASentence), &QAction::triggered, this, [this] {
+        m_game.sayInSentence();
         m_answerField->setFocus();
     });
     connect(bar->use(Command::ShowWord), &QAction::triggered, this, &MainWindow::showWord);
@@ -328,7 +386,7 @@ void MainWindow::showReaction(Reaction reaction)
         break;
     case Reaction::ShowCorrect:
         setAnswerColor(Blue);
-        m_answerField->setText(QStringLiteral("Correct"));
+        m_answerField->setText(tr("Correct"));
         m_correctTimer->start();
         break;
     case Reaction::Reveal:
@@ -339,6 +397,11 @@ void MainWindow::showReaction(Reaction reaction)
     case Reaction::TryAgain:
         m_answerField->clear();
         sayAgain();
+        break;
+    case Reaction::SoundsAlike:
+        // The word has been said in a sentence; the learner tries again.
+        m_answerField->clear();
+        m_answerField->setFocus();
         break;
     }
 }

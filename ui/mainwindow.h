@@ -67,6 +67,7 @@ protected:
 
 private:
     void createControls();
+    void fitCaptions(QWidget *central, QWidget *content);
     void createActions();
     void showLevel(Level level);
     void showApplause(bool on);

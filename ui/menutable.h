@@ -23,6 +23,7 @@ enum class Command {
     NewWord,
     SayItAgain,
     SayItSlowly,
+    SayItInASentence,
     ShowWord,
     PracticeMissedWords,
     ShowMaintenance,

@@ -46,7 +46,7 @@ ProgressWindow::ProgressWindow(ProgressRecord &record, qint64 learner, const QSt
 {
     setObjectName(QStringLiteral("Progress"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Progress"));
+    setWindowTitle(tr("Progress"));
     setPlainWindowFlags(this, WindowButton::Close);
     Menus::addApplicationShortcuts(this);
     createControls(learnerName);
@@ -72,26 +72,24 @@ void ProgressWindow::createControls(const QString &learnerName)
     // description, set with the text.
     auto *summaries = new QFormLayout;
     m_todayLabel = plainLabel(QString(), this);
-    m_todayLabel->setAccessibleName(QStringLiteral("Today"));
+    m_todayLabel->setAccessibleName(tr("Today"));
     m_weekLabel = plainLabel(QString(), this);
-    m_weekLabel->setAccessibleName(QStringLiteral("This week"));
-    summaries->addRow(plainLabel(QStringLiteral("Today:"), this), m_todayLabel);
-    summaries->addRow(plainLabel(QStringLiteral("This week:"), this), m_weekLabel);
+    m_weekLabel->setAccessibleName(tr("This week"));
+    summaries->addRow(plainLabel(tr("Today:"), this), m_todayLabel);
+    summaries->addRow(plainLabel(tr("This week:"), this), m_weekLabel);
     m_dueLabel = plainLabel(QString(), this);
     m_dueLabel->setAccessibleName(tr("Due for practice"));
     summaries->addRow(plainLabel(tr("Due for practice:"), this), m_dueLabel);
     layout->addLayout(summaries);
 
-    layout->addWidget(
-        plainLabel(QStringLiteral("Right at the first try, last %1 days:").arg(ChartDays), this));
+    layout->addWidget(plainLabel(tr("Right at the first try, last %1 days:").arg(ChartDays), this));
     m_chart = new AccuracyChart(this);
     layout->addWidget(m_chart);
 
-    layout->addWidget(plainLabel(QStringLiteral("Words most often missed:"), this));
+    layout->addWidget(plainLabel(tr("Words most often missed:"), this));
     m_missedTable = new QTableWidget(0, 3, this);
-    m_missedTable->setAccessibleName(QStringLiteral("Words most often missed"));
-    m_missedTable->setHorizontalHeaderLabels(
-        {QStringLiteral("Word"), QStringLiteral("Misses"), QStringLiteral("Typed")});
+    m_missedTable->setAccessibleName(tr("Words most often missed"));
+    m_missedTable->setHorizontalHeaderLabels({tr("Word"), tr("Misses"), tr("Typed")});
     m_missedTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_missedTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_missedTable->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -109,9 +107,8 @@ void ProgressWindow::createControls(const QString &learnerName)
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    m_exportButton = new QPushButton(QStringLiteral("Export..."), this);
-    m_exportButton->setAccessibleDescription(
-        QStringLiteral("Save every answer of this learner as a CSV file"));
+    m_exportButton = new QPushButton(tr("Export..."), this);
+    m_exportButton->setAccessibleDescription(tr("Save every answer of this learner as a CSV file"));
     // Return presses it when it has the focus.
     m_exportButton->setAutoDefault(true);
     buttons->addWidget(m_exportButton);
@@ -127,19 +124,19 @@ void ProgressWindow::createControls(const QString &learnerName)
 void ProgressWindow::setLearnerName(const QString &name)
 {
     m_learnerName = name;
-    m_heading->setText(QStringLiteral("Progress of %1").arg(name));
+    m_heading->setText(tr("Progress of %1").arg(name));
 }
 
 QString ProgressWindow::summaryText(int words, int rightAtFirstTry)
 {
     if (words <= 0)
-        return QStringLiteral("No words yet");
+        return tr("No words yet");
     const int percent = qRound(100.0 * rightAtFirstTry / words);
     const QString count =
-        words == 1 ? QStringLiteral("1 word")
-                   : QStringLiteral("%1 words")
-                         .arg(QLocale(QLocale::English, QLocale::UnitedStates).toString(words));
-    return QStringLiteral("%1, %2% right at the first try").arg(count, QString::number(percent));
+        words == 1
+            ? tr("1 word")
+            : tr("%1 words").arg(QLocale(QLocale::English, QLocale::UnitedStates).toString(words));
+    return tr("%1, %2% right at the first try").arg(count, QString::number(percent));
 }
 
 QString ProgressWindow::exportFileName(const QString &folder, const QString &learnerName, QDate day)
@@ -175,6 +172,9 @@ void ProgressWindow::showFigures(quint64 request, const ProgressRecord::Figures 
     const QString kinds = errorKindsText(figures.errorKinds, figures.soundsAlike);
     m_errorKindsLabel->setText(kinds);
     m_errorKindsLabel->setAccessibleDescription(kinds);
+    // The window takes the room of the new texts now, not at the next layout pass, so no
+    // text shows cut off in between.
+    layout()->activate();
     emit figuresShown();
 }
 
@@ -261,9 +261,8 @@ void ProgressWindow::exportFinished(quint64 request, bool ok, const QString &err
         return;
     m_exportButton->setEnabled(true);
     if (!ok)
-        Services::messages().message(
-            QStringLiteral("Your progress could not be exported to %1.  %2")
-                .arg(QDir::toNativeSeparators(m_exportPath), error));
+        Services::messages().message(tr("Your progress could not be exported to %1.  %2")
+                                         .arg(QDir::toNativeSeparators(m_exportPath), error));
     emit exportEnded(ok);
 }
 

@@ -12,12 +12,12 @@ SelfTestWindow::SelfTestWindow(QWidget *parent)
     : QWidget(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Self Test"));
+    setWindowTitle(tr("Self Test"));
     setPlainWindowFlags(this, WindowButton::Close);
     setFixedSize(231, 92);
     Menus::addApplicationShortcuts(this);
 
-    m_versionCaption = new QLabel(QStringLiteral("Version:"), this);
+    m_versionCaption = new QLabel(tr("Version:"), this);
     m_versionCaption->setGeometry(50, 20, 54, 20);
     m_versionCaption->setFont(arialFont(12, true));
     m_versionCaption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -30,13 +30,13 @@ SelfTestWindow::SelfTestWindow(QWidget *parent)
     m_versionLabel->setTextFormat(Qt::PlainText);
     m_versionLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    m_checkButton = new QPushButton(QStringLiteral("Check for Updates"), this);
+    m_checkButton = new QPushButton(tr("Check for Updates"), this);
     m_checkButton->setGeometry(45, 51, 140, 21);
     m_checkButton->setFont(arialFont(12, true));
     m_default.set(m_checkButton);
     m_checkButton->setFocus();
     m_checkButton->setAccessibleDescription(
-        QStringLiteral("Asks the maker's web site whether a newer version is available"));
+        tr("Asks the maker's web site whether a newer version is available"));
 
     connect(m_checkButton, &QPushButton::clicked, this, &SelfTestWindow::updateCheckRequested);
 }

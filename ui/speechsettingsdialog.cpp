@@ -28,11 +28,13 @@ QString environmentText()
 {
     QStringList notes;
     if (qEnvironmentVariableIsSet("VORBLY_SPEECH_ENGINE"))
-        notes.append(QStringLiteral("The environment variable VORBLY_SPEECH_ENGINE chooses the "
-                                    "engine; the choice here applies when it is not set."));
+        notes.append(
+            SpeechSettingsDialog::tr("The environment variable VORBLY_SPEECH_ENGINE chooses the "
+                                     "engine; the choice here applies when it is not set."));
     if (qEnvironmentVariableIsSet("VORBLY_SPEECH_VOICE"))
-        notes.append(QStringLiteral("The environment variable VORBLY_SPEECH_VOICE chooses the "
-                                    "voice; the choice here applies when it is not set."));
+        notes.append(
+            SpeechSettingsDialog::tr("The environment variable VORBLY_SPEECH_VOICE chooses the "
+                                     "voice; the choice here applies when it is not set."));
     return notes.join(QLatin1String("  "));
 }
 
@@ -64,7 +66,7 @@ SpeechSettingsDialog::SpeechSettingsDialog(const SpeechSettings &current, const 
     , m_savedLanguage(InterfaceLanguage::load(m_languagePath))
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Speech"));
+    setWindowTitle(tr("Speech"));
     setPlainWindowFlags(this, WindowButton::Close);
     setWindowModality(Qt::ApplicationModal);
 
@@ -73,23 +75,22 @@ SpeechSettingsDialog::SpeechSettingsDialog(const SpeechSettings &current, const 
     m_environmentNote->setTextFormat(Qt::PlainText);
     m_environmentNote->setVisible(!m_environmentNote->text().isEmpty());
 
-    m_searchNote = new QLabel(QStringLiteral("Looking for the voices on this computer..."), this);
+    m_searchNote = new QLabel(tr("Looking for the voices on this computer..."), this);
     m_searchNote->setAccessibleName(m_searchNote->text());
 
     m_engineBox = new QComboBox(this);
-    m_engineBox->setAccessibleName(QStringLiteral("Engine"));
+    m_engineBox->setAccessibleName(tr("Engine"));
     m_voiceBox = new QComboBox(this);
-    m_voiceBox->setAccessibleName(QStringLiteral("Voice"));
-    m_tryEngineButton = new QPushButton(QStringLiteral("Try"), this);
-    m_tryEngineButton->setAccessibleName(QStringLiteral("Try the engine"));
-    m_tryVoiceButton = new QPushButton(QStringLiteral("Try"), this);
-    m_tryVoiceButton->setAccessibleName(QStringLiteral("Try the voice"));
+    m_voiceBox->setAccessibleName(tr("Voice"));
+    m_tryEngineButton = new QPushButton(tr("Try"), this);
+    m_tryEngineButton->setAccessibleName(tr("Try the engine"));
+    m_tryVoiceButton = new QPushButton(tr("Try"), this);
+    m_tryVoiceButton->setAccessibleName(tr("Try the voice"));
 
     // Home on the slider reaches "slow" from the keyboard; the button does it for a click.
-    m_rateSlider =
-        slider(-Steps, Steps, steps(current.rate), QStringLiteral("Speaking rate"), this);
-    m_slowButton = new QPushButton(QStringLiteral("Slow"), this);
-    m_volumeSlider = slider(0, Steps, steps(current.volume), QStringLiteral("Volume"), this);
+    m_rateSlider = slider(-Steps, Steps, steps(current.rate), tr("Speaking rate"), this);
+    m_slowButton = new QPushButton(tr("Slow"), this);
+    m_volumeSlider = slider(0, Steps, steps(current.volume), tr("Volume"), this);
 
     m_copyWordBox = new QCheckBox(tr("Type the word once after it is shown"), this);
     m_copyWordBox->setChecked(current.copyWord);
@@ -107,16 +108,16 @@ SpeechSettingsDialog::SpeechSettingsDialog(const SpeechSettings &current, const 
         return line;
     };
     auto *rate = new QHBoxLayout;
-    rate->addWidget(new QLabel(QStringLiteral("slow"), this));
+    rate->addWidget(new QLabel(tr("slow"), this));
     rate->addWidget(m_rateSlider, 1);
-    rate->addWidget(new QLabel(QStringLiteral("fast"), this));
+    rate->addWidget(new QLabel(tr("fast"), this));
     rate->addWidget(m_slowButton);
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("Engine:"), row(m_engineBox, m_tryEngineButton));
-    form->addRow(QStringLiteral("Voice:"), row(m_voiceBox, m_tryVoiceButton));
-    form->addRow(QStringLiteral("Speaking rate:"), rate);
-    form->addRow(QStringLiteral("Volume:"), m_volumeSlider);
+    form->addRow(tr("Engine:"), row(m_engineBox, m_tryEngineButton));
+    form->addRow(tr("Voice:"), row(m_voiceBox, m_tryVoiceButton));
+    form->addRow(tr("Speaking rate:"), rate);
+    form->addRow(tr("Volume:"), m_volumeSlider);
     m_languageBox = new QComboBox(this);
     m_languageBox->addItem(tr("System default"), QString());
     for (const QString &code : InterfaceLanguage::codes())
@@ -133,11 +134,11 @@ SpeechSettingsDialog::SpeechSettingsDialog(const SpeechSettings &current, const 
     setMinimumWidth(420);
 
     // Until the voices come, the boxes hold the choice in force, so that OK keeps it.
-    m_engineBox->addItem(QStringLiteral("Automatic"), Automatic);
+    m_engineBox->addItem(tr("Automatic"), Automatic);
     if (!current.engine.isEmpty())
         m_engineBox->addItem(current.engine, current.engine);
     m_engineBox->setCurrentIndex(m_engineBox->count() - 1);
-    m_voiceBox->addItem(QStringLiteral("Automatic"), Automatic);
+    m_voiceBox->addItem(tr("Automatic"), Automatic);
     if (!current.voice.isEmpty())
         m_voiceBox->addItem(current.voice, current.voice);
     m_voiceBox->setCurrentIndex(m_voiceBox->count() - 1);
@@ -166,7 +167,7 @@ void SpeechSettingsDialog::showVoices(const QList<VoiceChoice> &voices, bool com
     const QString voice = m_voiceBox->currentData().toString();
     const QSignalBlocker blocker(m_engineBox);
     m_engineBox->clear();
-    m_engineBox->addItem(QStringLiteral("Automatic"), Automatic);
+    m_engineBox->addItem(tr("Automatic"), Automatic);
     for (const VoiceChoice &choice : std::as_const(m_voices)) {
         if (m_engineBox->findData(choice.engine) < 0)
             m_engineBox->addItem(choice.engine, choice.engine);
@@ -186,7 +187,7 @@ void SpeechSettingsDialog::showVoices(const QList<VoiceChoice> &voices, bool com
 void SpeechSettingsDialog::showVoicesOf(const QString &engine, const QString &selected)
 {
     m_voiceBox->clear();
-    m_voiceBox->addItem(QStringLiteral("Automatic"), Automatic);
+    m_voiceBox->addItem(tr("Automatic"), Automatic);
     for (const VoiceChoice &voice : std::as_const(m_voices)) {
         if (!engine.isEmpty() && voice.engine == engine)
             m_voiceBox->addItem(voice.voice, voice.voice);
@@ -222,9 +223,8 @@ void SpeechSettingsDialog::accept()
     const SpeechSettings settings = chosen();
     QString error;
     if (!settings.save(m_path, &error)) {
-        Services::messages().message(
-            QStringLiteral("Your speech settings could not be saved to %1.  %2")
-                .arg(QDir::toNativeSeparators(m_path), error));
+        Services::messages().message(tr("Your speech settings could not be saved to %1.  %2")
+                                         .arg(QDir::toNativeSeparators(m_path), error));
     }
     Services::speech().applySettings(settings);
     emit settingsChosen(settings);

@@ -36,30 +36,30 @@ UpdateWindow::UpdateWindow(QWidget *parent)
     : QDialog(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Update"));
+    setWindowTitle(tr("Update"));
     setPlainWindowFlags(this, WindowButton::Minimize | WindowButton::Close);
     setWindowModality(Qt::ApplicationModal);
     setFixedSize(300, 120);
 
-    m_statusLabel = new QLabel(QStringLiteral("Checking for updates..."), this);
+    m_statusLabel = new QLabel(tr("Checking for updates..."), this);
     m_statusLabel->setGeometry(20, 19, 266, 20);
     m_statusLabel->setFont(arialFont(12));
     m_statusLabel->setTextFormat(Qt::PlainText);
     m_statusLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     m_progressBar = new QProgressBar(this);
-    m_progressBar->setAccessibleName(QStringLiteral("Checking for updates"));
+    m_progressBar->setAccessibleName(tr("Checking for updates"));
     m_progressBar->setGeometry(20, 46, 260, 12);
     m_progressBar->setRange(0, 100);
     m_progressBar->setValue(0);
     m_progressBar->setTextVisible(false);
 
-    m_cancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancelButton = new QPushButton(tr("Cancel"), this);
     m_cancelButton->setGeometry(208, 80, 72, 20);
     // Return presses the default button; Escape rejects the dialog: both end the check.
     m_cancelButton->setDefault(true);
     m_cancelButton->setFocus();
-    m_cancelButton->setAccessibleDescription(QStringLiteral("Stops the update check"));
+    m_cancelButton->setAccessibleDescription(tr("Stops the update check"));
 
     m_network = new QNetworkAccessManager(this);
     // Qt's default, stated because it matters: an https feed never redirects to http.
@@ -196,11 +196,11 @@ void UpdateWindow::pageReceived(const QString &content)
     if (Feed::isCurrentVersion(feed.version, Version::MajorVersion, Version::MinorVersion,
                                Version::BugVersion)) {
         m_state = State::Current;
-        m_statusLabel->setText(QStringLiteral("This version is current."));
+        m_statusLabel->setText(tr("This version is current."));
         m_statusLabel->repaint();
         QPointer<UpdateWindow> self(this);
         Services::messages().message(
-            QStringLiteral("You are using the current version. No update is available."));
+            tr("You are using the current version. No update is available."));
         if (self)
             close();
         return;

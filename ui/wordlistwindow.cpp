@@ -43,12 +43,12 @@ WordListWindow::WordListWindow(Game &game, QWidget *parent)
 {
     setObjectName(QStringLiteral("Maintenance"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Word Maintenance"));
+    setWindowTitle(tr("Word Maintenance"));
     setPlainWindowFlags(this, WindowButton::Close);
     askName = [this](const QString &title, const QString &text) -> std::optional<QString> {
         bool ok = false;
-        const QString name = QInputDialog::getText(this, title, QStringLiteral("Name:"),
-                                                   QLineEdit::Normal, text, &ok);
+        const QString name =
+            QInputDialog::getText(this, title, tr("Name:"), QLineEdit::Normal, text, &ok);
         return ok ? std::optional<QString>(name) : std::nullopt;
     };
     askLanguage = [this](const QString &current) -> std::optional<QString> {
@@ -56,12 +56,12 @@ WordListWindow::WordListWindow(Game &game, QWidget *parent)
         QStringList names;
         for (const BuiltInSets::Language &language : BuiltInSets::languages()) {
             codes.append(language.code);
-            names.append(language.name);
+            names.append(BuiltInSets::displayName(language));
         }
         bool ok = false;
-        const QString name = QInputDialog::getItem(
-            this, QStringLiteral("New Word List"), QStringLiteral("Language:"), names,
-            int(std::max<qsizetype>(0, codes.indexOf(current))), false, &ok);
+        const QString name =
+            QInputDialog::getItem(this, tr("New Word List"), tr("Language:"), names,
+                                  int(std::max<qsizetype>(0, codes.indexOf(current))), false, &ok);
         if (!ok)
             return std::nullopt;
         return codes.value(names.indexOf(name));
@@ -125,34 +125,32 @@ void WordListWindow::createControls()
     m_listView = new WordView(content);
     named(m_listView, "Wordwell", {18, 16, 262, 171}, plain);
     m_listView->setModel(&m_game.words());
-    m_listView->setAccessibleName(QStringLiteral("Word list"));
+    m_listView->setAccessibleName(tr("Word list"));
 
-    m_countCaption = new QLabel(QStringLiteral("Number of words:"), content);
+    m_countCaption = new QLabel(tr("Number of words:"), content);
     named(m_countCaption, "StaticText1", {55, 196, 122, 20}, bold);
     m_countLabel = new QLabel(content);
     named(m_countLabel, "NumWords", {189, 196, 65, 20}, systemBold);
 
-    m_deleteButton =
-        button("DeleteWord", QStringLiteral("Delete Selected Word"), {62, 262, 176, 20}, bold);
-    m_addButton = button("AddWord", QStringLiteral("Add Word"), {196, 226, 85, 20}, bold);
+    m_deleteButton = button("DeleteWord", tr("Delete Selected Word"), {62, 262, 176, 20}, bold);
+    m_addButton = button("AddWord", tr("Add Word"), {196, 226, 85, 20}, bold);
 
     m_newWordField = new QLineEdit(content);
     named(m_newWordField, "NewWord", {18, 226, 166, 22}, plain);
     m_newWordField->setMaxLength(std::numeric_limits<int>::max());
     m_newWordField->setInputMethodHints(Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
-    m_newWordField->setAccessibleName(QStringLiteral("New word"));
+    m_newWordField->setAccessibleName(tr("New word"));
 
-    m_builtInSetButton =
-        button("Default", QStringLiteral("Use Default Word Set"), {62, 318, 176, 20}, bold);
+    m_builtInSetButton = button("Default", tr("Use Default Word Set"), {62, 318, 176, 20}, bold);
 
     m_upperSeparator = separator("Separator1", {22, 295, 251, 10});
-    m_keepLongWordsButton = button("EditTable", QStringLiteral("Edit"), {351, 262, 49, 20}, plain);
+    m_keepLongWordsButton = button("EditTable", tr("Edit"), {351, 262, 49, 20}, plain);
     m_keepLongWordsButton->hide();
     m_lowerSeparator = separator("Separator2", {24, 351, 251, 10});
 
-    m_loadButton = button("LoadFile", QStringLiteral("Load File"), {23, 373, 81, 20}, bold);
-    m_saveButton = button("SaveFile", QStringLiteral("Save File"), {196, 373, 81, 20}, bold);
-    m_clearButton = button("ClearTable", QStringLiteral("Clear Table"), {109, 373, 81, 20}, bold);
+    m_loadButton = button("LoadFile", tr("Load File"), {23, 373, 81, 20}, bold);
+    m_saveButton = button("SaveFile", tr("Save File"), {196, 373, 81, 20}, bold);
+    m_clearButton = button("ClearTable", tr("Clear Table"), {109, 373, 81, 20}, bold);
 
     setTabOrder(m_listView, m_newWordField);
     setTabOrder(m_newWordField, m_addButton);
@@ -207,22 +205,22 @@ QWidget *WordListWindow::createListControls()
     m_listChooser = new QComboBox(panel);
     m_listChooser->setObjectName(QStringLiteral("WordLists"));
     m_listChooser->setFont(plain);
-    m_listChooser->setAccessibleName(QStringLiteral("Word list in use"));
+    m_listChooser->setAccessibleName(tr("Word list in use"));
     m_languageChooser = new QComboBox(panel);
     m_languageChooser->setObjectName(QStringLiteral("Language"));
     m_languageChooser->setFont(plain);
-    m_languageChooser->setAccessibleName(QStringLiteral("Language of the word list"));
+    m_languageChooser->setAccessibleName(tr("Language of the word list"));
     for (const BuiltInSets::Language &language : BuiltInSets::languages())
-        m_languageChooser->addItem(language.name, language.code);
+        m_languageChooser->addItem(BuiltInSets::displayName(language), language.code);
 
-    m_newListButton = button("NewList", QStringLiteral("New List..."));
-    m_renameListButton = button("RenameList", QStringLiteral("Rename List..."));
-    m_deleteListButton = button("DeleteList", QStringLiteral("Delete List"));
-    m_importListButton = button("ImportList", QStringLiteral("Import List..."));
+    m_newListButton = button("NewList", tr("New List..."));
+    m_renameListButton = button("RenameList", tr("Rename List..."));
+    m_deleteListButton = button("DeleteList", tr("Delete List"));
+    m_importListButton = button("ImportList", tr("Import List..."));
 
-    grid->addWidget(label(QStringLiteral("Word list:"), m_listChooser), 0, 0);
+    grid->addWidget(label(tr("Word list:"), m_listChooser), 0, 0);
     grid->addWidget(m_listChooser, 0, 1, 1, 2);
-    grid->addWidget(label(QStringLiteral("Language:"), m_languageChooser), 1, 0);
+    grid->addWidget(label(tr("Language:"), m_languageChooser), 1, 0);
     grid->addWidget(m_languageChooser, 1, 1, 1, 2);
     auto *buttons = new QGridLayout;
     buttons->setSpacing(6);
@@ -276,7 +274,7 @@ void WordListWindow::chooseLanguage(int index)
 
 void WordListWindow::newList()
 {
-    const std::optional<QString> name = askName(QStringLiteral("New Word List"), QString());
+    const std::optional<QString> name = askName(tr("New Word List"), QString());
     if (!name || ListIndex::tidyName(*name).isEmpty())
         return;
     // A taken name is told before the language is asked for.
@@ -292,7 +290,7 @@ void WordListWindow::renameList()
 {
     const int index = m_game.wordLists().currentList();
     const std::optional<QString> name =
-        askName(QStringLiteral("Rename Word List"), m_game.wordLists().lists().at(index).name);
+        askName(tr("Rename Word List"), m_game.wordLists().lists().at(index).name);
     if (name)
         m_game.wordLists().renameList(index, *name);
 }
@@ -302,7 +300,7 @@ void WordListWindow::deleteList()
     const int index = m_game.wordLists().currentList();
     if (index <= 0)
         return;
-    const QString text = QStringLiteral("The word list \"%1\" and its words will be deleted.")
+    const QString text = tr("The word list \"%1\" and its words will be deleted.")
                              .arg(m_game.wordLists().lists().at(index).name);
     if (Services::messages().confirm(text))
         m_game.wordLists().deleteList(index);
@@ -310,8 +308,7 @@ void WordListWindow::deleteList()
 
 void WordListWindow::importList()
 {
-    const QString path =
-        Services::files().openFile(QStringLiteral("Select a Text file"), documentsFolder());
+    const QString path = Services::files().openFile(tr("Select a Text file"), documentsFolder());
     if (!path.isEmpty())
         m_game.wordLists().importList(path);
 }
@@ -363,7 +360,7 @@ void WordListWindow::deleteWord()
 
 void WordListWindow::clearList()
 {
-    if (Services::messages().confirm(QStringLiteral("Last chance - I'm going to clear the table!")))
+    if (Services::messages().confirm(tr("Last chance - I'm going to clear the table!")))
         m_game.wordLists().clearWords();
     m_newWordField->setFocus();
 }
@@ -371,7 +368,7 @@ void WordListWindow::clearList()
 void WordListWindow::loadFile()
 {
     m_game.wordLists().importWords(
-        Services::files().openFile(QStringLiteral("Select a Text file"), documentsFolder()));
+        Services::files().openFile(tr("Select a Text file"), documentsFolder()));
     m_listView->viewport()->update();
 }
 

@@ -9,6 +9,8 @@ enum class Reaction {
     ShowCorrect, // right, applause off: "Correct" in blue for a second
     TryAgain,    // first or second wrong try: the sound, then the word again
     Reveal,      // third wrong try: the word in red for three seconds
+    SoundsAlike, // another word that sounds the same: told, the word said in a sentence, no try
+                 // counted
 };
 
 struct AnswerDecision {

@@ -5,13 +5,17 @@
 #include "core/io/textfile.h"
 #include "core/random.h"
 #include "core/settings/settingsfile.h"
+#include "core/words/builtinsets.h"
+#include "core/words/homophones.h"
 #include "core/words/spelling.h"
 #include "core/words/wordlist.h"
 #include "core/words/wordlists.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QScopedValueRollback>
 
 #include <algorithm>
@@ -19,8 +23,11 @@
 
 namespace {
 
-const QString NothingToPractise = QStringLiteral(
-    "There are no missed words to practise.  \"New Word\" asks words from your list.");
+QString nothingToPractise()
+{
+    return QCoreApplication::translate(
+        "Game", "There are no missed words to practise.  \"New Word\" asks words from your list.");
+}
 
 QString shownPath(const QString &path)
 {
@@ -92,8 +99,9 @@ bool Game::saveSettings()
     const QString key = QLatin1String("settings\n") + path;
     if (!m_toldFailures.contains(key)) {
         m_toldFailures.insert(key);
-        emit message(QStringLiteral("Your settings could not be saved to %1.  %2")
-                         .arg(shownPath(path), error));
+        emit message(
+            QCoreApplication::translate("Game", "Your settings could not be saved to %1.  %2")
+                .arg(shownPath(path), error));
     }
     return false;
 }
@@ -111,7 +119,8 @@ void Game::selectLevel(Level level)
 void Game::checkWordList()
 {
     if (m_words->count() == 0) {
-        emit message(QStringLiteral(
+        emit message(QCoreApplication::translate(
+            "Game",
             "There are no words in your Maintenance Dictionary.  Use the Maintenance window "
             "to load the default word list, add words or load a word file."));
         emit wordListWanted();
@@ -128,8 +137,8 @@ void Game::countWords(int letterCount)
             return;
         if (m_level == Level::Easy || m_level == Level::Mixed)
             return;
-        emit message(QStringLiteral(
-            "Not enough words at this level of difficulty.  I will reduce difficulty."));
+        emit message(QCoreApplication::translate(
+            "Game", "Not enough words at this level of difficulty.  I will reduce difficulty."));
         // The lower level is checked at once, nested in this call; then this check probes
         // again for the level now in force.
         selectLevel(Levels::lower(m_level));
@@ -160,9 +169,9 @@ void Game::newWord()
     }
     const int row = takeNextRow();
     if (row < 0) {
-        emit message(QStringLiteral(
-            "There are no words of this level of difficulty in your word list.  Choose "
-            "another level, or add words in the Maintenance window."));
+        emit message(QCoreApplication::translate(
+            "Game", "There are no words of this level of difficulty in your word list.  Choose "
+                    "another level, or add words in the Maintenance window."));
         return;
     }
     m_currentRow = row;
@@ -192,7 +201,7 @@ bool Game::askPracticeWord()
     const QStringList words = m_practiceWords ? m_practiceWords() : QStringList();
     if (words.isEmpty()) {
         setPractising(false);
-        emit message(NothingToPractise);
+        emit message(nothingToPractise());
         return false;
     }
     auto next = std::find_if(words.cbegin(), words.cend(), [this](const QString &word) {
@@ -216,7 +225,7 @@ void Game::setPractising(bool on)
     m_practisedThisRound.clear();
     dropWordAhead();
     if (on && (!m_practiceWords || m_practiceWords().isEmpty())) {
-        emit message(NothingToPractise);
+        emit message(nothingToPractise());
         on = false;
     }
     m_practising = on;
@@ -229,6 +238,9 @@ void Game::startAsking()
     m_askedAt = m_clock();
     m_wrongAttempts.clear();
     m_wrongKinds.clear();
+    m_wrongSoundsAlike.clear();
+    // The engine starts in the background while the learner listens and types.
+    Services::phonemes().prepare(language());
 }
 
 void Game::finishWord(int rightOnTry)
@@ -240,6 +252,7 @@ void Game::finishWord(int rightOnTry)
     answer.level = m_level;
     answer.wrongAttempts = m_wrongAttempts;
     answer.wrongKinds = m_wrongKinds;
+    answer.wrongSoundsAlike = m_wrongSoundsAlike;
     answer.rightOnTry = rightOnTry;
     emit wordFinished(answer);
 }
@@ -299,6 +312,72 @@ void Game::sayAgainSlowly()
     emit speakSlowly(m_currentWord);
 }
 
+void Game::sayInSentence()
+{
+    if (m_currentRow >= 0 && m_currentRow < m_words->count())
+        m_currentWord = m_words->word(m_currentRow);
+    if (m_currentWord.isEmpty())
+        return;
+    const QString text = sentence(m_currentWord);
+    emit speak(text.isEmpty() ? m_currentWord : text);
+}
+
+QString Game::sentence(const QString &word) const
+{
+    // The row's own sentence first: the current word's row, else any row with the word.
+    if (m_currentRow >= 0 && m_words->word(m_currentRow) == word) {
+        if (const QString own = m_words->sentence(m_currentRow); !own.isEmpty())
+            return own;
+    }
+    if (const QString own = m_words->sentences().value(word); !own.isEmpty())
+        return own;
+    const QString lang = language();
+    if (const QString ours = Homophones::sentence(word, lang); !ours.isEmpty())
+        return ours;
+    if (!lang.startsWith(QLatin1String("en"), Qt::CaseInsensitive))
+        return {};
+    const std::optional<QString> meaning = m_wordNet.meaning(word);
+    if (!meaning)
+        return {};
+    // An example uses the word; a definition is said after it.
+    const QRegularExpression wholeWord(
+        QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(word)),
+        QRegularExpression::CaseInsensitiveOption);
+    return meaning->contains(wholeWord) ? *meaning : word + QLatin1String(": ") + *meaning;
+}
+
+bool Game::soundsLikeWord(const QString &typed) const
+{
+    if (typed.trimmed().isEmpty() || m_currentWord.isEmpty())
+        return false;
+    const QString lang = language();
+    if (Homophones::soundAlike(typed, m_currentWord, lang))
+        return true;
+    PhonemeSource &phonemes = Services::phonemes();
+    const std::optional<QString> typedSound = phonemes.phonemes(typed, lang);
+    if (!typedSound || typedSound->isEmpty())
+        return false;
+    const std::optional<QString> wordSound = phonemes.phonemes(m_currentWord, lang);
+    return wordSound && *wordSound == *typedSound;
+}
+
+bool Game::isKnownWord(const QString &text) const
+{
+    const QString lang = language();
+    if (Homophones::contains(text, lang))
+        return true;
+    const QString lower = text.toLower();
+    const QStringList &listed = m_words->words();
+    if (listed.contains(text) || listed.contains(lower))
+        return true;
+    if (!BuiltInSets::hasSet(lang))
+        return false;
+    // The set is in ascending code point order.
+    const QStringList set = BuiltInSets::words(lang);
+    return std::binary_search(set.cbegin(), set.cend(), text) ||
+           std::binary_search(set.cbegin(), set.cend(), lower);
+}
+
 void Game::speakCurrentWord()
 {
     // After the list was shortened the row may be gone: the current word stays.
@@ -320,6 +399,17 @@ std::optional<Reaction> Game::answer(const QString &typed)
     const QScopedValueRollback<bool> answering(m_answering, true);
 
     const AnswerDecision decision = decideAnswer(typed, m_currentWord, m_wrongTries, m_applause);
+    const bool wrong =
+        decision.reaction == Reaction::TryAgain || decision.reaction == Reaction::Reveal;
+    const bool soundsAlike = wrong && soundsLikeWord(typed);
+    if (soundsAlike && isKnownWord(typed)) {
+        // No wrong try: the voice alone could not tell the two words apart.
+        emit message(tr("That word sounds the same, but it is another word.  Listen to the "
+                        "word in a sentence, and try again."));
+        sayInSentence();
+        emit reacted(Reaction::SoundsAlike);
+        return Reaction::SoundsAlike;
+    }
     m_wrongTries = decision.wrongAnswers;
     const bool sound =
         decision.reaction == Reaction::Applause || decision.reaction == Reaction::TryAgain;
@@ -341,6 +431,7 @@ std::optional<Reaction> Game::answer(const QString &typed)
         } else {
             m_wrongAttempts.append(typed);
             m_wrongKinds.append(errorKindCode(analyseMisspelling(m_currentWord, typed).mainKind()));
+            m_wrongSoundsAlike.append(soundsAlike);
             if (decision.reaction == Reaction::Reveal)
                 finishWord(0);
         }

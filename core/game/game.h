@@ -5,6 +5,7 @@
 #include "core/game/level.h"
 #include "core/progress/answerrecord.h"
 #include "core/services.h"
+#include "core/words/wordnet.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -68,6 +69,15 @@ public:
     void sayAgain();
     // As sayAgain(), at a slower rate than the chosen one.
     void sayAgainSlowly();
+    // Says the current word in a sentence (see sentence()).
+    void sayInSentence();
+    // What shows word at work: the list's sentence for it, our own for a common word that
+    // sounds like another, or for English the example or meaning WordNet gives (as "word:
+    // meaning"); empty when there is none.
+    QString sentence(const QString &word) const;
+    // Where WordNet's files are (the system's by default); a folder without them gives no
+    // meanings.
+    void setWordNetFolder(const QString &folder) { m_wordNet = WordNet(folder); }
     // The learner has seen the word ("Show Word", or the third miss): it counts as missed.
     void revealWord();
     // The learner leaves the word (a new word, or the end of the run): after wrong tries it
@@ -171,6 +181,11 @@ private:
     bool askPracticeWord();
     void startAsking();
     void finishWord(int rightOnTry);
+    // Whether typed sounds like the current word: the same phonemes, or one group of our
+    // table of words that sound alike.
+    bool soundsLikeWord(const QString &typed) const;
+    // Whether text is a word of the list, of the language's built-in set, or of our table.
+    bool isKnownWord(const QString &text) const;
     void setCopying(bool on);
     void setHint(const QString &hint);
     Random &m_random;
@@ -197,6 +212,8 @@ private:
     bool m_asking = false;
     QDateTime m_askedAt;
     QStringList m_wrongAttempts;
+    QList<bool> m_wrongSoundsAlike;
+    WordNet m_wordNet;
     // Beside each wrong attempt, the code of its main kind of error.
     QStringList m_wrongKinds;
     // The wrong tries at the word since it was asked, recorded or not: the hint and the

@@ -5,6 +5,8 @@
 #include "core/words/spelling.h"
 #include "core/words/wordlist.h"
 
+#include <QCoreApplication>
+
 #include <limits>
 
 namespace Levels {
@@ -22,6 +24,23 @@ QString name(Level level)
         return QStringLiteral("Hardest");
     case Level::Mixed:
         return QStringLiteral("Mixed");
+    }
+    return {};
+}
+
+QString displayName(Level level)
+{
+    switch (level) {
+    case Level::Easy:
+        return QCoreApplication::translate("Levels", "Easy");
+    case Level::Medium:
+        return QCoreApplication::translate("Levels", "Medium");
+    case Level::Hard:
+        return QCoreApplication::translate("Levels", "Hard");
+    case Level::Hardest:
+        return QCoreApplication::translate("Levels", "Hardest");
+    case Level::Mixed:
+        return QCoreApplication::translate("Levels", "Mixed");
     }
     return {};
 }

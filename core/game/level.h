@@ -16,7 +16,10 @@ namespace Levels {
 inline constexpr Level all[] = {Level::Easy, Level::Medium, Level::Hard, Level::Hardest,
                                 Level::Mixed};
 
+// The name in the settings file and the record: English, whatever the interface's language.
 QString name(Level level);
+// The name the learner reads, in the interface's language.
+QString displayName(Level level);
 // The level whose name equals text, ignoring letter case and trimming nothing.
 std::optional<Level> fromName(const QString &text);
 

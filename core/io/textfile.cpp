@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/io/textfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -125,7 +126,8 @@ QStringList decodeLines(QByteArray bytes, Lines keep)
 
 QString linkRefused()
 {
-    return QStringLiteral("It is a link to another file, which Vorbly does not follow.");
+    return QCoreApplication::translate(
+        "TextFile", "It is a link to another file, which Vorbly does not follow.");
 }
 
 BytesResult readBytes(const QString &path, qint64 maxBytes, Links links)
@@ -144,11 +146,14 @@ BytesResult readBytes(const QString &path, qint64 maxBytes, Links links)
         if (errno == ELOOP && links == Links::Refuse)
             return fail(Status::NotAFile, linkRefused());
         if (errno == ENOENT || errno == ENOTDIR)
-            return fail(Status::Missing, QStringLiteral("The file does not exist."));
+            return fail(Status::Missing,
+                        QCoreApplication::translate("TextFile", "The file does not exist."));
         if (errno == EISDIR)
-            return fail(Status::NotAFile, QStringLiteral("It is a folder, not a file."));
-        return fail(Status::Unreadable, QStringLiteral("The file cannot be opened (%1).")
-                                            .arg(QString::fromLocal8Bit(strerror(errno))));
+            return fail(Status::NotAFile,
+                        QCoreApplication::translate("TextFile", "It is a folder, not a file."));
+        return fail(Status::Unreadable,
+                    QCoreApplication::translate("TextFile", "The file cannot be opened (%1).")
+                        .arg(QString::fromLocal8Bit(strerror(errno))));
     }
     struct FdCloser {
         int fd;
@@ -157,13 +162,17 @@ BytesResult readBytes(const QString &path, qint64 maxBytes, Links links)
 
     struct stat info {};
     if (::fstat(fd, &info) != 0)
-        return fail(Status::Unreadable, QStringLiteral("The file cannot be read."));
+        return fail(Status::Unreadable,
+                    QCoreApplication::translate("TextFile", "The file cannot be read."));
     if (S_ISDIR(info.st_mode))
-        return fail(Status::NotAFile, QStringLiteral("It is a folder, not a file."));
+        return fail(Status::NotAFile,
+                    QCoreApplication::translate("TextFile", "It is a folder, not a file."));
     if (!S_ISREG(info.st_mode))
-        return fail(Status::NotAFile, QStringLiteral("It is not an ordinary file."));
+        return fail(Status::NotAFile,
+                    QCoreApplication::translate("TextFile", "It is not an ordinary file."));
     if (info.st_size > maxBytes)
-        return fail(Status::TooLarge, QStringLiteral("The file is too large."));
+        return fail(Status::TooLarge,
+                    QCoreApplication::translate("TextFile", "The file is too large."));
 
     QByteArray bytes;
     bytes.resize(qsizetype(info.st_size) + 1);
@@ -172,15 +181,17 @@ BytesResult readBytes(const QString &path, qint64 maxBytes, Links links)
         if (filled == bytes.size()) {
             // The file grew while we read it.
             if (bytes.size() > maxBytes)
-                return fail(Status::TooLarge, QStringLiteral("The file is too large."));
+                return fail(Status::TooLarge,
+                            QCoreApplication::translate("TextFile", "The file is too large."));
             bytes.resize(qMin<qint64>(bytes.size() * 2, maxBytes + 1));
         }
         const ssize_t got = ::read(fd, bytes.data() + filled, size_t(bytes.size() - filled));
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            return fail(Status::Unreadable, QStringLiteral("The file cannot be read (%1).")
-                                                .arg(QString::fromLocal8Bit(strerror(errno))));
+            return fail(Status::Unreadable,
+                        QCoreApplication::translate("TextFile", "The file cannot be read (%1).")
+                            .arg(QString::fromLocal8Bit(strerror(errno))));
         }
         if (got == 0)
             break;
@@ -197,12 +208,14 @@ BytesResult readBytes(const QString &path, qint64 maxBytes, Links links)
                                  QStringDecoder::Flag::ConvertInitialBom);
         const QString text = utf16.decode(QByteArrayView(bytes).sliced(2));
         if (bytes.size() % 2 != 0 || utf16.hasError() || text.contains(QChar(0)))
-            return fail(Status::NotText, QStringLiteral("It is not a text file."));
+            return fail(Status::NotText,
+                        QCoreApplication::translate("TextFile", "It is not a text file."));
         bytes = text.toUtf8();
         result.encoding = Encoding::Utf16;
     }
     if (bytes.contains('\0'))
-        return fail(Status::NotText, QStringLiteral("It is not a text file."));
+        return fail(Status::NotText,
+                    QCoreApplication::translate("TextFile", "It is not a text file."));
     result.bytes = std::move(bytes);
     return result;
 }
@@ -251,7 +264,8 @@ bool write(const QString &path, const QStringList &lines, QString *error, Links 
 
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath()))
-        return fail(QStringLiteral("The folder %1 cannot be created.").arg(info.absolutePath()));
+        return fail(QCoreApplication::translate("TextFile", "The folder %1 cannot be created.")
+                        .arg(info.absolutePath()));
     // QSaveFile follows a symbolic link and renames over whatever it leads to: never put a
     // file in the place of a folder, FIFO or device, here or at the end of a link.
     struct stat existing {};
@@ -259,8 +273,9 @@ bool write(const QString &path, const QStringList &lines, QString *error, Links 
         S_ISLNK(existing.st_mode))
         return fail(linkRefused());
     if (::stat(QFile::encodeName(path).constData(), &existing) == 0 && !S_ISREG(existing.st_mode))
-        return fail(S_ISDIR(existing.st_mode) ? QStringLiteral("It is a folder, not a file.")
-                                              : QStringLiteral("It is not an ordinary file."));
+        return fail(S_ISDIR(existing.st_mode)
+                        ? QCoreApplication::translate("TextFile", "It is a folder, not a file.")
+                        : QCoreApplication::translate("TextFile", "It is not an ordinary file."));
 
     const QByteArray bytes = encode(lines);
     QSaveFile file(path);
@@ -275,7 +290,8 @@ bool write(const QString &path, const QStringList &lines, QString *error, Links 
         const QString why = file.errorString();
         file.cancelWriting();
         file.commit();
-        return fail(why.isEmpty() ? QStringLiteral("The disk is full.") : why);
+        return fail(why.isEmpty() ? QCoreApplication::translate("TextFile", "The disk is full.")
+                                  : why);
     }
     if (!file.commit())
         return fail(file.errorString());

@@ -3,6 +3,7 @@
 
 #include "core/io/textfile.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSqlDatabase>
@@ -24,7 +25,7 @@ template<typename T> std::optional<T> failed(const QSqlQuery &query, QString *er
         const QSqlError e = query.lastError();
         *error = e.databaseText().isEmpty() ? e.text() : e.databaseText();
         if (error->isEmpty())
-            *error = QStringLiteral("unknown error");
+            *error = QCoreApplication::translate("ProgressRecord", "unknown error");
     }
     return std::nullopt;
 }
@@ -465,9 +466,11 @@ bool exportCsv(const QSqlDatabase &db, qint64 learner, const QString &path, QStr
         known.prepare(QStringLiteral("SELECT 1 FROM learners WHERE id = ?"));
         known.addBindValue(learner);
         if (!known.exec())
-            return setError(QStringLiteral("The progress record cannot be read."));
+            return setError(QCoreApplication::translate("ProgressRecord",
+                                                        "The progress record cannot be read."));
         if (!known.next())
-            return setError(QStringLiteral("There is no such learner."));
+            return setError(
+                QCoreApplication::translate("ProgressRecord", "There is no such learner."));
     }
     QSqlQuery query(db);
     query.setForwardOnly(true);
@@ -476,12 +479,14 @@ bool exportCsv(const QSqlDatabase &db, qint64 learner, const QString &path, QStr
                                  " WHERE learner_id = ? ORDER BY id"));
     query.addBindValue(learner);
     if (!query.exec())
-        return setError(QStringLiteral("The progress record cannot be read."));
+        return setError(
+            QCoreApplication::translate("ProgressRecord", "The progress record cannot be read."));
     QStringList rows{
         QStringLiteral("time,day,word,list,level,wrong attempts,outcome,try,error kinds")};
     while (query.next()) {
         if (stop && stop->load())
-            return setError(QStringLiteral("The export was stopped."));
+            return setError(
+                QCoreApplication::translate("ProgressRecord", "The export was stopped."));
         const QDateTime when = QDateTime::fromMSecsSinceEpoch(
             query.value(0).toLongLong(), Qt::OffsetFromUTC, query.value(1).toInt());
         const int rightOnTry = query.value(7).toInt();
@@ -501,7 +506,8 @@ bool exportCsv(const QSqlDatabase &db, qint64 learner, const QString &path, QStr
         rows.append(cells.join(u','));
     }
     if (query.lastError().isValid())
-        return setError(QStringLiteral("The progress record cannot be read."));
+        return setError(
+            QCoreApplication::translate("ProgressRecord", "The progress record cannot be read."));
     // TextFile::write replaces the file through QSaveFile and checks every byte written.
     return TextFile::write(path, rows, error);
 }

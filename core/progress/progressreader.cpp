@@ -2,6 +2,7 @@
 #include "core/progress/progressreader.h"
 
 #include <QAtomicInteger>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -45,7 +46,7 @@ bool ProgressReader::ensureOpen(QString *error)
     // The record's own connection has made the file and checked it; a record that is not
     // there now is not made here.
     if (!QFileInfo(m_path).isFile()) {
-        *error = QStringLiteral("the record is not there");
+        *error = QCoreApplication::translate("ProgressRecord", "the record is not there");
         return false;
     }
     static QAtomicInteger<quint64> counter;
@@ -73,7 +74,7 @@ bool ProgressReader::ensureOpen(QString *error)
     }
     // Set before the handle was there: interrupt() found nothing to end.
     if (m_stop->load()) {
-        *error = QStringLiteral("the program is closing");
+        *error = QCoreApplication::translate("ProgressRecord", "the program is closing");
         db = QSqlDatabase();
         close();
         return false;
@@ -120,7 +121,8 @@ void ProgressReader::exportCsv(quint64 request, qint64 learner, const QString &p
         ok = ProgressQueries::exportCsv(QSqlDatabase::database(m_connectionName, false), learner,
                                         path, &error, m_stop.get());
     else
-        error = QStringLiteral("The progress record cannot be opened.");
+        error =
+            QCoreApplication::translate("ProgressRecord", "The progress record cannot be opened.");
     close();
     emit exportDone(request, ok, error);
 }

@@ -5,6 +5,7 @@
 #include "core/progress/progressreader.h"
 
 #include <QAtomicInteger>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -115,7 +116,7 @@ const QStringList AnswerColumns = {
 QString sqlReason(const QSqlError &error)
 {
     const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
-    return text.isEmpty() ? QStringLiteral("unknown error") : text;
+    return text.isEmpty() ? QCoreApplication::translate("ProgressRecord", "unknown error") : text;
 }
 
 bool setError(QString *error, const QString &why)
@@ -310,8 +311,9 @@ bool ProgressRecord::openConnection(QString *error)
 {
     const QFileInfo info(m_path);
     if (!QDir().mkpath(info.absolutePath()))
-        return setError(error,
-                        QStringLiteral("the folder %1 cannot be made").arg(info.absolutePath()));
+        return setError(
+            error, QCoreApplication::translate("ProgressRecord", "the folder %1 cannot be made")
+                       .arg(info.absolutePath()));
 
     // What stands in the database's place: nothing, an empty file (a first start cut off
     // before anything was written), or what must look like SQLite before SQLite reads it.
@@ -335,8 +337,10 @@ bool ProgressRecord::openConnection(QString *error)
             QString aside;
             if (!moveAside(error, &aside, true))
                 return false;
-            emit notice(QStringLiteral("A file beside your progress record belonged to another "
-                                       "database.  It was kept as %1.")
+            emit notice(QCoreApplication::translate(
+                            "ProgressRecord",
+                            "A file beside your progress record belonged to another "
+                            "database.  It was kept as %1.")
                             .arg(QDir::toNativeSeparators(aside + QStringLiteral("-wal"))));
             check = Check::Ours;
         }
@@ -381,7 +385,8 @@ bool ProgressRecord::openConnection(QString *error)
     if (!mode.isValid())
         return setError(error, sqlReason(walError));
     if (mode.toString() != QLatin1String("wal"))
-        return setError(error, QStringLiteral("the database cannot be put in WAL mode"));
+        return setError(error, QCoreApplication::translate(
+                                   "ProgressRecord", "the database cannot be put in WAL mode"));
     if (!c.run(QStringLiteral("PRAGMA synchronous=NORMAL"), error) ||
         !c.run(QStringLiteral("PRAGMA foreign_keys=ON"), error) ||
         // A deleted learner's answers are overwritten, not only unlinked.
@@ -392,7 +397,8 @@ bool ProgressRecord::openConnection(QString *error)
 
     const auto identity = fileIdentity(m_path);
     if (!identity)
-        return setError(error, QStringLiteral("the record vanished while it was opened"));
+        return setError(error, QCoreApplication::translate(
+                                   "ProgressRecord", "the record vanished while it was opened"));
     m_device = identity->first;
     m_inode = identity->second;
 
@@ -447,7 +453,8 @@ ProgressRecord::Check ProgressRecord::checkOpen(Connection &c, QString *error)
     if (sqlError.isValid())
         return faultOr(sqlError, Check::Damaged);
     if (version > SchemaVersion) {
-        setError(error, QStringLiteral("the record was made by a newer version of Vorbly"));
+        setError(error, QCoreApplication::translate(
+                            "ProgressRecord", "the record was made by a newer version of Vorbly"));
         return Check::Fault;
     }
     if (version < 1)
@@ -496,7 +503,9 @@ bool ProgressRecord::makeSchema(QString *error)
     const int version = c.value(QStringLiteral("PRAGMA user_version"), &sqlError).toInt();
     bool ok = !sqlError.isValid() || setError(error, sqlReason(sqlError));
     if (ok && version > SchemaVersion)
-        ok = setError(error, QStringLiteral("the record was made by a newer version of Vorbly"));
+        ok = setError(
+            error, QCoreApplication::translate("ProgressRecord",
+                                               "the record was made by a newer version of Vorbly"));
     if (ok && version < SchemaVersion) {
         for (const QString &statement : schemaStatements())
             ok = ok && c.run(statement, error);
@@ -551,7 +560,9 @@ bool ProgressRecord::repair(QString *error)
         const QString from = m_path + QLatin1String(suffix);
         if (QFileInfo::exists(from) && !QFile::copy(from, aside + QLatin1String(suffix))) {
             QFile::remove(aside);
-            return setError(error, QStringLiteral("no copy of the damaged record can be kept"));
+            return setError(
+                error, QCoreApplication::translate("ProgressRecord",
+                                                   "no copy of the damaged record can be kept"));
         }
     }
     {
@@ -575,9 +586,13 @@ bool ProgressRecord::repair(QString *error)
     for (const char *suffix : {"-wal", "-shm"})
         QFile::remove(m_path + QLatin1String(suffix));
     if (!QFile::remove(m_path) || !QFile::rename(fresh, m_path))
-        return setError(error, QStringLiteral("the recovered record cannot be put in place"));
-    emit notice(QStringLiteral("Your progress record was damaged.  It was kept as %1, and the %2 "
-                               "answers that could be read were kept in a new record.")
+        return setError(error,
+                        QCoreApplication::translate("ProgressRecord",
+                                                    "the recovered record cannot be put in place"));
+    emit notice(QCoreApplication::translate(
+                    "ProgressRecord",
+                    "Your progress record was damaged.  It was kept as %1, and the %2 "
+                    "answers that could be read were kept in a new record.")
                     .arg(QDir::toNativeSeparators(aside))
                     .arg(kept));
     return true;
@@ -705,9 +720,11 @@ void ProgressRecord::fail(const QString &message)
     if (m_failing)
         return;
     m_failing = true;
-    emit failed(QStringLiteral("Your progress cannot be recorded now (%1).  The game goes on, "
-                               "and recording starts again when this is mended.")
-                    .arg(message));
+    emit failed(
+        QCoreApplication::translate("ProgressRecord",
+                                    "Your progress cannot be recorded now (%1).  The game goes on, "
+                                    "and recording starts again when this is mended.")
+            .arg(message));
 }
 
 void ProgressRecord::writeSucceeded()
@@ -737,13 +754,16 @@ QVector<ProgressRecord::Learner> ProgressRecord::learners()
 QString ProgressRecord::nameProblem(const QString &name)
 {
     if (name.trimmed().isEmpty())
-        return QStringLiteral("Please type a name.");
+        return QCoreApplication::translate("ProgressRecord", "Please type a name.");
     if (name.size() > MaxNameLength)
-        return QStringLiteral("A name can have at most %1 characters.").arg(MaxNameLength);
+        return QCoreApplication::translate("ProgressRecord",
+                                           "A name can have at most %1 characters.")
+            .arg(MaxNameLength);
     for (const QChar c : name)
         if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
             c == QChar::ParagraphSeparator)
-            return QStringLiteral("A name cannot hold line breaks or other control characters.");
+            return QCoreApplication::translate(
+                "ProgressRecord", "A name cannot hold line breaks or other control characters.");
     return {};
 }
 
@@ -780,11 +800,14 @@ std::optional<qint64> ProgressRecord::addLearner(const QString &name, QString *e
         return std::nullopt;
     }
     if (!ensureOpen()) {
-        setError(error, QStringLiteral("The progress record cannot be opened."));
+        setError(error, QCoreApplication::translate("ProgressRecord",
+                                                    "The progress record cannot be opened."));
         return std::nullopt;
     }
     if (learnerNameTaken(name, 0)) {
-        setError(error, QStringLiteral("There is already a learner called \"%1\".").arg(name));
+        setError(error, QCoreApplication::translate("ProgressRecord",
+                                                    "There is already a learner called \"%1\".")
+                            .arg(name));
         return std::nullopt;
     }
     QSqlQuery query(m_connection->db);
@@ -793,7 +816,9 @@ std::optional<qint64> ProgressRecord::addLearner(const QString &name, QString *e
     if (!query.exec()) {
         // Another copy of the program added the name just now.
         if (sqliteCode(query.lastError()) == SqliteConstraint) {
-            setError(error, QStringLiteral("There is already a learner called \"%1\".").arg(name));
+            setError(error, QCoreApplication::translate("ProgressRecord",
+                                                        "There is already a learner called \"%1\".")
+                                .arg(name));
             return std::nullopt;
         }
         const QString why = sqlReason(query.lastError());
@@ -839,10 +864,12 @@ bool ProgressRecord::renameLearner(qint64 learner, const QString &name, QString 
     if (!problem.isEmpty())
         return setError(error, problem);
     if (!ensureOpen())
-        return setError(error, QStringLiteral("The progress record cannot be opened."));
+        return setError(error, QCoreApplication::translate(
+                                   "ProgressRecord", "The progress record cannot be opened."));
     if (learnerNameTaken(name, learner))
-        return setError(error,
-                        QStringLiteral("There is already a learner called \"%1\".").arg(name));
+        return setError(error, QCoreApplication::translate(
+                                   "ProgressRecord", "There is already a learner called \"%1\".")
+                                   .arg(name));
     QSqlQuery query(m_connection->db);
     query.prepare(QStringLiteral("UPDATE learners SET name = ? WHERE id = ?"));
     query.addBindValue(name);
@@ -853,7 +880,8 @@ bool ProgressRecord::renameLearner(qint64 learner, const QString &name, QString 
         return setError(error, why);
     }
     if (query.numRowsAffected() != 1)
-        return setError(error, QStringLiteral("There is no such learner."));
+        return setError(error,
+                        QCoreApplication::translate("ProgressRecord", "There is no such learner."));
     writeSucceeded();
     m_names.insert(learner, name);
     for (Waiting &waiting : m_waiting)
@@ -869,7 +897,8 @@ bool ProgressRecord::deleteLearner(qint64 learner, QString *error)
                     m_waiting.end());
     m_names.remove(learner);
     if (!ensureOpen())
-        return setError(error, QStringLiteral("The progress record cannot be opened."));
+        return setError(error, QCoreApplication::translate(
+                                   "ProgressRecord", "The progress record cannot be opened."));
     Connection &c = *m_connection;
     QString why;
     bool ok = c.db.transaction();
@@ -901,7 +930,8 @@ bool ProgressRecord::deleteLearner(qint64 learner, QString *error)
     }
     writeSucceeded();
     if (deleted != 1)
-        return setError(error, QStringLiteral("There is no such learner."));
+        return setError(error,
+                        QCoreApplication::translate("ProgressRecord", "There is no such learner."));
     // The log still holds the deleted pages until a checkpoint copies them over.
     c.run(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"), nullptr);
     return true;
@@ -967,8 +997,10 @@ bool ProgressRecord::flush()
         return false;
     if (m_removed && !m_toldRemoved) {
         m_toldRemoved = true;
-        emit notice(QStringLiteral("Your progress record %1 was removed while Vorbly was running.  "
-                                   "A new record was started with the answers from now on.")
+        emit notice(QCoreApplication::translate(
+                        "ProgressRecord",
+                        "Your progress record %1 was removed while Vorbly was running.  "
+                        "A new record was started with the answers from now on.")
                         .arg(QDir::toNativeSeparators(m_path)));
     }
     while (!m_waiting.isEmpty()) {
@@ -1101,7 +1133,9 @@ int ProgressRecord::keepWaitingAnswers(QString *where)
             return count;
         }
     }
-    setError(where, why.isEmpty() ? QStringLiteral("no folder can be written") : why);
+    setError(where, why.isEmpty()
+                        ? QCoreApplication::translate("ProgressRecord", "no folder can be written")
+                        : why);
     m_waiting.clear();
     m_retry.stop();
     return -1;
@@ -1211,7 +1245,8 @@ QVector<Practice::Word> ProgressRecord::practiceWords(qint64 learner, const QDat
 bool ProgressRecord::exportCsv(qint64 learner, const QString &path, QString *error)
 {
     if (!ensureOpen())
-        return setError(error, QStringLiteral("The progress record cannot be opened."));
+        return setError(error, QCoreApplication::translate(
+                                   "ProgressRecord", "The progress record cannot be opened."));
     return ProgressQueries::exportCsv(m_connection->db, learner, path, error);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/update/feed.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace Feed {
@@ -76,30 +77,29 @@ QString shownText(const QString &text)
 
 QString offerTitle()
 {
-    return QStringLiteral("New version available!");
+    return QCoreApplication::translate("Feed", "New version available!");
 }
 
 QString offerMessage(const QString &version, const QString &runningVersion, bool free)
 {
-    QString message = QLatin1String("Version ") + version + QLatin1String(" is now available. ") +
-                      QLatin1String("(You are using version ") + runningVersion +
-                      QLatin1String(".) ");
+    const QString available =
+        QCoreApplication::translate("Feed", "Version %1 is now available. (You are using version "
+                                            "%2.) ")
+            .arg(version, runningVersion);
     if (free)
-        message += QLatin1String("This is a free upgrade. ") +
-                   QLatin1String("Would you like to automatically download ") +
-                   QLatin1String("this update (using your web browser)?");
-    else
-        message += QLatin1String("This is a paid upgrade. ") +
-                   QLatin1String("Would you like to automatically download ") +
-                   QLatin1String("the trial version (using your web browser)?");
-    return message;
+        return available + QCoreApplication::translate(
+                               "Feed", "This is a free upgrade. Would you like to automatically "
+                                       "download this update (using your web browser)?");
+    return available + QCoreApplication::translate(
+                           "Feed", "This is a paid upgrade. Would you like to automatically "
+                                   "download the trial version (using your web browser)?");
 }
 
 QString communicationError(int code)
 {
-    return QLatin1String("There was a communication error ") +
-           QLatin1String("with the website. Please try ") + QLatin1String("again later. (Code: ") +
-           QString::number(code) + QLatin1Char(')');
+    return QCoreApplication::translate("Feed", "There was a communication error with the website. "
+                                               "Please try again later. (Code: %1)")
+        .arg(code);
 }
 
 } // namespace Feed

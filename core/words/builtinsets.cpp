@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/words/builtinsets.h"
 
+#include <QCoreApplication>
 #include <QResource>
 
 #include <algorithm>
@@ -23,21 +24,45 @@ struct Set {
 // en-US first: it stands in for a language without a set.
 const Set Sets[] = {
     {"en-US",
-     "English (US)",
+     QT_TRANSLATE_NOOP("Languages", "English (US)"),
      ":/words/words.txt",
      true,
      {"cat", "hat", "mom", "dad", "one", "two"}},
     {"en-GB",
-     "English (UK)",
+     QT_TRANSLATE_NOOP("Languages", "English (UK)"),
      ":/words/words-en-GB.txt",
      true,
      {"cat", "hat", "mum", "dad", "one", "two"}},
-    {"de", "German", ":/words/words-de.txt", false, {"Hut", "Tag", "Zug", "Eis", "Bus", "Ohr"}},
-    {"fr", "French", ":/words/words-fr.txt", false, {"ami", "mer", "roi", "feu", "sel", "sol"}},
-    {"es", "Spanish", ":/words/words-es.txt", false, {"sol", "mar", "pan", "uno", "dos", "luz"}},
-    {"it", "Italian", ":/words/words-it.txt", false, {"tre", "due", "uno", "zio", "oca", "ape"}},
-    {"pt", "Portuguese", ":/words/words-pt.txt", false, {"sol", "mar", "pai", "mãe", "tio", "céu"}},
-    {"nl", "Dutch", ":/words/words-nl.txt", false, {"kat", "vis", "bal", "pop", "een", "zes"}},
+    {"de",
+     QT_TRANSLATE_NOOP("Languages", "German"),
+     ":/words/words-de.txt",
+     false,
+     {"Hut", "Tag", "Zug", "Eis", "Bus", "Ohr"}},
+    {"fr",
+     QT_TRANSLATE_NOOP("Languages", "French"),
+     ":/words/words-fr.txt",
+     false,
+     {"ami", "mer", "roi", "feu", "sel", "sol"}},
+    {"es",
+     QT_TRANSLATE_NOOP("Languages", "Spanish"),
+     ":/words/words-es.txt",
+     false,
+     {"sol", "mar", "pan", "uno", "dos", "luz"}},
+    {"it",
+     QT_TRANSLATE_NOOP("Languages", "Italian"),
+     ":/words/words-it.txt",
+     false,
+     {"tre", "due", "uno", "zio", "oca", "ape"}},
+    {"pt",
+     QT_TRANSLATE_NOOP("Languages", "Portuguese"),
+     ":/words/words-pt.txt",
+     false,
+     {"sol", "mar", "pai", "mãe", "tio", "céu"}},
+    {"nl",
+     QT_TRANSLATE_NOOP("Languages", "Dutch"),
+     ":/words/words-nl.txt",
+     false,
+     {"kat", "vis", "bal", "pop", "een", "zes"}},
 };
 constexpr std::size_t SetCount = std::size(Sets);
 
@@ -92,6 +117,11 @@ QStringList loadSet(const Set &set, QString &text)
 } // namespace
 
 namespace BuiltInSets {
+
+QString displayName(const Language &language)
+{
+    return QCoreApplication::translate("Languages", language.name.toUtf8().constData());
+}
 
 QList<Language> languages()
 {

@@ -18,6 +18,9 @@ struct Language {
     QString name; // in English: "German"
 };
 
+// The language's name in the interface's language.
+QString displayName(const Language &language);
+
 // Every language with a set, en-US first.
 QList<Language> languages();
 bool hasSet(const QString &language);

@@ -4,6 +4,8 @@
 #include "core/words/builtinsets.h"
 #include "core/words/spelling.h"
 
+#include <QCoreApplication>
+
 namespace WordFiles {
 
 bool isShortWord(const QString &word)
@@ -23,14 +25,30 @@ int removeShortWords(QStringList &words)
 
 namespace {
 
+void splitSentences(Loaded &loaded)
+{
+    for (QString &line : loaded.words) {
+        // A line that starts with a tab has no word before it: it stays whole, as it was read
+        // before lines carried sentences.
+        const qsizetype tab = line.indexOf(u'\t');
+        if (tab <= 0)
+            continue;
+        const QString sentence = line.mid(tab + 1).trimmed();
+        line.truncate(tab);
+        if (!sentence.isEmpty())
+            loaded.sentences.insert(line, sentence);
+    }
+}
+
 Loaded read(const QString &path, const QString &language, qint64 maxBytes, TextFile::Links links)
 {
     TextFile::BytesResult file = TextFile::readBytes(path, maxBytes, links);
     Loaded loaded;
     loaded.status = file.status;
     loaded.error = file.status == TextFile::Status::TooLarge
-                       ? QStringLiteral("The file is larger than %1 MB, more than a word list "
-                                        "can hold.")
+                       ? QCoreApplication::translate(
+                             "WordFiles", "The file is larger than %1 MB, more than a word list "
+                                          "can hold.")
                              .arg(maxBytes / (1024 * 1024))
                        : file.error;
     if (!loaded.ok())
@@ -44,6 +62,7 @@ Loaded read(const QString &path, const QString &language, qint64 maxBytes, TextF
     TextFile::Decoded decoded =
         TextFile::decode(std::move(file.bytes), TextFile::Lines::BeforeFirstEmpty);
     loaded.words = std::move(decoded.lines);
+    splitSentences(loaded);
     loaded.cut = decoded.cut;
     loaded.encoding = file.encoding == TextFile::Encoding::Utf16 ? file.encoding : decoded.encoding;
     loaded.tooLong = int(loaded.words.removeIf(isLongWord));
@@ -67,6 +86,19 @@ Loaded importWordFile(const QString &path, qint64 maxBytes)
     Loaded loaded = readDictionary(path, maxBytes);
     loaded.removed = removeShortWords(loaded.words);
     return loaded;
+}
+
+QStringList lines(const QStringList &words, const QHash<QString, QString> &sentences)
+{
+    if (sentences.isEmpty())
+        return words;
+    QStringList lines;
+    lines.reserve(words.size());
+    for (const QString &word : words) {
+        const auto sentence = sentences.constFind(word);
+        lines.append(sentence == sentences.cend() ? word : word + u'\t' + *sentence);
+    }
+    return lines;
 }
 
 bool write(const QString &path, const QStringList &words, QString *error)

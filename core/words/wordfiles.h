@@ -3,12 +3,14 @@
 
 #include "core/io/textfile.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
 // The dictionary file and the user's word files: plain text, one word per line, read up to
 // the first empty line. Words are kept exactly as they stand: no trimming, no change of
-// letter case, duplicates kept.
+// letter case, duplicates kept. A line may carry a sentence with the word after a tab
+// ("their<TAB>They packed their bags."), which is kept with the word.
 namespace WordFiles {
 
 inline constexpr char DictionaryFileName[] = "vorblydictionary.txt";
@@ -24,6 +26,8 @@ inline constexpr qint64 MaxFileBytes = 32 * 1024 * 1024;
 struct Loaded {
     TextFile::Status status = TextFile::Status::Ok;
     QStringList words;
+    // The sentence after the word, for the lines that carry one.
+    QHash<QString, QString> sentences;
     QString error;    // for the user; empty when the file was read
     int removed = 0;  // words dropped for being too short (imports only)
     int tooLong = 0;  // words left out for being longer than MaximumLength
@@ -50,6 +54,9 @@ Loaded readWordList(const QString &path, const QString &language, qint64 maxByte
 
 // A word file chosen by the user: read as the dictionary, then without short words.
 Loaded importWordFile(const QString &path, qint64 maxBytes = MaxFileBytes);
+
+// The lines of a word file: each word, and a tab and its sentence when it has one.
+QStringList lines(const QStringList &words, const QHash<QString, QString> &sentences);
 
 // Replaces the file atomically with one word per line. On failure the old file stays as
 // it was and error says why.

@@ -19,6 +19,25 @@ QString WordList::word(int row) const
     return m_words.at(row);
 }
 
+QString WordList::sentence(int row) const
+{
+    if (row < 0 || row >= m_words.size() || m_sentences.isEmpty())
+        return {};
+    return m_sentences.value(m_words.at(row));
+}
+
+void WordList::forgetSentencesOfRemovedWords()
+{
+    if (m_sentences.isEmpty())
+        return;
+    QHash<QString, QString> kept;
+    for (const QString &word : std::as_const(m_words)) {
+        if (const auto found = m_sentences.constFind(word); found != m_sentences.cend())
+            kept.insert(word, *found);
+    }
+    m_sentences = std::move(kept);
+}
+
 qsizetype WordList::sortedPrefix() const
 {
     if (m_sortedPrefix == UnknownOrder)
@@ -45,7 +64,10 @@ void WordList::removeRow(int row)
     if (row < 0 || row >= m_words.size())
         return;
     beginRemoveRows({}, row, row);
-    m_words.removeAt(row);
+    const QString removed = m_words.takeAt(row);
+    // A word added again later comes without the sentence it had.
+    if (m_sentences.contains(removed) && !m_words.contains(removed))
+        m_sentences.remove(removed);
     if (lengthsKept())
         m_lengths.erase(m_lengths.begin() + row);
     changed();
@@ -56,6 +78,7 @@ void WordList::removeRow(int row)
 
 void WordList::clear()
 {
+    m_sentences.clear();
     resetTo({});
 }
 
@@ -118,8 +141,9 @@ void WordList::sort()
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
-void WordList::setWords(QStringList words)
+void WordList::setWords(QStringList words, QHash<QString, QString> sentences)
 {
+    m_sentences = std::move(sentences);
     resetTo(std::move(words));
 }
 

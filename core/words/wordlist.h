@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QHash>
 #include <QStringList>
 
 #include <algorithm>
@@ -31,9 +32,15 @@ public:
     // The model's sort(column, order) stays callable beside it; views never call it here.
     using QAbstractListModel::sort;
 
+    // A sentence that shows the word in that row at work, as its file gave it; empty when it
+    // has none. Words are shown without it.
+    QString sentence(int row) const;
+    // The sentences by word: every row with that word shares it.
+    const QHash<QString, QString> &sentences() const { return m_sentences; }
+
     // Whole-list operations, one model reset each.
     const QStringList &words() const { return m_words; }
-    void setWords(QStringList words);
+    void setWords(QStringList words, QHash<QString, QString> sentences = {});
     void appendWords(QStringList words);
     // Removes every row for which remove(word) is true, keeping the order of the rest.
     // One pass over the list, in place.
@@ -60,7 +67,11 @@ private:
     // m_lengths is either empty or has a slot for every row.
     bool lengthsKept() const { return !m_lengths.empty(); }
 
+    // Drops the sentences of words no row has any more.
+    void forgetSentencesOfRemovedWords();
+
     QStringList m_words;
+    QHash<QString, QString> m_sentences;
     bool m_keptInOrder = false;
     // Rows [0, m_sortedPrefix) are known to be in ascending order; lets an add to a sorted
     // list move one row instead of sorting them all. A new list is looked at only when an
@@ -94,6 +105,7 @@ template<typename Pred> int WordList::removeRowsIf(Pred remove)
     forgetLengths();
     // What is left of a sorted list is still sorted.
     m_sortedPrefix = wasSorted ? m_words.size() : UnknownOrder;
+    forgetSentencesOfRemovedWords();
     endResetModel();
     return int(removed);
 }

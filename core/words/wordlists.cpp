@@ -6,6 +6,7 @@
 #include "core/words/spelling.h"
 #include "core/words/wordlist.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -105,7 +106,7 @@ void WordLists::readCurrentList()
     }
     if (loaded.partial())
         reportPartialList(path, loaded);
-    m_words->setWords(std::move(loaded.words));
+    m_words->setWords(std::move(loaded.words), std::move(loaded.sentences));
 }
 
 void WordLists::reportUnreadableList(const QString &path, const QString &error)
@@ -113,9 +114,10 @@ void WordLists::reportUnreadableList(const QString &path, const QString &error)
     // Writing the list over a file we could not read would lose the learner's words.
     m_moveFileAside = true;
     tellOnce(QLatin1String("read\n") + path,
-             QStringLiteral("Your word list could not be read from %1.  %2  The default word "
-                            "set is used for now, and the file is kept as it is until you "
-                            "change the word list.")
+             QCoreApplication::translate(
+                 "WordLists", "Your word list could not be read from %1.  %2  The default word "
+                              "set is used for now, and the file is kept as it is until you "
+                              "change the word list.")
                  .arg(shownPath(path), error));
     setWordsFromBuiltInSet();
 }
@@ -125,20 +127,25 @@ void WordLists::reportPartialList(const QString &path, const WordFiles::Loaded &
     m_moveFileAside = true;
     QStringList what;
     if (loaded.cut)
-        what.append(QStringLiteral("the words after its first empty line were not read"));
+        what.append(QCoreApplication::translate(
+            "WordLists", "the words after its first empty line were not read"));
     if (loaded.tooLong > 0) {
-        what.append(QStringLiteral("%1 longer than %2 letters left out")
-                        .arg(loaded.tooLong == 1 ? QStringLiteral("a word")
-                                                 : QStringLiteral("%1 words").arg(loaded.tooLong))
-                        .arg(WordFiles::MaximumLength));
+        what.append(
+            QCoreApplication::translate("WordLists", "%1 longer than %2 letters left out")
+                .arg(loaded.tooLong == 1
+                         ? QCoreApplication::translate("WordLists", "a word")
+                         : QCoreApplication::translate("WordLists", "%1 words").arg(loaded.tooLong))
+                .arg(WordFiles::MaximumLength));
     }
     if (loaded.encoding == TextFile::Encoding::Latin1)
-        what.append(QStringLiteral("lines that are not UTF-8 were read as Latin-1"));
+        what.append(QCoreApplication::translate("WordLists",
+                                                "lines that are not UTF-8 were read as Latin-1"));
     else if (loaded.encoding == TextFile::Encoding::Utf16)
-        what.append(QStringLiteral("it was read as UTF-16"));
+        what.append(QCoreApplication::translate("WordLists", "it was read as UTF-16"));
     tellOnce(QLatin1String("partial\n") + path,
-             QStringLiteral("Your word list %1 was read with changes: %2.  The file is kept as "
-                            "it is until you change the word list.")
+             QCoreApplication::translate(
+                 "WordLists", "Your word list %1 was read with changes: %2.  The file is kept as "
+                              "it is until you change the word list.")
                  .arg(shownPath(path), what.join(QStringLiteral("; "))));
 }
 
@@ -184,10 +191,11 @@ void WordLists::loadIndex()
     m_keepIndexFile = damaged;
     m_moveIndexAside = damaged;
     if (damaged) {
-        emit message(QStringLiteral("The index of your word lists could not be read from %1.  "
-                                    "Every word list found in the folder is shown, under a "
-                                    "name of its own, and the index is kept as it is until "
-                                    "you change the word lists.")
+        emit message(QCoreApplication::translate(
+                         "WordLists", "The index of your word lists could not be read from %1.  "
+                                      "Every word list found in the folder is shown, under a "
+                                      "name of its own, and the index is kept as it is until "
+                                      "you change the word lists.")
                          .arg(shownPath(path)));
     }
     setLanguage(m_lists.at(m_currentList).language);
@@ -209,9 +217,10 @@ bool WordLists::saveIndex()
     if (TextFile::write(path, ListIndex::format({m_lists, m_currentList}), &error,
                         TextFile::Links::Refuse))
         return true;
-    tellOnce(QLatin1String("index\n") + path + u'\n' + error,
-             QStringLiteral("Your word lists could not be saved to %1.  %2")
-                 .arg(shownPath(path), error));
+    tellOnce(
+        QLatin1String("index\n") + path + u'\n' + error,
+        QCoreApplication::translate("WordLists", "Your word lists could not be saved to %1.  %2")
+            .arg(shownPath(path), error));
     return false;
 }
 
@@ -228,8 +237,8 @@ bool WordLists::moveAside(const QString &path)
         aside = stem + QStringLiteral("-%1.bak").arg(n);
     if (std::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) != 0)
         return false;
-    emit message(
-        QStringLiteral("The file %1 is kept as %2.").arg(shownPath(path), shownPath(aside)));
+    emit message(QCoreApplication::translate("WordLists", "The file %1 is kept as %2.")
+                     .arg(shownPath(path), shownPath(aside)));
     return true;
 }
 
@@ -253,12 +262,14 @@ bool WordLists::save()
 bool WordLists::writeWords(const QString &path, bool ownFile)
 {
     QString error;
-    const bool written = ownFile ? WordFiles::writeList(path, m_words->words(), &error)
-                                 : WordFiles::write(path, m_words->words(), &error);
+    const QStringList lines = WordFiles::lines(m_words->words(), m_words->sentences());
+    const bool written =
+        ownFile ? WordFiles::writeList(path, lines, &error) : WordFiles::write(path, lines, &error);
     if (written)
         return true;
     const QString text =
-        QStringLiteral("Your word list could not be saved to %1.  %2").arg(shownPath(path), error);
+        QCoreApplication::translate("WordLists", "Your word list could not be saved to %1.  %2")
+            .arg(shownPath(path), error);
     // The learner's own choice of file is told each time, the list's own file once.
     if (ownFile)
         tellOnce(QLatin1String("write\n") + path + u'\n' + error, text);
@@ -282,18 +293,24 @@ void WordLists::setWordsFromBuiltInSet()
 bool WordLists::addWord(const QString &word)
 {
     if (WordFiles::isShortWord(word)) {
-        emit message(QStringLiteral("Words must have at least three letters."));
+        emit message(
+            QCoreApplication::translate("WordLists", "Words must have at least three letters."));
         return false;
     }
     if (WordFiles::isLongWord(word)) {
-        emit message(
-            QStringLiteral("Words can have at most %1 letters.").arg(WordFiles::MaximumLength));
+        emit message(QCoreApplication::translate("WordLists", "Words can have at most %1 letters.")
+                         .arg(WordFiles::MaximumLength));
         return false;
     }
     // A pasted line break would split the word in the file, and an empty line there would
     // end the list when it is read back.
     if (word.contains(u'\n') || word.contains(u'\r')) {
-        emit message(QStringLiteral("Words cannot contain line breaks."));
+        emit message(QCoreApplication::translate("WordLists", "Words cannot contain line breaks."));
+        return false;
+    }
+    // A tab in the file starts the word's sentence.
+    if (word.contains(u'\t')) {
+        emit message(tr("Words cannot contain tabs."));
         return false;
     }
     m_words->add(word);
@@ -343,7 +360,7 @@ void WordLists::importWords(const QString &path)
     WordFiles::Loaded loaded = readImport(path);
     if (!loaded.ok())
         return;
-    m_words->setWords(std::move(loaded.words));
+    m_words->setWords(std::move(loaded.words), std::move(loaded.sentences));
     changedByLearner();
     reportWordsLeftOut(loaded, loaded.removed);
 }
@@ -352,8 +369,9 @@ WordFiles::Loaded WordLists::readImport(const QString &path)
 {
     WordFiles::Loaded loaded = WordFiles::importWordFile(path);
     if (!loaded.ok()) {
-        emit message(QStringLiteral("The file %1 could not be loaded.  %2  Your word list "
-                                    "has not been changed.")
+        emit message(QCoreApplication::translate(
+                         "WordLists", "The file %1 could not be loaded.  %2  Your word list "
+                                      "has not been changed.")
                          .arg(shownPath(path), loaded.error));
     }
     return loaded;
@@ -362,9 +380,11 @@ WordFiles::Loaded WordLists::readImport(const QString &path)
 void WordLists::reportWordsLeftOut(const WordFiles::Loaded &loaded, int shortRemoved)
 {
     if (shortRemoved > 0)
-        emit message(QStringLiteral("Words shorter than three letters have been removed."));
+        emit message(QCoreApplication::translate(
+            "WordLists", "Words shorter than three letters have been removed."));
     if (loaded.tooLong > 0) {
-        emit message(QStringLiteral("Words longer than %1 letters have been left out.")
+        emit message(QCoreApplication::translate("WordLists",
+                                                 "Words longer than %1 letters have been left out.")
                          .arg(WordFiles::MaximumLength));
     }
 }
@@ -374,7 +394,8 @@ void WordLists::fillFirstList(bool easy)
     if (m_currentList != 0)
         return;
     if (m_words->count() == 0) {
-        emit message(QStringLiteral(
+        emit message(QCoreApplication::translate(
+            "WordLists",
             "Because you have no words in your list, the Default Dictionary will be used."));
         setWordsFromBuiltInSet();
         changedByLearner();
@@ -384,7 +405,8 @@ void WordLists::fillFirstList(bool easy)
         words.cbegin(), words.cend(), [](const QString &w) { return Spelling::length(w) == 3; });
     if (hasEasyWords || !easy)
         return;
-    emit message(QStringLiteral("No three letter words found.  Some will be added."));
+    emit message(QCoreApplication::translate("WordLists",
+                                             "No three letter words found.  Some will be added."));
     for (const QString &word : BuiltInSets::easyWords(m_language))
         m_words->add(word);
     // In order only when the learner has put the list in order before.
@@ -429,8 +451,9 @@ bool WordLists::acceptName(const QString &name, int except)
 {
     if (!nameTaken(name, except))
         return true;
-    emit message(QStringLiteral("There is already a word list named \"%1\".  Choose another "
-                                "name.")
+    emit message(QCoreApplication::translate(
+                     "WordLists", "There is already a word list named \"%1\".  Choose another "
+                                  "name.")
                      .arg(name));
     return false;
 }
@@ -454,8 +477,9 @@ bool WordLists::leaveList()
     if (!m_changed || save())
         return true;
     // Its words would be lost with the list in memory.
-    emit message(QStringLiteral("The word list in use could not be saved, so it stays in use.  "
-                                "\"Save File\" keeps its words in a file of your choice."));
+    emit message(QCoreApplication::translate(
+        "WordLists", "The word list in use could not be saved, so it stays in use.  "
+                     "\"Save File\" keeps its words in a file of your choice."));
     return false;
 }
 
@@ -492,8 +516,9 @@ bool WordLists::addList(const QString &name, const QString &language)
         return false;
     QString error;
     if (!WordFiles::writeList(path, {}, &error)) {
-        emit message(QStringLiteral("Your word list could not be saved to %1.  %2")
-                         .arg(shownPath(path), error));
+        emit message(
+            QCoreApplication::translate("WordLists", "Your word list could not be saved to %1.  %2")
+                .arg(shownPath(path), error));
         return false;
     }
     emit listInUseChanging();
@@ -566,7 +591,7 @@ bool WordLists::importList(const QString &path)
         BuiltInSets::hasSet(m_language) ? m_language : QLatin1String(ListIndex::DefaultLanguage);
     if (!addList(freeName(name), language))
         return false;
-    m_words->setWords(std::move(loaded.words));
+    m_words->setWords(std::move(loaded.words), std::move(loaded.sentences));
     changedByLearner();
     save();
     reportWordsLeftOut(loaded, loaded.removed);

@@ -84,6 +84,8 @@ static char *toString(Reaction reaction)
         return qstrdup("TryAgain");
     case Reaction::Reveal:
         return qstrdup("Reveal");
+    case Reaction::SoundsAlike:
+        return qstrdup("SoundsAlike");
     }
     return qstrdup("?");
 }

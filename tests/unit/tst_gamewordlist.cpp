@@ -138,6 +138,8 @@ void tst_GameWordList::edits_data()
     add("add: empty word refused", catDog, "", catDogWords, TooShort);
     add("add: pasted line break refused", catDog, "owl\n\nyak", catDogWords, NoLineBreaks);
     add("add: carriage return refused", catDog, "owl\ryak", catDogWords, NoLineBreaks);
+    add("add: tab refused", catDog, "owl\tyak", catDogWords,
+        QStringLiteral("Words cannot contain tabs."));
     add("add: three letters sorted in, saved at once", catDog, "bee", {"bee", "cat", "dog"}, {});
     add("add: spaces count as letters", catDog, "  x", {"  x", "cat", "dog"}, {});
     add("add: a listed word is added again", catDog, "cat", {"cat", "cat", "dog"}, {});

@@ -21,6 +21,8 @@ private slots:
     void ownListIsNeverReadThroughALink();
     void refusedFileGivesNoWords_data();
     void refusedFileGivesNoWords();
+    void sentences_data();
+    void sentences();
 
 private:
     QString writeBytes(const QString &name, const QByteArray &bytes);
@@ -235,6 +237,56 @@ void tst_WordFiles::refusedFileGivesNoWords()
         QVERIFY(loaded.words.isEmpty());
         QVERIFY(!loaded.error.isEmpty());
     }
+}
+
+void tst_WordFiles::sentences_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<QStringList>("sentences"); // "word=sentence"
+    QTest::addColumn<QByteArray>("written");
+
+    QTest::newRow("old format") << QByteArray("cat\ndog\n") << QStringList{"cat", "dog"}
+                                << QStringList{} << QByteArray("cat\ndog\n");
+    QTest::newRow("a sentence after a tab")
+        << QByteArray("their\tThey packed their bags.\nthere\n") << QStringList{"their", "there"}
+        << QStringList{"their=They packed their bags."}
+        << QByteArray("their\tThey packed their bags.\nthere\n");
+    QTest::newRow("only the first tab splits")
+        << QByteArray("cat\tA cat\tsat.\n") << QStringList{"cat"} << QStringList{"cat=A cat\tsat."}
+        << QByteArray("cat\tA cat\tsat.\n");
+    QTest::newRow("an empty sentence is none")
+        << QByteArray("cat\t  \r\ndog\r\n") << QStringList{"cat", "dog"} << QStringList{}
+        << QByteArray("cat\ndog\n");
+    QTest::newRow("the word keeps its spaces")
+        << QByteArray(" cat \t The cat sat. \n") << QStringList{" cat "}
+        << QStringList{" cat =The cat sat."} << QByteArray(" cat \tThe cat sat.\n");
+    QTest::newRow("no word before the tab")
+        << QByteArray("\tcat\n") << QStringList{"\tcat"} << QStringList{} << QByteArray("\tcat\n");
+    QTest::newRow("a word twice shares its sentence")
+        << QByteArray("cat\tThe cat sat.\ncat\n") << QStringList{"cat", "cat"}
+        << QStringList{"cat=The cat sat."} << QByteArray("cat\tThe cat sat.\ncat\tThe cat sat.\n");
+}
+
+void tst_WordFiles::sentences()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, words);
+    QFETCH(QStringList, sentences);
+    QFETCH(QByteArray, written);
+
+    const WordFiles::Loaded loaded = WordFiles::readDictionary(writeBytes("sentences.txt", bytes));
+    QVERIFY(loaded.ok());
+    QCOMPARE(loaded.words, words);
+    QStringList found;
+    for (auto it = loaded.sentences.cbegin(); it != loaded.sentences.cend(); ++it)
+        found << it.key() + u'=' + it.value();
+    found.sort();
+    QCOMPARE(found, sentences);
+
+    const QString path = m_dir.filePath(QStringLiteral("sentences-out.txt"));
+    QVERIFY(WordFiles::write(path, WordFiles::lines(loaded.words, loaded.sentences)));
+    QCOMPARE(fileBytes(path), written);
 }
 
 QTEST_GUILESS_MAIN(tst_WordFiles)

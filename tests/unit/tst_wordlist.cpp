@@ -21,6 +21,7 @@ class tst_WordList : public QObject {
     Q_OBJECT
 
 private slots:
+    void sentencesFollowTheirWords();
     void addSortsInAfterWholeListChanges_data();
     void addSortsInAfterWholeListChanges();
     void removeRowsIfKeepsOrderAndResetsOnce_data();
@@ -263,6 +264,35 @@ void tst_WordList::pickFromTheListDrawsAsFromItsWords()
         QCOMPARE(fromList.calls, fromWords.calls);
     }
     QVERIFY(drawsFromWords <= 17);
+}
+
+void tst_WordList::sentencesFollowTheirWords()
+{
+    WordList list;
+    list.setWords({"dog", "cat", "cat"}, {{"cat", "The cat sat."}, {"dog", "A dog barks."}});
+    // The list shows the word alone.
+    QCOMPARE(list.data(list.index(1), Qt::DisplayRole).toString(), QStringLiteral("cat"));
+    QCOMPARE(list.data(list.index(1), Qt::AccessibleTextRole).toString(), QStringLiteral("cat"));
+    list.sortAscending();
+    QCOMPARE(list.words(), QStringList({"cat", "cat", "dog"}));
+    QCOMPARE(list.sentence(1), QStringLiteral("The cat sat."));
+    QCOMPARE(list.sentence(2), QStringLiteral("A dog barks."));
+    QCOMPARE(list.sentence(3), QString());
+
+    // The sentence goes with the last row of its word, whichever way it is removed.
+    list.removeRow(0);
+    QCOMPARE(list.sentence(0), QStringLiteral("The cat sat."));
+    list.removeRow(0);
+    list.add(QStringLiteral("cat"));
+    QCOMPARE(list.sentence(list.count() - 1), QString());
+    list.removeRowsIf([](const QString &word) { return word == QLatin1String("dog"); });
+    list.add(QStringLiteral("dog"));
+    QCOMPARE(list.sentence(list.count() - 1), QString());
+    QVERIFY(list.sentences().isEmpty());
+    list.setWords({"cat"}, {{"cat", "The cat sat."}});
+    list.clear();
+    list.add(QStringLiteral("cat"));
+    QCOMPARE(list.sentence(0), QString());
 }
 
 QTEST_GUILESS_MAIN(tst_WordList)

@@ -73,6 +73,7 @@ private slots:
     void init();
     void dictionaryAloneIsOneList();
     void addChooseAndRestart();
+    void sentencesAreKeptThroughEditingAndSaving();
     void leavingAListWritesItOnlyWhenChanged();
     void renameKeepsTheFile();
     void deleteList_data();
@@ -112,6 +113,18 @@ void tst_WordLists::dictionaryAloneIsOneList()
     // Reading writes nothing.
     QVERIFY(!QFileInfo::exists(run.lists.indexPath()));
     QVERIFY(run.messages.isEmpty());
+}
+
+void tst_WordLists::sentencesAreKeptThroughEditingAndSaving()
+{
+    writeFile(path("vorblydictionary.txt"), "their\tThey packed their bags.\nhorse\n");
+    Run run(m_dir->path());
+    QCOMPARE(run.words(), words({"their", "horse"}));
+    QCOMPARE(run.lists.words().sentence(0), QStringLiteral("They packed their bags."));
+    // A word added by hand comes without one; adding saves the list.
+    QVERIFY(run.lists.addWord(QStringLiteral("zebra")));
+    QCOMPARE(bytesOf(path("vorblydictionary.txt")),
+             QByteArray("horse\ntheir\tThey packed their bags.\nzebra\n"));
 }
 
 void tst_WordLists::addChooseAndRestart()

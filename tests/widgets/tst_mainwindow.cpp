@@ -52,6 +52,7 @@ private slots:
     void hintsAfterAWrongTry();
     void preferencesReachTheGame();
     void returnWhileTheSoundPlaysCountsNoTry();
+    void wordThatSoundsTheSameIsToldAndSaidInASentence();
     void reactionWaitsForTheSound_data();
     void reactionWaitsForTheSound();
     void choosingALevelShowsWhereTheCheckEnds();
@@ -165,6 +166,27 @@ void tst_MainWindow::rightAnswer()
         QCOMPARE(field->palette().color(QPalette::Text), Blue);
         QVERIFY(w->enterButton()->isEnabled());
     }
+}
+
+void tst_MainWindow::wordThatSoundsTheSameIsToldAndSaidInASentence()
+{
+    MainWindow *w = start({"their"}, {"Mixed", "True", "20", "50"});
+    QVERIFY(w);
+    QLineEdit *field = w->answerField();
+    w->newWordButton()->click();
+    QTest::keyClicks(field, "there");
+    w->enterButton()->click();
+
+    // No sound and no try: told, the word in a sentence, and an empty field to try again.
+    QVERIFY(m_fakes->sound.played.isEmpty());
+    QCOMPARE(m_fakes->messages.shown,
+             QStringList{"That word sounds the same, but it is another word.  Listen to the word "
+                         "in a sentence, and try again."});
+    QCOMPARE(m_fakes->speech.spoken,
+             QStringList({"their", "They packed their bags for the trip."}));
+    QCOMPARE(field->text(), QString());
+    QCOMPARE(m_app->game().wrongTries(), 0);
+    QCOMPARE(w->defaultButton(), w->enterButton());
 }
 
 void tst_MainWindow::correctDisplayEndsAfterASecond()

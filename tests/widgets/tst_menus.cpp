@@ -94,7 +94,8 @@ const Commands mainWindowCommands{
     Command::PrintHelp,       Command::Preferences, Command::NewWord,
     Command::SayItAgain,      Command::SayItSlowly, Command::ShowWord,
     Command::ShowMaintenance, Command::ApplauseOn,  Command::ApplauseOff,
-    Command::CheckNow,        Command::ShowHelp,    Command::PracticeMissedWords};
+    Command::CheckNow,        Command::ShowHelp,    Command::PracticeMissedWords,
+    Command::SayItInASentence};
 
 // A window with a menu bar and two text fields, whose handlers note the commands they ran.
 class TestWindow final : public QMainWindow {
@@ -244,6 +245,7 @@ void tst_Menus::barsShowTheirMenus()
     QCOMPARE(keys(help.bar, Command::PrintHelp), QKeySequence(QStringLiteral("Ctrl+P")));
     QCOMPARE(keys(main.bar, Command::Quit), QKeySequence(QStringLiteral("Ctrl+Q")));
     QCOMPARE(keys(main.bar, Command::SayItAgain), ctrlA);
+    QCOMPARE(keys(main.bar, Command::SayItInASentence), QKeySequence(QStringLiteral("Ctrl+E")));
     QCOMPARE(keys(help.bar, Command::SelectAll), ctrlA);
     QCOMPARE(help.bar->action(Command::SelectAll)->shortcutContext(), Qt::WindowShortcut);
     // In the main bar "Select All" shows the key that "Say it Again" takes, with its own
@@ -837,6 +839,12 @@ void tst_Menus::mainWindowCommandsReachTheirHandlers()
     QCOMPARE(m_fakes->speech.spokenWithRate.size(), 1);
     QCOMPARE(m_fakes->speech.spokenWithRate.last().text, game.currentWord());
     QCOMPARE(m_fakes->speech.spokenWithRate.last().rate, -0.5);
+
+    // A sentence, a meaning or at least the word: it always names the word.
+    choose(Command::SayItInASentence);
+    QCOMPARE(m_fakes->speech.spoken.size(), spoken + 2);
+    QVERIFY2(m_fakes->speech.spoken.last().contains(game.currentWord(), Qt::CaseInsensitive),
+             qPrintable(m_fakes->speech.spoken.last()));
 
     choose(Command::Preferences);
     QVERIFY(m_app->speechSettingsDialog() && m_app->speechSettingsDialog()->isVisible());
