@@ -6,6 +6,7 @@
 #include "ui/windowing.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -62,7 +63,7 @@ ClassWindow::ClassWindow(ClassSource &source, WordLists lists, std::function<QDa
 {
     setObjectName(QStringLiteral("Class"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Class"));
+    setWindowTitle(tr("Class"));
     setPlainWindowFlags(this,
                         WindowButton::Close | WindowButton::Minimize | WindowButton::Maximize);
     Menus::addApplicationShortcuts(this);
@@ -81,9 +82,9 @@ void ClassWindow::createControls()
 
     auto *top = new QHBoxLayout;
     m_classChooser = new QComboBox(this);
-    m_classChooser->setAccessibleName(QStringLiteral("Class"));
+    m_classChooser->setAccessibleName(tr("Class"));
     m_classChooser->setMinimumContentsLength(16);
-    auto *classLabel = new QLabel(QStringLiteral("&Class:"), this);
+    auto *classLabel = new QLabel(tr("&Class:"), this);
     classLabel->setBuddy(m_classChooser);
     top->addWidget(classLabel);
     top->addWidget(m_classChooser);
@@ -91,34 +92,29 @@ void ClassWindow::createControls()
     layout->addLayout(top);
 
     m_status = plainLabel(QString(), this);
-    m_status->setAccessibleName(QStringLiteral("Status"));
+    m_status->setAccessibleName(tr("Status"));
     layout->addWidget(m_status);
 
-    layout->addWidget(plainLabel(QStringLiteral("Learners:"), this));
-    m_learnersTable =
-        makeTable({QStringLiteral("Learner"), QStringLiteral("Words this week"),
-                   QStringLiteral("Right at the first try"), QStringLiteral("Last played")},
-                  QStringLiteral("Learners"), this);
+    layout->addWidget(plainLabel(tr("Learners:"), this));
+    m_learnersTable = makeTable(
+        {tr("Learner"), tr("Words this week"), tr("Right at the first try"), tr("Last played")},
+        tr("Learners"), this);
     layout->addWidget(m_learnersTable, 3);
 
     layout->addWidget(plainLabel(
-        QStringLiteral("Words most often missed, last %1 days:").arg(ClassQueries::MissedDays),
-        this));
+        tr("Words most often missed, last %1 days:").arg(ClassQueries::MissedDays), this));
     m_missedTable =
-        makeTable({QStringLiteral("Word"), QStringLiteral("Misses"), QStringLiteral("Typed")},
-                  QStringLiteral("Words most often missed"), this);
+        makeTable({tr("Word"), tr("Misses"), tr("Typed")}, tr("Words most often missed"), this);
     layout->addWidget(m_missedTable, 2);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    m_handOutButton = new QPushButton(QStringLiteral("Hand Out a List..."), this);
-    m_handOutButton->setAccessibleDescription(
-        QStringLiteral("Give one of your word lists to a class"));
+    m_handOutButton = new QPushButton(tr("Hand Out a List..."), this);
+    m_handOutButton->setAccessibleDescription(tr("Give one of your word lists to a class"));
     m_handOutButton->setAutoDefault(true);
     buttons->addWidget(m_handOutButton);
-    m_exportButton = new QPushButton(QStringLiteral("Export..."), this);
-    m_exportButton->setAccessibleDescription(
-        QStringLiteral("Save every answer of this class as a CSV file"));
+    m_exportButton = new QPushButton(tr("Export..."), this);
+    m_exportButton->setAccessibleDescription(tr("Save every answer of this class as a CSV file"));
     m_exportButton->setAutoDefault(true);
     buttons->addWidget(m_exportButton);
     layout->addLayout(buttons);
@@ -146,13 +142,13 @@ QString ClassWindow::accuracyText(int words, int rightAtFirstTry)
 QString ClassWindow::lastPlayedText(const QDateTime &when, QDate today)
 {
     if (!when.isValid())
-        return QStringLiteral("Never");
+        return QCoreApplication::translate("ClassWindow", "Never");
     const QDateTime local = when.toLocalTime();
     const QString time = local.time().toString(QStringLiteral("HH:mm"));
     if (local.date() == today)
-        return QStringLiteral("Today %1").arg(time);
+        return QCoreApplication::translate("ClassWindow", "Today %1").arg(time);
     if (local.date() == today.addDays(-1))
-        return QStringLiteral("Yesterday %1").arg(time);
+        return QCoreApplication::translate("ClassWindow", "Yesterday %1").arg(time);
     return local.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
 }
 
@@ -190,7 +186,7 @@ void ClassWindow::updateButtons()
 
 void ClassWindow::refresh()
 {
-    setStatus(QStringLiteral("Reading your classes..."));
+    setStatus(tr("Reading your classes..."));
     m_classesRequest = m_source.requestClasses();
 }
 
@@ -229,7 +225,7 @@ void ClassWindow::showClasses(quint64 request, const QVector<ClassQueries::Schoo
     if (classes.isEmpty()) {
         m_learnersTable->setRowCount(0);
         m_missedTable->setRowCount(0);
-        setStatus(QStringLiteral("You have no classes."));
+        setStatus(tr("You have no classes."));
         return;
     }
     requestFigures();
@@ -241,7 +237,7 @@ void ClassWindow::requestFigures()
     const qint64 id = currentClass();
     if (id == 0)
         return;
-    setStatus(QStringLiteral("Reading the class..."));
+    setStatus(tr("Reading the class..."));
     m_figuresRequest = m_source.requestFigures(id, m_today());
 }
 
@@ -255,8 +251,7 @@ void ClassWindow::showFigures(quint64 request, const ClassQueries::ClassFigures 
         Services::messages().message(figures.error);
         return;
     }
-    setStatus(figures.learners.isEmpty() ? QStringLiteral("The class has no learners.")
-                                         : QString());
+    setStatus(figures.learners.isEmpty() ? tr("The class has no learners.") : QString());
     const QDate today = m_today();
     m_learnersTable->clearContents();
     m_learnersTable->setRowCount(int(figures.learners.size()));
@@ -312,7 +307,7 @@ void ClassWindow::exportFinished(quint64 request, bool ok, const QString &error)
     m_exportRequest = 0;
     updateButtons();
     if (!ok)
-        Services::messages().message(QStringLiteral("The class could not be exported to %1.  %2")
+        Services::messages().message(tr("The class could not be exported to %1.  %2")
                                          .arg(QDir::toNativeSeparators(m_exportPath), error));
     emit exportEnded(ok);
 }
@@ -324,7 +319,7 @@ void ClassWindow::askHandOut()
     const QList<HandOutDialog::WordListChoice> lists =
         m_lists ? m_lists() : QList<HandOutDialog::WordListChoice>();
     if (lists.isEmpty()) {
-        Services::messages().message(QStringLiteral("You have no word lists to hand out."));
+        Services::messages().message(tr("You have no word lists to hand out."));
         return;
     }
     // Shown modal without waiting for it: the figures keep coming meanwhile.
@@ -341,8 +336,7 @@ void ClassWindow::handOut()
     const ClassSource::HandOut list = m_handOutDialog->choice();
     if (list.classId == 0 || list.path.isEmpty())
         return;
-    m_handOutText =
-        QStringLiteral("\"%1\" was handed out to %2.").arg(list.name, m_handOutDialog->className());
+    m_handOutText = tr("\"%1\" was handed out to %2.").arg(list.name, m_handOutDialog->className());
     m_handOutRequest = m_source.requestHandOut(list);
     updateButtons();
 }
@@ -353,7 +347,7 @@ void ClassWindow::handOutFinished(quint64 request, bool ok, const QString &error
         return;
     m_handOutRequest = 0;
     updateButtons();
-    Services::messages().message(
-        ok ? m_handOutText : QStringLiteral("The list could not be handed out.  %1").arg(error));
+    Services::messages().message(ok ? m_handOutText
+                                    : tr("The list could not be handed out.  %1").arg(error));
     emit handOutEnded(ok);
 }

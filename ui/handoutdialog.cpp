@@ -21,34 +21,34 @@ HandOutDialog::HandOutDialog(const QList<WordListChoice> &lists,
     , m_classList(classes)
 {
     setObjectName(QStringLiteral("HandOut"));
-    setWindowTitle(QStringLiteral("Hand Out a List"));
+    setWindowTitle(tr("Hand Out a List"));
     setModal(true);
     setPlainWindowFlags(this, WindowButton::Close);
 
     auto *layout = new QVBoxLayout(this);
     auto *form = new QFormLayout;
     m_lists = new QComboBox(this);
-    m_lists->setAccessibleName(QStringLiteral("Word list"));
+    m_lists->setAccessibleName(tr("Word list"));
     for (const WordListChoice &list : lists)
         m_lists->addItem(list.name);
-    auto *listLabel = new QLabel(QStringLiteral("&Word list:"), this);
+    auto *listLabel = new QLabel(tr("&Word list:"), this);
     listLabel->setBuddy(m_lists);
     form->addRow(listLabel, m_lists);
 
     m_classes = new QComboBox(this);
-    m_classes->setAccessibleName(QStringLiteral("Class"));
+    m_classes->setAccessibleName(tr("Class"));
     for (const ClassQueries::SchoolClass &schoolClass : classes) {
         m_classes->addItem(schoolClass.name);
         if (schoolClass.id == currentClass)
             m_classes->setCurrentIndex(m_classes->count() - 1);
     }
-    auto *classLabel = new QLabel(QStringLiteral("&Class:"), this);
+    auto *classLabel = new QLabel(tr("&Class:"), this);
     classLabel->setBuddy(m_classes);
     form->addRow(classLabel, m_classes);
 
-    m_dueCheck = new QCheckBox(QStringLiteral("&Due by:"), this);
+    m_dueCheck = new QCheckBox(tr("&Due by:"), this);
     m_dueDate = new QDateEdit(today.addDays(7), this);
-    m_dueDate->setAccessibleName(QStringLiteral("Due date"));
+    m_dueDate->setAccessibleName(tr("Due date"));
     m_dueDate->setCalendarPopup(true);
     m_dueDate->setMinimumDate(today);
     m_dueDate->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
@@ -57,7 +57,7 @@ HandOutDialog::HandOutDialog(const QList<WordListChoice> &lists,
     layout->addLayout(form);
 
     auto *buttons = new QDialogButtonBox(this);
-    m_handOutButton = buttons->addButton(QStringLiteral("Hand Out"), QDialogButtonBox::AcceptRole);
+    m_handOutButton = buttons->addButton(tr("Hand Out"), QDialogButtonBox::AcceptRole);
     m_handOutButton->setDefault(true);
     m_handOutButton->setEnabled(!lists.isEmpty() && !classes.isEmpty());
     buttons->addButton(QDialogButtonBox::Cancel);

@@ -6,6 +6,7 @@
 #include "core/words/listindex.h"
 #include "core/words/wordfiles.h"
 
+#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -182,13 +183,14 @@ bool exportCsv(const QSqlDatabase &db, qint64 classId, const QString &path, QStr
         " WHERE l.class_id = ? ORDER BY l.display_name, a.learner, a.asked_at, a.id"));
     query.addBindValue(classId);
     if (!query.exec())
-        return setError(QStringLiteral("The school's database cannot be read: %1")
-                            .arg(query.lastError().databaseText()));
+        return setError(
+            QCoreApplication::translate("ClassQueries", "The school's database cannot be read: %1")
+                .arg(query.lastError().databaseText()));
     QStringList rows{QStringLiteral(
         "learner,name,time,day,word,list,level,wrong attempts,outcome,try,computer")};
     while (query.next()) {
         if (stop && stop->load())
-            return setError(QStringLiteral("The export was stopped."));
+            return setError(QCoreApplication::translate("ClassQueries", "The export was stopped."));
         const int rightOnTry = query.value(8).toInt();
         const QStringList fields{
             query.value(0).toString(), query.value(1).toString(),
@@ -206,8 +208,9 @@ bool exportCsv(const QSqlDatabase &db, qint64 classId, const QString &path, QStr
         rows.append(cells.join(u','));
     }
     if (query.lastError().isValid())
-        return setError(QStringLiteral("The school's database cannot be read: %1")
-                            .arg(query.lastError().databaseText()));
+        return setError(
+            QCoreApplication::translate("ClassQueries", "The school's database cannot be read: %1")
+                .arg(query.lastError().databaseText()));
     // TextFile::write replaces the file through QSaveFile and checks every byte written.
     return TextFile::write(path, rows, error);
 }
@@ -221,7 +224,8 @@ std::optional<QStringList> cleanWords(const QStringList &words, QString *error)
             continue;
         if (clean.size() == MaxHandedWords) {
             if (error)
-                *error = QStringLiteral("A list handed out may hold at most %1 words.")
+                *error = QCoreApplication::translate("ClassQueries",
+                                                     "A list handed out may hold at most %1 words.")
                              .arg(MaxHandedWords);
             return std::nullopt;
         }
@@ -229,7 +233,8 @@ std::optional<QStringList> cleanWords(const QStringList &words, QString *error)
     }
     if (clean.isEmpty()) {
         if (error)
-            *error = QStringLiteral("The list has no words to hand out.");
+            *error =
+                QCoreApplication::translate("ClassQueries", "The list has no words to hand out.");
         return std::nullopt;
     }
     return clean;
@@ -243,7 +248,7 @@ bool handOut(const QSqlDatabase &db, const HandedList &list, QString *error)
     const QString name = ListIndex::tidyName(list.name);
     if (name.isEmpty()) {
         if (error)
-            *error = QStringLiteral("The list has no name.");
+            *error = QCoreApplication::translate("ClassQueries", "The list has no name.");
         return false;
     }
     QSqlQuery query(db);

@@ -6,6 +6,7 @@
 #include "core/words/wordfiles.h"
 
 #include <QAtomicInteger>
+#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -44,7 +45,7 @@ QSqlDatabase ClassWorker::database() const
 bool ClassWorker::ensureOpen(QString *error)
 {
     if (m_stop->load()) {
-        *error = QStringLiteral("The program is closing.");
+        *error = QCoreApplication::translate("ClassWorker", "The program is closing.");
         return false;
     }
     if (!m_connectionName.isEmpty() && database().isOpen())
@@ -133,7 +134,8 @@ void ClassWorker::readClasses(quint64 request)
     if (ensureOpen(&error)) {
         classes = ClassQueries::classes(database(), &error);
         if (!classes) {
-            error = QStringLiteral("The classes cannot be read.  %1").arg(error);
+            error = QCoreApplication::translate("ClassWorker", "The classes cannot be read.  %1")
+                        .arg(error);
             dropIfBroken();
         }
     }
@@ -148,7 +150,9 @@ void ClassWorker::readFigures(quint64 request, qint64 classId, QDate today)
     if (ensureOpen(&error)) {
         figures = ClassQueries::figures(database(), classId, today);
         if (!figures.error.isEmpty()) {
-            figures.error = QStringLiteral("The class cannot be read.  %1").arg(figures.error);
+            figures.error =
+                QCoreApplication::translate("ClassWorker", "The class cannot be read.  %1")
+                    .arg(figures.error);
             dropIfBroken();
         }
     } else {
