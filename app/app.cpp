@@ -5,6 +5,7 @@
 #include "core/io/preferences.h"
 #include "core/io/textfile.h"
 #include "core/random.h"
+#include "core/school/schoolclasssource.h"
 #include "core/school/schoolsettings.h"
 #include "core/services.h"
 #include "core/words/wordlists.h"
@@ -88,6 +89,8 @@ App::App()
 
 App::~App()
 {
+    // The class window reads from the source, which goes with the App.
+    delete m_classWindow;
     delete m_wordListWindow;
     delete m_mainWindow;
 }
@@ -168,6 +171,7 @@ void App::showSchool()
     connect(&dialog, &SchoolDialog::changed, this, [this] {
         progress();
         m_sender.reset();
+        setClassSource(nullptr);
         m_players->setSchoolLogin({});
         m_progress->setSending(false);
         if (m_mainWindow)
@@ -208,6 +212,9 @@ void App::joinSchool()
     connect(m_sender.get(), &AnswerSender::refused, this,
             [](const QString &text) { Services::messages().message(text); });
     m_sender->start();
+    // A teacher's login is offered the class window once the server has said so.
+    setSchoolLogin(
+        [settings](QSqlDatabase &database) { SchoolConnection::configure(database, settings); });
 }
 
 QString App::learnerFilePath() const
@@ -249,6 +256,56 @@ ProgressWindow *App::showProgress()
 ProgressWindow *App::progressWindow() const
 {
     return openWindow(m_progressWindow);
+}
+
+// --- The teacher's classes -------------------------------------------------------------
+
+void App::setSchoolLogin(std::function<void(QSqlDatabase &)> setUp)
+{
+    setClassSource(std::make_unique<SchoolClassSource>(std::move(setUp)));
+}
+
+void App::setClassSource(std::unique_ptr<ClassSource> source)
+{
+    delete m_classWindow;
+    disconnect(m_classCommand);
+    m_classSource = std::move(source);
+    if (!m_classSource)
+        return;
+    connect(m_classSource.get(), &ClassSource::roleRead, this,
+            [this](quint64 request, bool teacher) {
+                if (request != m_roleRequest)
+                    return;
+                disconnect(m_classCommand);
+                if (teacher)
+                    m_classCommand =
+                        connect(&ApplicationCommands::instance(),
+                                &ApplicationCommands::classRequested, this, &App::showClass);
+            });
+    m_roleRequest = m_classSource->requestRole();
+}
+
+ClassWindow *App::showClass()
+{
+    if (!m_classSource)
+        return nullptr;
+    return showSingleWindow(m_classWindow, [this] {
+        const WordLists &lists = m_game->wordLists();
+        const QString folder = QFileInfo(lists.dictionaryPath()).absolutePath();
+        // The lists as they are when the teacher hands one out, read then.
+        auto choices = [&lists, folder] {
+            QList<HandOutDialog::WordListChoice> choices;
+            for (const ListIndex::Entry &entry : lists.lists())
+                choices.append({entry.name, QDir(folder).filePath(entry.fileName), entry.language});
+            return choices;
+        };
+        return new ClassWindow(*m_classSource, choices);
+    });
+}
+
+ClassWindow *App::classWindow() const
+{
+    return openWindow(m_classWindow);
 }
 
 void App::showLearners()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "ui/aboutwindow.h"
+#include "ui/classwindow.h"
 #include "ui/helpwindow.h"
 #include "ui/learnersdialog.h"
 #include "ui/mainwindow.h"
@@ -23,7 +24,9 @@
 
 #include <memory>
 
+class ClassSource;
 class Game;
+class QSqlDatabase;
 class QWidget;
 class Random;
 
@@ -63,6 +66,15 @@ public:
     // File > School...: the modal dialog of the school's server; saved or left, the program
     // plays by it at once.
     void showSchool();
+
+    // The school's login: File > Class... is offered once the server says the login is a
+    // teacher's. setUp names the server, database and login of each connection to it.
+    void setSchoolLogin(std::function<void(QSqlDatabase &)> setUp);
+    // As setSchoolLogin, with the source of the class window's figures given.
+    void setClassSource(std::unique_ptr<ClassSource> source);
+    // File > Class...: the teacher's classes, one window at most.
+    ClassWindow *showClass();
+    ClassWindow *classWindow() const;
 
     // The menu's "Show Maintenance": the word list window, made if need be, at its place and
     // in front.
@@ -140,5 +152,9 @@ private:
     QPointer<SelfTestWindow> m_selfTestWindow;
     QPointer<UpdateWindow> m_updateWindow;
     QPointer<ProgressWindow> m_progressWindow;
+    std::unique_ptr<ClassSource> m_classSource;
+    quint64 m_roleRequest = 0;
+    QMetaObject::Connection m_classCommand;
+    QPointer<ClassWindow> m_classWindow;
     QPointer<SpeechSettingsDialog> m_speechSettingsDialog;
 };

@@ -8,6 +8,8 @@ again when the program has sat idle. The in-process operations run in bench/vorb
 (Google Benchmark, medians of repetitions interleaved with their floors). The time from a
 key press to the sound it plays is measured by bench/voice.py, in a sound server of its own,
 and the longest the window cannot take input over a 200,000-answer record by bench/record.py.
+The class window's queries on a school's server, under a class at work and over a million
+answers, are timed by bench/school.py.
 """
 import argparse
 import json
@@ -339,6 +341,7 @@ def report(args, startup_times, memory, results):
 def main():
     # Here: the modules import each other.
     import record
+    import school
     import voice
 
     parser = argparse.ArgumentParser(description=__doc__)
@@ -360,6 +363,15 @@ def main():
                              '(bench/record.py)')
     parser.add_argument('--record-runs', type=int, default=5,
                         help='games for the stalls over the record')
+    parser.add_argument('--skip-school', action='store_true')
+    parser.add_argument('--only-school', action='store_true',
+                        help='only the class window on a school\'s server (bench/school.py)')
+    parser.add_argument('--school-learners', type=int, default=30)
+    parser.add_argument('--school-seconds', type=int, default=300,
+                        help='length of the load run')
+    parser.add_argument('--school-answers', type=int, default=1000000,
+                        help='answers on the server when the class window opens')
+    parser.add_argument('--school-open-runs', type=int, default=10)
     parser.add_argument('--voice-runs', type=int, default=7,
                         help='games per speech engine for the time to voice')
     parser.add_argument('--engines', default=','.join(voice.ENGINES),
@@ -374,9 +386,15 @@ def main():
         args.skip_startup = args.skip_in_process = args.skip_record = True
     if args.only_record:
         args.skip_startup = args.skip_in_process = args.skip_time_to_voice = True
+        args.skip_school = True
+    if args.only_time_to_voice:
+        args.skip_school = True
+    if args.only_school:
+        args.skip_startup = args.skip_in_process = args.skip_time_to_voice = True
+        args.skip_record = True
 
     workdir = tempfile.mkdtemp(prefix='vorbly-bench-')
-    voices = stalls = None
+    voices = stalls = schools = None
     try:
         startup_times = memory = None
         files = None
@@ -401,6 +419,10 @@ def main():
         if not args.skip_record:
             print('Timing the stalls over a big record ...', file=sys.stderr)
             stalls = record.record_stalls(args.build, args.record_runs, workdir)
+        if not args.skip_school:
+            print('Timing the class window on a school\'s server ...', file=sys.stderr)
+            schools = school.school_bench(args.build, args.school_learners, args.school_seconds,
+                                          2000, args.school_answers, args.school_open_runs)
     finally:
         shutil.rmtree(workdir, ignore_errors=True)
     if startup_times or results:
@@ -409,6 +431,8 @@ def main():
         voice.report(voices)
     if stalls is not None:
         record.report(stalls)
+    if schools is not None:
+        school.report(schools)
     return 0
 
 

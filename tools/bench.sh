@@ -11,6 +11,8 @@ cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVORBLY_BUILD_TES
 targets=(vorbly bench_bare_window bench_bare_window_linked vorbly_bench)
 # The time to voice and the record's stalls play the game itself and need nothing else built.
 [[ " $* " == *" --only-time-to-voice "* || " $* " == *" --only-record "* ]] && targets=(vorbly)
+[[ " $* " == *" --only-school "* ]] && targets=(bench_school)
+[[ " $* " == *" --only-"* ]] || targets+=(bench_school)
 cmake --build build/bench --target "${targets[@]}"
 # Debian's Python, which has python3-xlib, even where another python3 comes first.
 # bench/run.py imports bench/voice.py; no bytecode cache left in the tree.

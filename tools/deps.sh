@@ -10,9 +10,11 @@ declare -A groups=(
     # QML: Qt's TextToSpeech CMake package asks for it. libicu-dev: the full Unicode case
     # folding that compares answers. libsqlite3-dev: the record's worker interrupts a long
     # check through SQLite's own interface at quit. pkg-config finds espeak-ng. qt6-l10n-tools:
-    # lrelease compiles the translations, lupdate checks them.
+    # lrelease compiles the translations, lupdate checks them. libpq-dev: a school query under
+    # way is cancelled through libpq's own interface at quit.
     [build]="g++ cmake ninja-build pkg-config qt6-base-dev qt6-multimedia-dev qt6-speech-dev
-             qt6-l10n-tools qt6-declarative-dev flite1-dev libespeak-ng-dev libicu-dev libsqlite3-dev"
+             qt6-l10n-tools qt6-declarative-dev flite1-dev libespeak-ng-dev libicu-dev libsqlite3-dev
+             libpq-dev"
     # Speech (flite's library and voices for English and espeak-ng with its data for every
     # list's language, which the program renders with, and the desktop's speech-dispatcher
     # voice for the learner who chooses it),
@@ -41,7 +43,9 @@ declare -A groups=(
     # The benchmarks (bench/, tools/bench.sh): Google Benchmark, a private X server
     # watched from Python for the start-up timings, and a private session bus and sound
     # server recorded for the time to voice.
-    [bench]="libbenchmark-dev xvfb python3 python3-xlib dbus pulseaudio pulseaudio-utils"
+    # A school's PostgreSQL 15 for the class window's load runs.
+    [bench]="libbenchmark-dev xvfb python3 python3-xlib dbus pulseaudio pulseaudio-utils
+             postgresql-15"
 )
 
 wanted=()

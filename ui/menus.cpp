@@ -63,6 +63,8 @@ CommandSignal signalOf(Command command)
         return &ApplicationCommands::learnersRequested;
     case Command::School:
         return &ApplicationCommands::schoolRequested;
+    case Command::Class:
+        return &ApplicationCommands::classRequested;
     default:
         return nullptr;
     }
@@ -160,9 +162,15 @@ void refresh(const QList<CommandAction *> &actions, Clipboard clipboard)
             action->setEnabled(
                 standardEdit(action->command(), editTarget(windowOf(action)), false, clipboard));
             break;
-        case CommandKind::Application:
-            action->setEnabled(ApplicationCommands::instance().isHandled(action->command()));
+        case CommandKind::Application: {
+            const bool handled = ApplicationCommands::instance().isHandled(action->command());
+            // A learner never sees the teacher's command. A hidden action is disabled too:
+            // it is shown first.
+            if (action->command() == Command::Class)
+                action->setVisible(handled);
+            action->setEnabled(handled);
             break;
+        }
         case CommandKind::Window:
             break;
         }

@@ -12,8 +12,8 @@
 class QAction;
 
 // The commands that work in every window. Each bar's (and each bar-less window's) Quit,
-// About..., Progress... and Learners... emit these; an item is enabled while its signal has
-// a receiver.
+// About..., Progress..., Learners... and Class... emit these; an item is enabled while its
+// signal has a receiver. Class... is shown only then: it is for teachers only.
 class ApplicationCommands final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ApplicationCommands)
@@ -30,6 +30,7 @@ signals:
     void progressRequested();
     void learnersRequested();
     void schoolRequested();
+    void classRequested();
 
 protected:
     void connectNotify(const QMetaMethod &signal) override;

@@ -16,7 +16,8 @@ MenuDef fileMenu()
     return {
         "FileMenu",
         QT_TRANSLATE_NOOP("MenuBar", "&File"),
-        {Command::PrintHelp, Command::Progress, Command::Learners, Command::School, Command::Quit}};
+        {Command::PrintHelp, Command::Progress, Command::Learners, Command::School, Command::Class,
+         Command::Quit}};
 }
 
 QList<std::optional<Command>> editItems()
@@ -40,6 +41,8 @@ const QList<CommandDef> &commands()
         {Command::Learners, "FileLearners", QT_TRANSLATE_NOOP("MenuBar", "Learners..."), "",
          Application, false},
         {Command::School, "FileSchool", QT_TRANSLATE_NOOP("MenuBar", "School..."), "", Application,
+         false},
+        {Command::Class, "FileClass", QT_TRANSLATE_NOOP("MenuBar", "Class..."), "", Application,
          false},
         {Command::Quit, "FileQuit", QT_TRANSLATE_NOOP("MenuBar", "Quit"), "Ctrl+Q", Application,
          false},

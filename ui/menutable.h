@@ -12,6 +12,7 @@ enum class Command {
     Progress,
     Learners,
     School,
+    Class,
     Quit,
     Undo,
     Cut,

@@ -11,7 +11,7 @@ class QSqlDatabase;
 namespace SchoolSchema {
 
 // The highest numbered file in school/sql.
-inline constexpr int KnownVersion = 1;
+inline constexpr int KnownVersion = 2;
 
 enum class Status {
     Ok,

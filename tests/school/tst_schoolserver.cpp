@@ -351,7 +351,7 @@ void tst_SchoolServer::statementByLogin_data()
         << "UPDATE vorbly.schema_version SET version = 99" << Refused << false;
     QTest::newRow("learner reads the schema version")
         << "lena"
-        << "SELECT * FROM vorbly.schema_version" << 1 << false;
+        << "SELECT max(version) FROM vorbly.schema_version" << 1 << false;
 
     // A teacher.
     QTest::newRow("teacher reads own class's answers")
@@ -396,7 +396,7 @@ void tst_SchoolServer::statementByLogin_data()
         << "INSERT INTO vorbly.learners VALUES ('lia', 'Lia', 1)" << Refused << false;
     QTest::newRow("teacher reads the schema version")
         << "tina"
-        << "SELECT * FROM vorbly.schema_version" << 1 << false;
+        << "SELECT max(version) FROM vorbly.schema_version" << 1 << false;
 
     // A school's login in another school's database of the same server.
     QTest::newRow("learner reads another school's answers")
@@ -486,7 +486,7 @@ void tst_SchoolServer::schemaVersion_data()
                                   << "" << SchoolSchema::Status::Ok << "";
     QTest::newRow("older") << "leo"
                            << ""
-                           << "UPDATE vorbly.schema_version SET version = version - 1"
+                           << "DELETE FROM vorbly.schema_version"
                               " WHERE version = (SELECT max(version) FROM vorbly.schema_version)"
                            << SchoolSchema::Status::Older
                            << "The school's database needs an update. Ask the administrator to run "

@@ -998,11 +998,11 @@ void tst_Menus::receiverOnTheCommandsLock_goesAway()
     QMainWindow window;
     auto *bar = new MenuBar(MenuTables::mainBar(), &window);
     window.setMenuBar(bar);
-    connect(&commands, &ApplicationCommands::learnersRequested, receiver.get(), [] {});
-    QVERIFY(bar->action(Command::Learners)->isEnabled());
+    connect(&commands, &ApplicationCommands::classRequested, receiver.get(), [] {});
+    QVERIFY(bar->action(Command::Class)->isEnabled());
     receiver.reset();
-    QTRY_COMPARE(bar->action(Command::Learners)->isEnabled(),
-                 commands.isHandled(Command::Learners));
+    QVERIFY(!commands.isHandled(Command::Class));
+    QTRY_VERIFY(!bar->action(Command::Class)->isEnabled());
 }
 
 QTEST_MAIN(tst_Menus)
