@@ -105,6 +105,163 @@ Marta Kowalczyk</translation>
     </message>
 </context>
 <context>
+    <name>ClassQueries</name>
+    <message>
+        <source>The school&apos;s database cannot be read: %1</source>
+        <translation>Die Datenbank der Schule kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The export was stopped.</source>
+        <translation>Der Export wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>A list handed out may hold at most %1 words.</source>
+        <translation>Eine ausgegebene Liste darf höchstens %1 Wörter enthalten.</translation>
+    </message>
+    <message>
+        <source>The list has no words to hand out.</source>
+        <translation>Die Liste hat keine Wörter zum Ausgeben.</translation>
+    </message>
+    <message>
+        <source>The list has no name.</source>
+        <translation>Die Liste hat keinen Namen.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassWindow</name>
+    <message>
+        <source>Class</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>&amp;Class:</source>
+        <translation>&amp;Klasse:</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Learners:</source>
+        <translation>Lernende:</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <translation>Lernende Person</translation>
+    </message>
+    <message>
+        <source>Words this week</source>
+        <translation>Wörter diese Woche</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Beim ersten Versuch richtig</translation>
+    </message>
+    <message>
+        <source>Last played</source>
+        <translation>Zuletzt gespielt</translation>
+    </message>
+    <message>
+        <source>Learners</source>
+        <translation>Lernende</translation>
+    </message>
+    <message>
+        <source>Words most often missed, last %1 days:</source>
+        <translation>Am häufigsten falsch geschriebene Wörter, letzte %1 Tage:</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Wort</translation>
+    </message>
+    <message>
+        <source>Misses</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Typed</source>
+        <translation>Getippt</translation>
+    </message>
+    <message>
+        <source>Words most often missed</source>
+        <translation>Am häufigsten falsch geschriebene Wörter</translation>
+    </message>
+    <message>
+        <source>Hand Out a List...</source>
+        <translation>Liste ausgeben...</translation>
+    </message>
+    <message>
+        <source>Give one of your word lists to a class</source>
+        <translation>Eine deiner Wortlisten an eine Klasse geben</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportieren...</translation>
+    </message>
+    <message>
+        <source>Save every answer of this class as a CSV file</source>
+        <translation>Jede Antwort dieser Klasse als CSV-Datei speichern</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Today %1</source>
+        <translation>Heute %1</translation>
+    </message>
+    <message>
+        <source>Yesterday %1</source>
+        <translation>Gestern %1</translation>
+    </message>
+    <message>
+        <source>Reading your classes...</source>
+        <translation>Deine Klassen werden gelesen...</translation>
+    </message>
+    <message>
+        <source>You have no classes.</source>
+        <translation>Du hast keine Klassen.</translation>
+    </message>
+    <message>
+        <source>Reading the class...</source>
+        <translation>Die Klasse wird gelesen...</translation>
+    </message>
+    <message>
+        <source>The class has no learners.</source>
+        <translation>Die Klasse hat keine Lernenden.</translation>
+    </message>
+    <message>
+        <source>The class could not be exported to %1.  %2</source>
+        <translation>Die Klasse konnte nicht nach %1 exportiert werden.  %2</translation>
+    </message>
+    <message>
+        <source>You have no word lists to hand out.</source>
+        <translation>Du hast keine Wortlisten zum Ausgeben.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was handed out to %2.</source>
+        <translation>„%1“ wurde an %2 ausgegeben.</translation>
+    </message>
+    <message>
+        <source>The list could not be handed out.  %1</source>
+        <translation>Die Liste konnte nicht ausgegeben werden.  %1</translation>
+    </message>
+</context>
+<context>
+    <name>ClassWorker</name>
+    <message>
+        <source>The program is closing.</source>
+        <translation>Das Programm wird beendet.</translation>
+    </message>
+    <message>
+        <source>The classes cannot be read.  %1</source>
+        <translation>Die Klassen können nicht gelesen werden.  %1</translation>
+    </message>
+    <message>
+        <source>The class cannot be read.  %1</source>
+        <translation>Die Klasse kann nicht gelesen werden.  %1</translation>
+    </message>
+</context>
+<context>
     <name>Feed</name>
     <message>
         <source>New version available!</source>
@@ -152,6 +309,41 @@ Marta Kowalczyk</translation>
     <message>
         <source>That word sounds the same, but it is another word.  Listen to the word in a sentence, and try again.</source>
         <translation>Das Wort klingt gleich, ist aber ein anderes Wort.  Hör dir das Wort in einem Satz an und versuch es noch einmal.</translation>
+    </message>
+</context>
+<context>
+    <name>HandOutDialog</name>
+    <message>
+        <source>Hand Out a List</source>
+        <translation>Liste ausgeben</translation>
+    </message>
+    <message>
+        <source>Word list</source>
+        <translation>Wortliste</translation>
+    </message>
+    <message>
+        <source>&amp;Word list:</source>
+        <translation>&amp;Wortliste:</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>&amp;Class:</source>
+        <translation>&amp;Klasse:</translation>
+    </message>
+    <message>
+        <source>&amp;Due by:</source>
+        <translation>&amp;Fällig bis:</translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>Fälligkeitsdatum</translation>
+    </message>
+    <message>
+        <source>Hand Out</source>
+        <translation>Ausgeben</translation>
     </message>
 </context>
 <context>
@@ -532,6 +724,10 @@ Marta Kowalczyk</translation>
     <message>
         <source>School...</source>
         <translation>Schule...</translation>
+    </message>
+    <message>
+        <source>Class...</source>
+        <translation>Klasse...</translation>
     </message>
 </context>
 <context>

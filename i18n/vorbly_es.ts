@@ -105,6 +105,163 @@ Marta Kowalczyk</translation>
     </message>
 </context>
 <context>
+    <name>ClassQueries</name>
+    <message>
+        <source>The school&apos;s database cannot be read: %1</source>
+        <translation>No se puede leer la base de datos de la escuela: %1</translation>
+    </message>
+    <message>
+        <source>The export was stopped.</source>
+        <translation>La exportación se detuvo.</translation>
+    </message>
+    <message>
+        <source>A list handed out may hold at most %1 words.</source>
+        <translation>Una lista repartida puede tener como máximo %1 palabras.</translation>
+    </message>
+    <message>
+        <source>The list has no words to hand out.</source>
+        <translation>La lista no tiene palabras para repartir.</translation>
+    </message>
+    <message>
+        <source>The list has no name.</source>
+        <translation>La lista no tiene nombre.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassWindow</name>
+    <message>
+        <source>Class</source>
+        <translation>Clase</translation>
+    </message>
+    <message>
+        <source>&amp;Class:</source>
+        <translation>&amp;Clase:</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Learners:</source>
+        <translation>Alumnos:</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <translation>Alumno</translation>
+    </message>
+    <message>
+        <source>Words this week</source>
+        <translation>Palabras esta semana</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Bien al primer intento</translation>
+    </message>
+    <message>
+        <source>Last played</source>
+        <translation>Última vez que jugó</translation>
+    </message>
+    <message>
+        <source>Learners</source>
+        <translation>Alumnos</translation>
+    </message>
+    <message>
+        <source>Words most often missed, last %1 days:</source>
+        <translation>Palabras más falladas, últimos %1 días:</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Palabra</translation>
+    </message>
+    <message>
+        <source>Misses</source>
+        <translation>Fallos</translation>
+    </message>
+    <message>
+        <source>Typed</source>
+        <translation>Escrito</translation>
+    </message>
+    <message>
+        <source>Words most often missed</source>
+        <translation>Palabras más falladas</translation>
+    </message>
+    <message>
+        <source>Hand Out a List...</source>
+        <translation>Repartir una lista...</translation>
+    </message>
+    <message>
+        <source>Give one of your word lists to a class</source>
+        <translation>Dar una de tus listas de palabras a una clase</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportar...</translation>
+    </message>
+    <message>
+        <source>Save every answer of this class as a CSV file</source>
+        <translation>Guardar cada respuesta de esta clase en un archivo CSV</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>Today %1</source>
+        <translation>Hoy %1</translation>
+    </message>
+    <message>
+        <source>Yesterday %1</source>
+        <translation>Ayer %1</translation>
+    </message>
+    <message>
+        <source>Reading your classes...</source>
+        <translation>Leyendo tus clases...</translation>
+    </message>
+    <message>
+        <source>You have no classes.</source>
+        <translation>No tienes clases.</translation>
+    </message>
+    <message>
+        <source>Reading the class...</source>
+        <translation>Leyendo la clase...</translation>
+    </message>
+    <message>
+        <source>The class has no learners.</source>
+        <translation>La clase no tiene alumnos.</translation>
+    </message>
+    <message>
+        <source>The class could not be exported to %1.  %2</source>
+        <translation>No se pudo exportar la clase a %1.  %2</translation>
+    </message>
+    <message>
+        <source>You have no word lists to hand out.</source>
+        <translation>No tienes listas de palabras para repartir.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was handed out to %2.</source>
+        <translation>«%1» se repartió a %2.</translation>
+    </message>
+    <message>
+        <source>The list could not be handed out.  %1</source>
+        <translation>No se pudo repartir la lista.  %1</translation>
+    </message>
+</context>
+<context>
+    <name>ClassWorker</name>
+    <message>
+        <source>The program is closing.</source>
+        <translation>El programa se está cerrando.</translation>
+    </message>
+    <message>
+        <source>The classes cannot be read.  %1</source>
+        <translation>No se pueden leer las clases.  %1</translation>
+    </message>
+    <message>
+        <source>The class cannot be read.  %1</source>
+        <translation>No se puede leer la clase.  %1</translation>
+    </message>
+</context>
+<context>
     <name>Feed</name>
     <message>
         <source>New version available!</source>
@@ -152,6 +309,41 @@ Marta Kowalczyk</translation>
     <message>
         <source>That word sounds the same, but it is another word.  Listen to the word in a sentence, and try again.</source>
         <translation>Esa palabra suena igual, pero es otra palabra.  Escucha la palabra en una frase y vuelve a intentarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>HandOutDialog</name>
+    <message>
+        <source>Hand Out a List</source>
+        <translation>Repartir una lista</translation>
+    </message>
+    <message>
+        <source>Word list</source>
+        <translation>Lista de palabras</translation>
+    </message>
+    <message>
+        <source>&amp;Word list:</source>
+        <translation>&amp;Lista de palabras:</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Clase</translation>
+    </message>
+    <message>
+        <source>&amp;Class:</source>
+        <translation>&amp;Clase:</translation>
+    </message>
+    <message>
+        <source>&amp;Due by:</source>
+        <translation>&amp;Fecha límite:</translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>Fecha límite</translation>
+    </message>
+    <message>
+        <source>Hand Out</source>
+        <translation>Repartir</translation>
     </message>
 </context>
 <context>
@@ -532,6 +724,10 @@ Marta Kowalczyk</translation>
     <message>
         <source>School...</source>
         <translation>Escuela...</translation>
+    </message>
+    <message>
+        <source>Class...</source>
+        <translation>Clase...</translation>
     </message>
 </context>
 <context>

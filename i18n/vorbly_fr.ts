@@ -105,6 +105,163 @@ Marta Kowalczyk</translation>
     </message>
 </context>
 <context>
+    <name>ClassQueries</name>
+    <message>
+        <source>The school&apos;s database cannot be read: %1</source>
+        <translation>La base de données de l’école ne peut pas être lue : %1</translation>
+    </message>
+    <message>
+        <source>The export was stopped.</source>
+        <translation>L’exportation a été interrompue.</translation>
+    </message>
+    <message>
+        <source>A list handed out may hold at most %1 words.</source>
+        <translation>Une liste distribuée peut contenir au plus %1 mots.</translation>
+    </message>
+    <message>
+        <source>The list has no words to hand out.</source>
+        <translation>La liste n’a aucun mot à distribuer.</translation>
+    </message>
+    <message>
+        <source>The list has no name.</source>
+        <translation>La liste n’a pas de nom.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassWindow</name>
+    <message>
+        <source>Class</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>&amp;Class:</source>
+        <translation>&amp;Classe :</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Learners:</source>
+        <translation>Élèves :</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>Words this week</source>
+        <translation>Mots cette semaine</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Juste du premier coup</translation>
+    </message>
+    <message>
+        <source>Last played</source>
+        <translation>Dernière partie</translation>
+    </message>
+    <message>
+        <source>Learners</source>
+        <translation>Élèves</translation>
+    </message>
+    <message>
+        <source>Words most often missed, last %1 days:</source>
+        <translation>Mots les plus souvent manqués, %1 derniers jours :</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Mot</translation>
+    </message>
+    <message>
+        <source>Misses</source>
+        <translation>Erreurs</translation>
+    </message>
+    <message>
+        <source>Typed</source>
+        <translation>Tapé</translation>
+    </message>
+    <message>
+        <source>Words most often missed</source>
+        <translation>Mots les plus souvent manqués</translation>
+    </message>
+    <message>
+        <source>Hand Out a List...</source>
+        <translation>Distribuer une liste...</translation>
+    </message>
+    <message>
+        <source>Give one of your word lists to a class</source>
+        <translation>Donner une de tes listes de mots à une classe</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exporter...</translation>
+    </message>
+    <message>
+        <source>Save every answer of this class as a CSV file</source>
+        <translation>Enregistrer chaque réponse de cette classe dans un fichier CSV</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <source>Today %1</source>
+        <translation>Aujourd’hui %1</translation>
+    </message>
+    <message>
+        <source>Yesterday %1</source>
+        <translation>Hier %1</translation>
+    </message>
+    <message>
+        <source>Reading your classes...</source>
+        <translation>Lecture de tes classes...</translation>
+    </message>
+    <message>
+        <source>You have no classes.</source>
+        <translation>Tu n’as aucune classe.</translation>
+    </message>
+    <message>
+        <source>Reading the class...</source>
+        <translation>Lecture de la classe...</translation>
+    </message>
+    <message>
+        <source>The class has no learners.</source>
+        <translation>La classe n’a aucun élève.</translation>
+    </message>
+    <message>
+        <source>The class could not be exported to %1.  %2</source>
+        <translation>La classe n’a pas pu être exportée vers %1.  %2</translation>
+    </message>
+    <message>
+        <source>You have no word lists to hand out.</source>
+        <translation>Tu n’as aucune liste de mots à distribuer.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was handed out to %2.</source>
+        <translation>« %1 » a été distribuée à %2.</translation>
+    </message>
+    <message>
+        <source>The list could not be handed out.  %1</source>
+        <translation>La liste n’a pas pu être distribuée.  %1</translation>
+    </message>
+</context>
+<context>
+    <name>ClassWorker</name>
+    <message>
+        <source>The program is closing.</source>
+        <translation>Le programme se ferme.</translation>
+    </message>
+    <message>
+        <source>The classes cannot be read.  %1</source>
+        <translation>Les classes ne peuvent pas être lues.  %1</translation>
+    </message>
+    <message>
+        <source>The class cannot be read.  %1</source>
+        <translation>La classe ne peut pas être lue.  %1</translation>
+    </message>
+</context>
+<context>
     <name>Feed</name>
     <message>
         <source>New version available!</source>
@@ -152,6 +309,41 @@ Marta Kowalczyk</translation>
     <message>
         <source>That word sounds the same, but it is another word.  Listen to the word in a sentence, and try again.</source>
         <translation>Ce mot se prononce pareil, mais c’est un autre mot.  Écoute le mot dans une phrase, et réessaie.</translation>
+    </message>
+</context>
+<context>
+    <name>HandOutDialog</name>
+    <message>
+        <source>Hand Out a List</source>
+        <translation>Distribuer une liste</translation>
+    </message>
+    <message>
+        <source>Word list</source>
+        <translation>Liste de mots</translation>
+    </message>
+    <message>
+        <source>&amp;Word list:</source>
+        <translation>&amp;Liste de mots :</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>&amp;Class:</source>
+        <translation>&amp;Classe :</translation>
+    </message>
+    <message>
+        <source>&amp;Due by:</source>
+        <translation>À rendre &amp;pour le :</translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>Date limite</translation>
+    </message>
+    <message>
+        <source>Hand Out</source>
+        <translation>Distribuer</translation>
     </message>
 </context>
 <context>
@@ -532,6 +724,10 @@ Marta Kowalczyk</translation>
     <message>
         <source>School...</source>
         <translation>École...</translation>
+    </message>
+    <message>
+        <source>Class...</source>
+        <translation>Classe...</translation>
     </message>
 </context>
 <context>

@@ -105,6 +105,163 @@ Marta Kowalczyk</translation>
     </message>
 </context>
 <context>
+    <name>ClassQueries</name>
+    <message>
+        <source>The school&apos;s database cannot be read: %1</source>
+        <translation>Il database della scuola non può essere letto: %1</translation>
+    </message>
+    <message>
+        <source>The export was stopped.</source>
+        <translation>L’esportazione è stata interrotta.</translation>
+    </message>
+    <message>
+        <source>A list handed out may hold at most %1 words.</source>
+        <translation>Una lista consegnata può contenere al massimo %1 parole.</translation>
+    </message>
+    <message>
+        <source>The list has no words to hand out.</source>
+        <translation>La lista non ha parole da consegnare.</translation>
+    </message>
+    <message>
+        <source>The list has no name.</source>
+        <translation>La lista non ha un nome.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassWindow</name>
+    <message>
+        <source>Class</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>&amp;Class:</source>
+        <translation>&amp;Classe:</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Learners:</source>
+        <translation>Alunni:</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <translation>Alunno</translation>
+    </message>
+    <message>
+        <source>Words this week</source>
+        <translation>Parole questa settimana</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Giuste al primo tentativo</translation>
+    </message>
+    <message>
+        <source>Last played</source>
+        <translation>Ultima partita</translation>
+    </message>
+    <message>
+        <source>Learners</source>
+        <translation>Alunni</translation>
+    </message>
+    <message>
+        <source>Words most often missed, last %1 days:</source>
+        <translation>Parole sbagliate più spesso, ultimi %1 giorni:</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Parola</translation>
+    </message>
+    <message>
+        <source>Misses</source>
+        <translation>Errori</translation>
+    </message>
+    <message>
+        <source>Typed</source>
+        <translation>Digitato</translation>
+    </message>
+    <message>
+        <source>Words most often missed</source>
+        <translation>Parole sbagliate più spesso</translation>
+    </message>
+    <message>
+        <source>Hand Out a List...</source>
+        <translation>Consegna una lista...</translation>
+    </message>
+    <message>
+        <source>Give one of your word lists to a class</source>
+        <translation>Dare una delle tue liste di parole a una classe</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Esporta...</translation>
+    </message>
+    <message>
+        <source>Save every answer of this class as a CSV file</source>
+        <translation>Salva ogni risposta di questa classe in un file CSV</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>Today %1</source>
+        <translation>Oggi %1</translation>
+    </message>
+    <message>
+        <source>Yesterday %1</source>
+        <translation>Ieri %1</translation>
+    </message>
+    <message>
+        <source>Reading your classes...</source>
+        <translation>Lettura delle tue classi...</translation>
+    </message>
+    <message>
+        <source>You have no classes.</source>
+        <translation>Non hai classi.</translation>
+    </message>
+    <message>
+        <source>Reading the class...</source>
+        <translation>Lettura della classe...</translation>
+    </message>
+    <message>
+        <source>The class has no learners.</source>
+        <translation>La classe non ha alunni.</translation>
+    </message>
+    <message>
+        <source>The class could not be exported to %1.  %2</source>
+        <translation>Non è stato possibile esportare la classe in %1.  %2</translation>
+    </message>
+    <message>
+        <source>You have no word lists to hand out.</source>
+        <translation>Non hai liste di parole da consegnare.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was handed out to %2.</source>
+        <translation>«%1» è stata consegnata a %2.</translation>
+    </message>
+    <message>
+        <source>The list could not be handed out.  %1</source>
+        <translation>Non è stato possibile consegnare la lista.  %1</translation>
+    </message>
+</context>
+<context>
+    <name>ClassWorker</name>
+    <message>
+        <source>The program is closing.</source>
+        <translation>Il programma si sta chiudendo.</translation>
+    </message>
+    <message>
+        <source>The classes cannot be read.  %1</source>
+        <translation>Le classi non possono essere lette.  %1</translation>
+    </message>
+    <message>
+        <source>The class cannot be read.  %1</source>
+        <translation>La classe non può essere letta.  %1</translation>
+    </message>
+</context>
+<context>
     <name>Feed</name>
     <message>
         <source>New version available!</source>
@@ -152,6 +309,41 @@ Marta Kowalczyk</translation>
     <message>
         <source>That word sounds the same, but it is another word.  Listen to the word in a sentence, and try again.</source>
         <translation>Questa parola suona uguale, ma è un’altra parola.  Ascolta la parola in una frase e riprova.</translation>
+    </message>
+</context>
+<context>
+    <name>HandOutDialog</name>
+    <message>
+        <source>Hand Out a List</source>
+        <translation>Consegna una lista</translation>
+    </message>
+    <message>
+        <source>Word list</source>
+        <translation>Lista di parole</translation>
+    </message>
+    <message>
+        <source>&amp;Word list:</source>
+        <translation>&amp;Lista di parole:</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>&amp;Class:</source>
+        <translation>&amp;Classe:</translation>
+    </message>
+    <message>
+        <source>&amp;Due by:</source>
+        <translation>&amp;Entro il:</translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>Scadenza</translation>
+    </message>
+    <message>
+        <source>Hand Out</source>
+        <translation>Consegna</translation>
     </message>
 </context>
 <context>
@@ -532,6 +724,10 @@ Marta Kowalczyk</translation>
     <message>
         <source>School...</source>
         <translation>Scuola...</translation>
+    </message>
+    <message>
+        <source>Class...</source>
+        <translation>Classe...</translation>
     </message>
 </context>
 <context>

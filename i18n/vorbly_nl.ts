@@ -105,6 +105,163 @@ Marta Kowalczyk</translation>
     </message>
 </context>
 <context>
+    <name>ClassQueries</name>
+    <message>
+        <source>The school&apos;s database cannot be read: %1</source>
+        <translation>De database van de school kan niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>The export was stopped.</source>
+        <translation>De export is gestopt.</translation>
+    </message>
+    <message>
+        <source>A list handed out may hold at most %1 words.</source>
+        <translation>Een uitgedeelde lijst mag hoogstens %1 woorden bevatten.</translation>
+    </message>
+    <message>
+        <source>The list has no words to hand out.</source>
+        <translation>De lijst heeft geen woorden om uit te delen.</translation>
+    </message>
+    <message>
+        <source>The list has no name.</source>
+        <translation>De lijst heeft geen naam.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassWindow</name>
+    <message>
+        <source>Class</source>
+        <translation>Klas</translation>
+    </message>
+    <message>
+        <source>&amp;Class:</source>
+        <translation>&amp;Klas:</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Learners:</source>
+        <translation>Leerlingen:</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <translation>Leerling</translation>
+    </message>
+    <message>
+        <source>Words this week</source>
+        <translation>Woorden deze week</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Goed bij de eerste poging</translation>
+    </message>
+    <message>
+        <source>Last played</source>
+        <translation>Laatst gespeeld</translation>
+    </message>
+    <message>
+        <source>Learners</source>
+        <translation>Leerlingen</translation>
+    </message>
+    <message>
+        <source>Words most often missed, last %1 days:</source>
+        <translation>Vaakst fout gespelde woorden, laatste %1 dagen:</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Woord</translation>
+    </message>
+    <message>
+        <source>Misses</source>
+        <translation>Fouten</translation>
+    </message>
+    <message>
+        <source>Typed</source>
+        <translation>Getypt</translation>
+    </message>
+    <message>
+        <source>Words most often missed</source>
+        <translation>Vaakst fout gespelde woorden</translation>
+    </message>
+    <message>
+        <source>Hand Out a List...</source>
+        <translation>Lijst uitdelen...</translation>
+    </message>
+    <message>
+        <source>Give one of your word lists to a class</source>
+        <translation>Een van je woordenlijsten aan een klas geven</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exporteren...</translation>
+    </message>
+    <message>
+        <source>Save every answer of this class as a CSV file</source>
+        <translation>Elk antwoord van deze klas als CSV-bestand opslaan</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nooit</translation>
+    </message>
+    <message>
+        <source>Today %1</source>
+        <translation>Vandaag %1</translation>
+    </message>
+    <message>
+        <source>Yesterday %1</source>
+        <translation>Gisteren %1</translation>
+    </message>
+    <message>
+        <source>Reading your classes...</source>
+        <translation>Je klassen worden gelezen...</translation>
+    </message>
+    <message>
+        <source>You have no classes.</source>
+        <translation>Je hebt geen klassen.</translation>
+    </message>
+    <message>
+        <source>Reading the class...</source>
+        <translation>De klas wordt gelezen...</translation>
+    </message>
+    <message>
+        <source>The class has no learners.</source>
+        <translation>De klas heeft geen leerlingen.</translation>
+    </message>
+    <message>
+        <source>The class could not be exported to %1.  %2</source>
+        <translation>De klas kon niet naar %1 worden geëxporteerd.  %2</translation>
+    </message>
+    <message>
+        <source>You have no word lists to hand out.</source>
+        <translation>Je hebt geen woordenlijsten om uit te delen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was handed out to %2.</source>
+        <translation>‘%1’ is uitgedeeld aan %2.</translation>
+    </message>
+    <message>
+        <source>The list could not be handed out.  %1</source>
+        <translation>De lijst kon niet worden uitgedeeld.  %1</translation>
+    </message>
+</context>
+<context>
+    <name>ClassWorker</name>
+    <message>
+        <source>The program is closing.</source>
+        <translation>Het programma wordt afgesloten.</translation>
+    </message>
+    <message>
+        <source>The classes cannot be read.  %1</source>
+        <translation>De klassen kunnen niet worden gelezen.  %1</translation>
+    </message>
+    <message>
+        <source>The class cannot be read.  %1</source>
+        <translation>De klas kan niet worden gelezen.  %1</translation>
+    </message>
+</context>
+<context>
     <name>Feed</name>
     <message>
         <source>New version available!</source>
@@ -152,6 +309,41 @@ Marta Kowalczyk</translation>
     <message>
         <source>That word sounds the same, but it is another word.  Listen to the word in a sentence, and try again.</source>
         <translation>Dat woord klinkt hetzelfde, maar het is een ander woord.  Luister naar het woord in een zin en probeer het opnieuw.</translation>
+    </message>
+</context>
+<context>
+    <name>HandOutDialog</name>
+    <message>
+        <source>Hand Out a List</source>
+        <translation>Lijst uitdelen</translation>
+    </message>
+    <message>
+        <source>Word list</source>
+        <translation>Woordenlijst</translation>
+    </message>
+    <message>
+        <source>&amp;Word list:</source>
+        <translation>&amp;Woordenlijst:</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Klas</translation>
+    </message>
+    <message>
+        <source>&amp;Class:</source>
+        <translation>&amp;Klas:</translation>
+    </message>
+    <message>
+        <source>&amp;Due by:</source>
+        <translation>&amp;Klaar op:</translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>Einddatum</translation>
+    </message>
+    <message>
+        <source>Hand Out</source>
+        <translation>Uitdelen</translation>
     </message>
 </context>
 <context>
@@ -532,6 +724,10 @@ Marta Kowalczyk</translation>
     <message>
         <source>School...</source>
         <translation>School...</translation>
+    </message>
+    <message>
+        <source>Class...</source>
+        <translation>Klas...</translation>
     </message>
 </context>
 <context>

@@ -105,6 +105,163 @@ Marta Kowalczyk</translation>
     </message>
 </context>
 <context>
+    <name>ClassQueries</name>
+    <message>
+        <source>The school&apos;s database cannot be read: %1</source>
+        <translation>O banco de dados da escola não pode ser lido: %1</translation>
+    </message>
+    <message>
+        <source>The export was stopped.</source>
+        <translation>A exportação foi interrompida.</translation>
+    </message>
+    <message>
+        <source>A list handed out may hold at most %1 words.</source>
+        <translation>Uma lista entregue pode ter no máximo %1 palavras.</translation>
+    </message>
+    <message>
+        <source>The list has no words to hand out.</source>
+        <translation>A lista não tem palavras para entregar.</translation>
+    </message>
+    <message>
+        <source>The list has no name.</source>
+        <translation>A lista não tem nome.</translation>
+    </message>
+</context>
+<context>
+    <name>ClassWindow</name>
+    <message>
+        <source>Class</source>
+        <translation>Turma</translation>
+    </message>
+    <message>
+        <source>&amp;Class:</source>
+        <translation>&amp;Turma:</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Learners:</source>
+        <translation>Alunos:</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <translation>Aluno</translation>
+    </message>
+    <message>
+        <source>Words this week</source>
+        <translation>Palavras nesta semana</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Certas na primeira tentativa</translation>
+    </message>
+    <message>
+        <source>Last played</source>
+        <translation>Última vez que jogou</translation>
+    </message>
+    <message>
+        <source>Learners</source>
+        <translation>Alunos</translation>
+    </message>
+    <message>
+        <source>Words most often missed, last %1 days:</source>
+        <translation>Palavras mais erradas, últimos %1 dias:</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Palavra</translation>
+    </message>
+    <message>
+        <source>Misses</source>
+        <translation>Erros</translation>
+    </message>
+    <message>
+        <source>Typed</source>
+        <translation>Digitado</translation>
+    </message>
+    <message>
+        <source>Words most often missed</source>
+        <translation>Palavras mais erradas</translation>
+    </message>
+    <message>
+        <source>Hand Out a List...</source>
+        <translation>Entregar uma lista...</translation>
+    </message>
+    <message>
+        <source>Give one of your word lists to a class</source>
+        <translation>Dar uma das suas listas de palavras a uma turma</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportar...</translation>
+    </message>
+    <message>
+        <source>Save every answer of this class as a CSV file</source>
+        <translation>Salvar cada resposta desta turma em um arquivo CSV</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>Today %1</source>
+        <translation>Hoje %1</translation>
+    </message>
+    <message>
+        <source>Yesterday %1</source>
+        <translation>Ontem %1</translation>
+    </message>
+    <message>
+        <source>Reading your classes...</source>
+        <translation>Lendo suas turmas...</translation>
+    </message>
+    <message>
+        <source>You have no classes.</source>
+        <translation>Você não tem turmas.</translation>
+    </message>
+    <message>
+        <source>Reading the class...</source>
+        <translation>Lendo a turma...</translation>
+    </message>
+    <message>
+        <source>The class has no learners.</source>
+        <translation>A turma não tem alunos.</translation>
+    </message>
+    <message>
+        <source>The class could not be exported to %1.  %2</source>
+        <translation>Não foi possível exportar a turma para %1.  %2</translation>
+    </message>
+    <message>
+        <source>You have no word lists to hand out.</source>
+        <translation>Você não tem listas de palavras para entregar.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was handed out to %2.</source>
+        <translation>“%1” foi entregue a %2.</translation>
+    </message>
+    <message>
+        <source>The list could not be handed out.  %1</source>
+        <translation>Não foi possível entregar a lista.  %1</translation>
+    </message>
+</context>
+<context>
+    <name>ClassWorker</name>
+    <message>
+        <source>The program is closing.</source>
+        <translation>O programa está fechando.</translation>
+    </message>
+    <message>
+        <source>The classes cannot be read.  %1</source>
+        <translation>As turmas não podem ser lidas.  %1</translation>
+    </message>
+    <message>
+        <source>The class cannot be read.  %1</source>
+        <translation>A turma não pode ser lida.  %1</translation>
+    </message>
+</context>
+<context>
     <name>Feed</name>
     <message>
         <source>New version available!</source>
@@ -152,6 +309,41 @@ Marta Kowalczyk</translation>
     <message>
         <source>That word sounds the same, but it is another word.  Listen to the word in a sentence, and try again.</source>
         <translation>Essa palavra soa igual, mas é outra palavra.  Ouça a palavra em uma frase e tente de novo.</translation>
+    </message>
+</context>
+<context>
+    <name>HandOutDialog</name>
+    <message>
+        <source>Hand Out a List</source>
+        <translation>Entregar uma lista</translation>
+    </message>
+    <message>
+        <source>Word list</source>
+        <translation>Lista de palavras</translation>
+    </message>
+    <message>
+        <source>&amp;Word list:</source>
+        <translation>&amp;Lista de palavras:</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Turma</translation>
+    </message>
+    <message>
+        <source>&amp;Class:</source>
+        <translation>&amp;Turma:</translation>
+    </message>
+    <message>
+        <source>&amp;Due by:</source>
+        <translation>&amp;Prazo:</translation>
+    </message>
+    <message>
+        <source>Due date</source>
+        <translation>Prazo</translation>
+    </message>
+    <message>
+        <source>Hand Out</source>
+        <translation>Entregar</translation>
     </message>
 </context>
 <context>
@@ -532,6 +724,10 @@ Marta Kowalczyk</translation>
     <message>
         <source>School...</source>
         <translation>Escola...</translation>
+    </message>
+    <message>
+        <source>Class...</source>
+        <translation>Turma...</translation>
     </message>
 </context>
 <context>

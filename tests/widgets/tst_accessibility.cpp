@@ -3,11 +3,15 @@
 // reach has a name of its own.
 #include "core/game/game.h"
 #include "core/progress/progressrecord.h"
+#include "fakeclasssource.h"
 #include "fakes.h"
 #include "ui/aboutwindow.h"
+#include "ui/classwindow.h"
+#include "ui/handoutdialog.h"
 #include "ui/helpwindow.h"
 #include "ui/learnersdialog.h"
 #include "ui/progresswindow.h"
+#include "ui/schooldialog.h"
 #include "ui/selftestwindow.h"
 #include "ui/updatewindow.h"
 #include "ui/wordlistwindow.h"
@@ -34,6 +38,7 @@ private:
     std::unique_ptr<Game> m_game;
     std::unique_ptr<ProgressRecord> m_record;
     qint64 m_learner = 0;
+    FakeClassSource m_classSource;
 };
 
 void tst_Accessibility::initTestCase()
@@ -63,6 +68,16 @@ void tst_Accessibility::everyReachableControlIsNamed_data()
     QTest::newRow("Learners") << std::function<QWidget *()>([this] {
         return new LearnersDialog(*m_record, m_learner);
     }) << 6;
+    QTest::newRow("School") << std::function<QWidget *()>([this] {
+        return new SchoolDialog(m_dir.path());
+    }) << 6;
+    QTest::newRow("Class") << std::function<QWidget *()>([this] {
+        return new ClassWindow(m_classSource, {});
+    }) << 5;
+    QTest::newRow("Hand Out") << std::function<QWidget *()>([] {
+        return new HandOutDialog({{QStringLiteral("Week 51"), QString(), QString()}},
+                                 {{12, QStringLiteral("3C")}}, 12, QDate(2026, 12, 16));
+    }) << 4;
     // Not shown: showing it would start a check.
     QTest::newRow("Update") << std::function<QWidget *()>([] { return new UpdateWindow; }) << 1;
 }
@@ -77,8 +92,10 @@ void tst_Accessibility::everyReachableControlIsNamed()
     QStringList names;
     const auto children = window->findChildren<QWidget *>();
     for (QWidget *child : children) {
-        if (child->focusPolicy() == Qt::NoFocus || !child->isVisibleTo(window) ||
-            child->inherits("QMenuBar") || child->inherits("QScrollBar"))
+        // A control with a focus proxy hands its focus on: the proxy is what is named.
+        if (child->focusPolicy() == Qt::NoFocus || child->focusProxy() ||
+            !child->isVisibleTo(window) || child->inherits("QMenuBar") ||
+            child->inherits("QScrollBar"))
             continue;
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(child);
         QVERIFY(face);

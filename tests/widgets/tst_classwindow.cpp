@@ -8,6 +8,7 @@
 #include "app/app.h"
 #include "core/game/game.h"
 #include "core/words/wordlists.h"
+#include "fakeclasssource.h"
 #include "fakes.h"
 #include "ui/menus.h"
 
@@ -26,51 +27,6 @@ namespace {
 
 // A Wednesday.
 const QDate Today(2026, 12, 16);
-
-// Keeps every request; the test answers them with the source's signals.
-class FakeClassSource final : public ClassSource {
-public:
-    struct FiguresRequest {
-        quint64 request;
-        qint64 classId;
-        QDate today;
-    };
-    int roles = 0;
-    QList<quint64> classRequests;
-    QList<FiguresRequest> figureRequests;
-    QList<QPair<qint64, QString>> exports;
-    QList<HandOut> handOuts;
-
-    quint64 requestRole() override
-    {
-        ++roles;
-        return ++m_last;
-    }
-    quint64 requestClasses() override
-    {
-        classRequests.append(++m_last);
-        return m_last;
-    }
-    quint64 requestFigures(qint64 classId, QDate today) override
-    {
-        figureRequests.append({++m_last, classId, today});
-        return m_last;
-    }
-    quint64 requestExport(qint64 classId, const QString &path) override
-    {
-        exports.append({classId, path});
-        return ++m_last;
-    }
-    quint64 requestHandOut(const HandOut &list) override
-    {
-        handOuts.append(list);
-        return ++m_last;
-    }
-    quint64 last() const { return m_last; }
-
-private:
-    quint64 m_last = 0;
-};
 
 const QVector<ClassQueries::SchoolClass> TwoClasses{{7, QStringLiteral("3C")},
                                                     {4, QStringLiteral("4B")}};

@@ -4,12 +4,16 @@
 #include "core/game/game.h"
 #include "core/i18n/interfacelanguage.h"
 #include "core/progress/progressrecord.h"
+#include "fakeclasssource.h"
 #include "fakes.h"
 #include "ui/aboutwindow.h"
+#include "ui/classwindow.h"
+#include "ui/handoutdialog.h"
 #include "ui/helpwindow.h"
 #include "ui/learnersdialog.h"
 #include "ui/mainwindow.h"
 #include "ui/progresswindow.h"
+#include "ui/schooldialog.h"
 #include "ui/selftestwindow.h"
 #include "ui/speechsettingsdialog.h"
 #include "ui/updatewindow.h"
@@ -137,6 +141,7 @@ private:
     std::unique_ptr<Game> m_game;
     std::unique_ptr<ProgressRecord> m_record;
     qint64 m_learner = 0;
+    FakeClassSource m_classSource;
 };
 
 void tst_Languages::initTestCase()
@@ -206,6 +211,13 @@ void tst_Languages::noTextCutOff_data()
         {"progress",
          [this] { return new ProgressWindow(*m_record, m_learner, QStringLiteral("Ann")); }},
         {"learners", [this] { return new LearnersDialog(*m_record, m_learner); }},
+        {"school", [this] { return new SchoolDialog(m_dir.path()); }},
+        {"class", [this] { return new ClassWindow(m_classSource, {}); }},
+        {"hand out",
+         [] {
+             return new HandOutDialog({{QStringLiteral("Week 51"), QString(), QString()}},
+                                      {{12, QStringLiteral("3C")}}, 12, QDate(2026, 12, 16));
+         }},
     };
     for (const QString &language : InterfaceLanguage::codes()) {
         for (const auto &[name, open] : windows) {

@@ -6,11 +6,16 @@
 #include "core/i18n/interfacelanguage.h"
 #include "core/update/feed.h"
 #include "core/words/wordlists.h"
+#include "fakeclasssource.h"
 #include "fakes.h"
+#include "ui/classwindow.h"
+#include "ui/handoutdialog.h"
+#include "ui/schooldialog.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -231,6 +236,41 @@ void tst_Translatable::everyShownTextIsTranslated_data()
     });
     QTest::newRow("learners") << OpenWindow([](App &app) -> QWidget * {
         auto *dialog = new LearnersDialog(app.progress(), app.learner(), app.mainWindow());
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        return dialog;
+    });
+    QTest::newRow("school") << OpenWindow([](App &app) -> QWidget * {
+        auto *dialog = new SchoolDialog(
+            QFileInfo(app.game().wordLists().dictionaryPath()).absolutePath(), app.mainWindow());
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        return dialog;
+    });
+    // A teacher's, with the figures of a class; the classes' names are numbers, data.
+    QTest::newRow("class") << OpenWindow([](App &app) -> QWidget * {
+        auto source = std::make_unique<FakeClassSource>();
+        FakeClassSource *fake = source.get();
+        app.setClassSource(std::move(source));
+        emit fake->roleRead(fake->last(), true, QString());
+        ClassWindow *window = app.showClass();
+        if (!window || fake->classRequests.isEmpty())
+            return nullptr;
+        emit fake->classesRead(fake->classRequests.last(),
+                               {{12, QStringLiteral("12")}, {13, QStringLiteral("13")}}, QString());
+        if (fake->figureRequests.isEmpty())
+            return nullptr;
+        ClassQueries::ClassFigures figures;
+        figures.classId = fake->figureRequests.last().classId;
+        figures.learners = {{QStringLiteral("ann"), QStringLiteral("Ann Able"), 4, 3,
+                             QDateTime::currentDateTimeUtc()}};
+        figures.missed = {{QStringLiteral("friend"), 3, {QStringLiteral("frend")}}};
+        emit fake->figuresRead(fake->figureRequests.last().request, figures);
+        return window;
+    });
+    QTest::newRow("hand out") << OpenWindow([](App &app) -> QWidget * {
+        const WordLists &lists = app.game().wordLists();
+        auto *dialog = new HandOutDialog(
+            {{lists.lists().at(0).name, lists.dictionaryPath(), lists.language()}},
+            {{12, QStringLiteral("12")}}, 12, QDate::currentDate(), app.mainWindow());
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         return dialog;
     });
