@@ -170,7 +170,9 @@ void App::showSchool()
     SchoolDialog dialog(m_folder, m_mainWindow);
     connect(&dialog, &SchoolDialog::changed, this, [this] {
         progress();
-        m_sender.reset();
+        // A batch under way to the old server may take its time; the window does not wait.
+        if (m_sender)
+            m_sender.release()->finishLater();
         setClassSource(nullptr);
         m_players->setSchoolLogin({});
         m_progress->setSending(false);

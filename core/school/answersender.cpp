@@ -6,6 +6,7 @@
 
 #include <QAtomicInteger>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -408,7 +409,22 @@ AnswerSender::AnswerSender(const QString &recordPath, const QString &learnerName
 AnswerSender::~AnswerSender()
 {
     m_thread->quit();
-    m_thread->wait();
+    if (m_thread->wait(QDeadlineTimer(ShutdownMs)))
+        return;
+    // Freeing a running thread would end the process: the thread frees itself when the server
+    // lets it go, and its worker goes with the thread's end.
+    m_thread->setParent(nullptr);
+    connect(m_thread, &QThread::finished, m_thread, &QObject::deleteLater);
+}
+
+void AnswerSender::finishLater()
+{
+    disconnect();
+    connect(m_thread, &QThread::finished, this, &QObject::deleteLater);
+    if (m_thread->isRunning())
+        m_thread->quit();
+    else
+        deleteLater();
 }
 
 void AnswerSender::start()

@@ -74,17 +74,24 @@ public:
     static constexpr int MaxBackoffMs = 30000;
     // How often the lists handed out are read while the server answers.
     static constexpr int HandedListsMs = 5000;
+    // How long the destructor waits for a batch under way.
+    static constexpr int ShutdownMs = 3000;
 
     // The target is made on the sender's thread.
     AnswerSender(const QString &recordPath, const QString &learnerName, TargetFactory makeTarget,
                  QObject *parent = nullptr);
-    // Ends the thread after the batch under way.
+    // Ends the thread after the batch under way, waiting ShutdownMs at most. A batch still
+    // waiting on the server then is left to finish or to the process's end; its answers stay
+    // unsent in the record and go again next time, which the server takes once.
     ~AnswerSender() override;
 
     void start();
     // A new answer is in the record.
     void wake();
     void setPollInterval(int ms);
+    // Tells nobody anything more and ends the thread after the batch under way, without
+    // waiting for it: the sender deletes itself once the thread has ended.
+    void finishLater();
 
     static QString unreachableMessage();
 

@@ -6,13 +6,16 @@
 #include "progressfixtures.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QSet>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
+#include <condition_variable>
 #include <mutex>
 
 namespace {
@@ -60,6 +63,10 @@ struct Received {
     // Each of these answers "unreachable"; taken: after keeping the answers.
     QVector<AnswerTarget::Result> failures;
     bool takenBeforeFailing = false;
+    // While held, a send waits until let go: a server that does not answer.
+    bool held = false;
+    bool waiting = false;
+    std::condition_variable letGo;
 };
 
 class FakeTarget final : public AnswerTarget {
@@ -69,7 +76,10 @@ public:
     {}
     Result send(const QVector<AnswerRecord> &answers, QString *message) override
     {
-        std::lock_guard guard(m_received->lock);
+        std::unique_lock guard(m_received->lock);
+        m_received->waiting = true;
+        m_received->letGo.wait(guard, [this] { return !m_received->held; });
+        m_received->waiting = false;
         const bool fail = !m_received->failures.isEmpty();
         if (!fail || m_received->takenBeforeFailing) {
             for (const AnswerRecord &answer : answers) {
@@ -100,6 +110,8 @@ private slots:
     void keptAsideAnswersKeepTheirIds();
     void senderDeliversEachAnswerOnce_data();
     void senderDeliversEachAnswerOnce();
+    void senderEndsWhileTheServerHangs_data();
+    void senderEndsWhileTheServerHangs();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -287,6 +299,55 @@ void tst_Outbox::senderDeliversEachAnswerOnce()
     QCOMPARE(refused.count(), refusedTold);
     if (unreachableTold)
         QCOMPARE(unreachable.at(0).at(0).toString(), AnswerSender::unreachableMessage());
+}
+
+void tst_Outbox::senderEndsWhileTheServerHangs_data()
+{
+    QTest::addColumn<bool>("later");
+    QTest::newRow("program quits") << false;
+    QTest::newRow("learner leaves the school") << true;
+}
+
+void tst_Outbox::senderEndsWhileTheServerHangs()
+{
+    QFETCH(bool, later);
+
+    ProgressRecord record(m_path);
+    QVERIFY(record.open());
+    const qint64 ana = record.addLearner(QStringLiteral("Ana")).value();
+    record.setSending(true);
+    QVERIFY(record.recordAnswer(ana, answer(QStringLiteral("owl"), 1, onDay(1))));
+    auto received = std::make_shared<Received>();
+    received->held = true;
+    auto sender = std::make_unique<AnswerSender>(m_path, QStringLiteral("Ana"), [received] {
+        return std::make_unique<FakeTarget>(received);
+    });
+    const QPointer<QThread> thread = sender->findChild<QThread *>();
+    QVERIFY(thread);
+    sender->start();
+    const auto waiting = [&received] {
+        std::lock_guard guard(received->lock);
+        return received->waiting;
+    };
+    QTRY_VERIFY(waiting());
+
+    // Neither returns only once the server has answered: it is still held after.
+    if (later)
+        sender.release()->finishLater();
+    else
+        sender.reset();
+    {
+        std::lock_guard guard(received->lock);
+        QVERIFY(received->waiting);
+        received->held = false;
+    }
+    received->letGo.notify_all();
+    // The send ends, marked in the record, and the thread frees itself.
+    RecordPeek peek(m_path);
+    QTRY_VERIFY(peek.unsentWords(QStringLiteral("Ana")).isEmpty());
+    QTRY_VERIFY(!thread);
+    std::lock_guard guard(received->lock);
+    QCOMPARE(received->ids.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_Outbox)
