@@ -4,6 +4,7 @@
 #include <QList>
 #include <QMutex>
 
+#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
@@ -34,8 +35,16 @@ void runStops()
         const QMutexLocker locker(&lock());
         pending = std::exchange(stops(), {});
     }
+    if (pending.isEmpty())
+        return;
     for (auto it = pending.crbegin(); it != pending.crend(); ++it)
         it->stop();
+    // An owner was still there: the process ends under main()'s objects, not by a quit. The
+    // libraries' own exit handlers would tear down threads of theirs still running (the
+    // sound server's main loop has aborted in its teardown), so the process ends here, once
+    // what was written is flushed; the record and the word lists are saved as they change.
+    std::fflush(nullptr);
+    std::_Exit(EXIT_FAILURE);
 }
 
 } // namespace

@@ -10,7 +10,8 @@
 namespace ExitStop {
 
 // stop runs at exit (once, on the exiting thread) unless remove(owner) came first. Stops
-// run in the reverse order of adding.
+// run in the reverse order of adding; when one ran, the process then ends at once with
+// EXIT_FAILURE, the other exit handlers skipped.
 void add(const void *owner, std::function<void()> stop);
 void remove(const void *owner);
 // Registers the handler again, ahead of the globals of the libraries started so far: call
