@@ -85,6 +85,25 @@ public:
         return false;
     }
 
+    // Runs the script's command on the server's folder; false with its output in error.
+    bool command(const QString &name, QString *error) const
+    {
+        return run({name, m_dir.path()}, error);
+    }
+
+    // One value as the server's superuser reads it, or psql's output when it failed.
+    QString value(const QString &sql) const
+    {
+        QString output;
+        QProcess script;
+        script.setProcessChannelMode(QProcess::MergedChannels);
+        script.start(QStringLiteral("bash"),
+                     {scriptPath(), QStringLiteral("psql"), m_dir.path(), QStringLiteral("-A"),
+                      QStringLiteral("-t"), QStringLiteral("-c"), sql});
+        script.waitForFinished(300000);
+        return QString::fromLocal8Bit(script.readAll()).trimmed();
+    }
+
     // Runs SQL as the server's superuser; false with psql's output in error.
     bool superuser(const QString &sql, QString *error) const
     {
@@ -105,6 +124,20 @@ public:
         return run({QStringLiteral("add-learner"), m_dir.path(), login, password(login), className,
                     displayName},
                    error);
+    }
+
+    // Names PGPASSFILE for libpq: the lines, in a file only its owner may read (libpq ignores
+    // any other).
+    static bool usePasswordFile(const QString &path, const QString &lines)
+    {
+        QFile file(path);
+        const QByteArray bytes = lines.toUtf8();
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+            file.write(bytes) != bytes.size() || !file.flush())
+            return false;
+        qputenv("PGPASSFILE", QFile::encodeName(path));
+        return true;
     }
 
     // Every login's password in these tests.

@@ -6,7 +6,7 @@
 #include "core/school/answersender.h"
 
 #include "progressfixtures.h"
-#include "school/schoolcluster.h"
+#include "schoolserver.h"
 
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -31,7 +31,7 @@ private:
     QString unsentOf(const QString &recordPath, const QString &login);
 
     QTemporaryDir m_temp;
-    std::unique_ptr<SchoolCluster> m_cluster;
+    std::unique_ptr<SchoolServer> m_server;
 };
 
 void tst_AnswerSender::initTestCase()
@@ -41,34 +41,29 @@ void tst_AnswerSender::initTestCase()
     QVERIFY2(QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")),
              "Qt's PostgreSQL driver is missing (libqt6sql6-psql)");
     QVERIFY(m_temp.isValid());
-    // The server runs as the postgres user, who must reach the cluster's folder.
-    QVERIFY(QFile::setPermissions(
-        m_temp.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                           QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                           QFileDevice::ExeOther));
     for (const char *name : {"PGHOST", "PGPORT", "PGDATABASE", "PGUSER", "PGPASSWORD", "PGSERVICE",
                              "PGSERVICEFILE", "PGSSLMODE", "PGSSLROOTCERT"})
         qunsetenv(name);
-    m_cluster = std::make_unique<SchoolCluster>(m_temp.path() + QStringLiteral("/school"));
-    QString failed = m_cluster->init();
-    QVERIFY2(failed.isEmpty(), qPrintable(failed));
-    for (const QStringList &step :
-         {QStringList{"add-teacher", "tina", "pw-tina"}, QStringList{"add-class", "3a", "tina"},
-          QStringList{"add-learner", "lena", "pw-lena", "3a", "Lena"},
-          QStringList{"add-learner", "leo", "pw-leo", "3a", "Leo"}}) {
-        failed = m_cluster->command(step.first(), step.mid(1));
-        QVERIFY2(failed.isEmpty(), qPrintable(failed));
-    }
+    m_server = std::make_unique<SchoolServer>();
+    QString failed;
+    QVERIFY2(m_server->start(&failed), qPrintable(failed));
+    QVERIFY2(m_server->addTeacher(QStringLiteral("tina"), &failed), qPrintable(failed));
+    QVERIFY2(m_server->addClass(QStringLiteral("3a"), QStringLiteral("tina"), &failed),
+             qPrintable(failed));
+    for (const QString &login : {QStringLiteral("lena"), QStringLiteral("leo")})
+        QVERIFY2(m_server->addLearner(login, QStringLiteral("3a"), login, &failed),
+                 qPrintable(failed));
     // leo's password here is not the server's.
-    QVERIFY(SchoolCluster::writePasswords(
+    QVERIFY(SchoolServer::usePasswordFile(
         m_temp.filePath(QStringLiteral("pgpass")),
-        QStringLiteral("127.0.0.1:%1:*:lena:pw-lena\n127.0.0.1:%1:*:leo:not-leos\n")
-            .arg(m_cluster->port())));
+        QStringLiteral("127.0.0.1:%1:*:lena:%2\n127.0.0.1:%1:*:leo:not-leos\n")
+            .arg(QString::number(m_server->port()),
+                 SchoolServer::password(QStringLiteral("lena")))));
 }
 
 void tst_AnswerSender::cleanupTestCase()
 {
-    m_cluster.reset();
+    m_server.reset();
 }
 
 std::unique_ptr<AnswerSender> tst_AnswerSender::sender(const QString &login,
@@ -76,7 +71,7 @@ std::unique_ptr<AnswerSender> tst_AnswerSender::sender(const QString &login,
 {
     SchoolConnection::Settings settings;
     settings.host = QStringLiteral("127.0.0.1");
-    settings.port = m_cluster->port();
+    settings.port = m_server->port();
     settings.database = QStringLiteral("vorbly");
     settings.user = login;
     auto made = std::make_unique<AnswerSender>(recordPath, login, [settings] {
@@ -126,8 +121,8 @@ void tst_AnswerSender::eachAnswerOnceAcrossARestart()
     lenas->start();
     QVERIFY(sent.wait(60000));
     // Stopped while the batches go; answers given meanwhile wait.
-    QString failed = m_cluster->command(QStringLiteral("stop"));
-    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    QString failed;
+    QVERIFY2(m_server->command(QStringLiteral("stop"), &failed), qPrintable(failed));
     for (int i = 0; i < 20; ++i) {
         QVERIFY(record.recordAnswer(lena, answer(QStringLiteral("offline%1").arg(i), 1, onDay(8))));
         lenas->wake();
@@ -136,19 +131,18 @@ void tst_AnswerSender::eachAnswerOnceAcrossARestart()
     QCOMPARE(unreachable.at(0).at(0).toString(), AnswerSender::unreachableMessage());
     QVERIFY(unsentOf(path, QStringLiteral("lena")).toInt() >= 20);
 
-    failed = m_cluster->command(QStringLiteral("start"));
-    QVERIFY2(failed.isEmpty(), qPrintable(failed));
+    QVERIFY2(m_server->command(QStringLiteral("start"), &failed), qPrintable(failed));
     QTRY_COMPARE_WITH_TIMEOUT(unsentOf(path, QStringLiteral("lena")), QStringLiteral("0"), 120000);
     QTRY_COMPARE(reachable.count(), 1);
     QCOMPARE(unreachable.count(), 1);
     QCOMPARE(refused.count(), 0);
 
     // Every answer there once, as it was recorded.
-    QCOMPARE(m_cluster->value(QStringLiteral("SELECT count(*), count(DISTINCT word) FROM"
-                                             " vorbly.answers WHERE learner = 'lena'")),
+    QCOMPARE(m_server->value(QStringLiteral("SELECT count(*), count(DISTINCT word) FROM"
+                                            " vorbly.answers WHERE learner = 'lena'")),
              QStringLiteral("%1|%1").arg(Before + 20));
     const AnswerRecord fourth = record.answers(lena).at(4);
-    QCOMPARE(m_cluster->value(
+    QCOMPARE(m_server->value(
                  QStringLiteral("SELECT word, right_on_try, wrong_attempts[1], wrong_kinds[1],"
                                 " wrong_sounds_alike[1], computer, day, extract(epoch FROM"
                                 " asked_at)::bigint FROM vorbly.answers WHERE id = '%1'")
@@ -185,7 +179,7 @@ void tst_AnswerSender::wrongPasswordToldAndTheGameGoesOn()
     QTest::qWait(1000);
     QCOMPARE(refused.count(), 1);
     QCOMPARE(unreachable.count(), 0);
-    QCOMPARE(m_cluster->value(
+    QCOMPARE(m_server->value(
                  QStringLiteral("SELECT count(*) FROM vorbly.answers WHERE learner = 'leo'")),
              QStringLiteral("0"));
 }
@@ -194,7 +188,7 @@ void tst_AnswerSender::listsHandedOutArriveCleaned()
 {
     // 100,000 words, with a line break, a control character, a short word and a word of
     // megabytes among them; the name with a control character of its own.
-    const QString failed = m_cluster->value(QStringLiteral(
+    const QString failed = m_server->value(QStringLiteral(
         "INSERT INTO vorbly.handed_lists (class_id, name, language, words, due, handed_by)"
         " SELECT id, E'Week\\u000712', 'en-US', array_cat(ARRAY(SELECT 'word' || g FROM"
         " generate_series(1, 100000) g), ARRAY[E'two\\nlines', E'bell\\u0007', 'ab',"
