@@ -127,6 +127,17 @@ AnswerTarget::Result SchoolTarget::open(QString *message)
         *message = check.message;
         return check.status == SchoolSchema::Status::Failed ? Result::Unreachable : Result::Refused;
     }
+    QSqlQuery role(db);
+    if (!role.exec(QStringLiteral("SELECT pg_has_role('vorbly_learner', 'MEMBER')")) ||
+        !role.next()) {
+        const bool away = lostConnection(db, role.lastError());
+        *message = away ? AnswerSender::unreachableMessage()
+                        : SchoolSchema::message(SchoolSchema::Status::Failed,
+                                                role.lastError().databaseText());
+        close();
+        return away ? Result::Unreachable : Result::Refused;
+    }
+    m_learner = role.value(0).toBool();
     m_open = true;
     return Result::Sent;
 }
@@ -136,6 +147,8 @@ AnswerTarget::Result SchoolTarget::send(const QVector<AnswerRecord> &answers, QS
     const Result opened = open(message);
     if (opened != Result::Sent)
         return opened;
+    if (!m_learner)
+        return Result::NotALearner;
     QSqlDatabase db = QSqlDatabase::database(m_name, false);
     QSqlError error;
     bool ok = db.transaction();
@@ -190,6 +203,8 @@ std::optional<QVector<HandedList>> SchoolTarget::handedLists()
     QString message;
     if (open(&message) != Result::Sent)
         return std::nullopt;
+    if (!m_learner)
+        return QVector<HandedList>();
     QSqlDatabase db = QSqlDatabase::database(m_name, false);
     QSqlQuery query(db);
     query.setForwardOnly(true);
@@ -310,6 +325,11 @@ private:
                 break;
             QString message;
             const AnswerTarget::Result result = m_target->send(batch->answers, &message);
+            if (result == AnswerTarget::Result::NotALearner) {
+                // Nothing of this login's goes to the server; the lists are still read.
+                succeeded();
+                break;
+            }
             if (result != AnswerTarget::Result::Sent) {
                 failed(result, message);
                 return;

@@ -25,6 +25,9 @@ public:
         Unreachable,
         // The server answered but will not take them (login, schema): the learner must act.
         Refused,
+        // The login is not a learner's (a teacher trying the game): the answers stay on this
+        // computer, and nobody need act.
+        NotALearner,
     };
     AnswerTarget() = default;
     virtual ~AnswerTarget() = default;
@@ -33,7 +36,8 @@ public:
     // All of the answers or none of them; an answer the target has already is taken again
     // without harm.
     virtual Result send(const QVector<AnswerRecord> &answers, QString *message) = 0;
-    // The lists handed to the learner's class, cleaned; none when they cannot be read now.
+    // The lists handed to the learner's class, cleaned (none for a login that is not a
+    // learner's); nullopt when they cannot be read now.
     virtual std::optional<QVector<HandedList>> handedLists() { return std::nullopt; }
 };
 
@@ -56,6 +60,7 @@ private:
     QString m_computer;
     QString m_name;
     bool m_open = false;
+    bool m_learner = false;
 };
 
 // Sends the learner's unsent answers of the local record to a target in batches, on a thread

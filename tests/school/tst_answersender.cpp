@@ -23,7 +23,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void eachAnswerOnceAcrossARestart();
-    void wrongPasswordToldAndTheGameGoesOn();
+    void answersKeptWhenNotTaken_data();
+    void answersKeptWhenNotTaken();
     void listsHandedOutArriveCleaned();
 
 private:
@@ -56,9 +57,10 @@ void tst_AnswerSender::initTestCase()
     // leo's password here is not the server's.
     QVERIFY(SchoolServer::usePasswordFile(
         m_temp.filePath(QStringLiteral("pgpass")),
-        QStringLiteral("127.0.0.1:%1:*:lena:%2\n127.0.0.1:%1:*:leo:not-leos\n")
-            .arg(QString::number(m_server->port()),
-                 SchoolServer::password(QStringLiteral("lena")))));
+        QStringLiteral("127.0.0.1:%1:*:lena:%2\n127.0.0.1:%1:*:tina:%3\n"
+                       "127.0.0.1:%1:*:leo:not-leos\n")
+            .arg(QString::number(m_server->port()), SchoolServer::password(QStringLiteral("lena")),
+                 SchoolServer::password(QStringLiteral("tina")))));
 }
 
 void tst_AnswerSender::cleanupTestCase()
@@ -152,35 +154,55 @@ void tst_AnswerSender::eachAnswerOnceAcrossARestart()
                  .arg(fourth.when.toSecsSinceEpoch()));
 }
 
-void tst_AnswerSender::wrongPasswordToldAndTheGameGoesOn()
+void tst_AnswerSender::answersKeptWhenNotTaken_data()
 {
-    const QString path = m_temp.filePath(QStringLiteral("leo.sqlite"));
+    QTest::addColumn<QString>("login");
+    QTest::addColumn<QString>("told"); // part of the one message; empty: none
+    QTest::newRow("password not the server's") << "leo"
+                                               << "refused the login";
+    // A teacher trying the game: the answers are not a learner's, and no list is handed to them.
+    QTest::newRow("teacher's login") << "tina"
+                                     << "";
+}
+
+void tst_AnswerSender::answersKeptWhenNotTaken()
+{
+    QFETCH(QString, login);
+    QFETCH(QString, told);
+
+    const QString path = m_temp.filePath(login + QStringLiteral(".sqlite"));
     ProgressRecord record(path);
     QVERIFY(record.open());
     record.setSending(true);
-    const qint64 leo = record.learnerNamed(QStringLiteral("leo")).value();
-    QVERIFY(record.recordAnswer(leo, answer(QStringLiteral("owl"), 1, onDay(1))));
+    const qint64 player = record.learnerNamed(login).value();
+    QVERIFY(record.recordAnswer(player, answer(QStringLiteral("owl"), 1, onDay(1))));
 
-    const std::unique_ptr<AnswerSender> leos = sender(QStringLiteral("leo"), path);
-    QSignalSpy refused(leos.get(), &AnswerSender::refused);
-    QSignalSpy unreachable(leos.get(), &AnswerSender::unreachable);
-    leos->start();
-    QVERIFY(refused.wait(60000));
-    QVERIFY2(refused.at(0).at(0).toString().contains(QLatin1String("refused the login")),
-             qPrintable(refused.at(0).at(0).toString()));
+    const std::unique_ptr<AnswerSender> sending = sender(login, path);
+    QSignalSpy refused(sending.get(), &AnswerSender::refused);
+    QSignalSpy unreachable(sending.get(), &AnswerSender::unreachable);
+    QSignalSpy lists(sending.get(), &AnswerSender::handedListsChanged);
+    sending->start();
+    // Either is heard only after the first answer was tried.
+    QVERIFY(told.isEmpty() ? lists.wait(60000) : refused.wait(60000));
+    if (!told.isEmpty())
+        QVERIFY2(refused.at(0).at(0).toString().contains(told),
+                 qPrintable(refused.at(0).at(0).toString()));
+    else
+        QCOMPARE(lists.at(0).at(0).value<QVector<HandedList>>().size(), 0);
     // Answers still go into the record, and wait there.
     for (const char *word : {"cat", "dog"}) {
-        QVERIFY(record.recordAnswer(leo, answer(QLatin1String(word), 1, onDay(2))));
-        leos->wake();
+        QVERIFY(record.recordAnswer(player, answer(QLatin1String(word), 1, onDay(2))));
+        sending->wake();
     }
-    QCOMPARE(record.answers(leo).size(), 3);
-    QCOMPARE(unsentOf(path, QStringLiteral("leo")), QStringLiteral("3"));
-    // Told once, however often it is tried.
+    QCOMPARE(record.answers(player).size(), 3);
+    QCOMPARE(unsentOf(path, login), QStringLiteral("3"));
+    // Told once at most, however often it is tried.
     QTest::qWait(1000);
-    QCOMPARE(refused.count(), 1);
+    QCOMPARE(refused.count(), told.isEmpty() ? 0 : 1);
     QCOMPARE(unreachable.count(), 0);
-    QCOMPARE(m_server->value(
-                 QStringLiteral("SELECT count(*) FROM vorbly.answers WHERE learner = 'leo'")),
+    QCOMPARE(m_server->value(QStringLiteral("SELECT count(*) FROM vorbly.answers WHERE "
+                                            "learner = '%1'")
+                                 .arg(login)),
              QStringLiteral("0"));
 }
 
