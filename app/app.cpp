@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QStatusBar>
 #include <QSysInfo>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -275,7 +276,8 @@ void App::setClassSource(std::unique_ptr<ClassSource> source)
     if (!m_classSource)
         return;
     connect(m_classSource.get(), &ClassSource::roleRead, this,
-            [this](quint64 request, bool teacher) {
+            [this, source = QPointer<ClassSource>(m_classSource.get())](
+                quint64 request, bool teacher, const QString &error) {
                 if (request != m_roleRequest)
                     return;
                 disconnect(m_classCommand);
@@ -283,6 +285,12 @@ void App::setClassSource(std::unique_ptr<ClassSource> source)
                     m_classCommand =
                         connect(&ApplicationCommands::instance(),
                                 &ApplicationCommands::classRequested, this, &App::showClass);
+                // The server was away: asked again until it answers.
+                if (!error.isEmpty())
+                    QTimer::singleShot(RoleRetryMs, this, [this, source] {
+                        if (source && source == m_classSource.get())
+                            m_roleRequest = source->requestRole();
+                    });
             });
     m_roleRequest = m_classSource->requestRole();
 }

@@ -67,8 +67,12 @@ public:
     // plays by it at once.
     void showSchool();
 
+    // How long after a failed question the server is asked again whose login this is.
+    static constexpr int RoleRetryMs = 5000;
+
     // The school's login: File > Class... is offered once the server says the login is a
-    // teacher's. setUp names the server, database and login of each connection to it.
+    // teacher's (asked again every RoleRetryMs while it cannot say). setUp names the server,
+    // database and login of each connection to it.
     void setSchoolLogin(std::function<void(QSqlDatabase &)> setUp);
     // As setSchoolLogin, with the source of the class window's figures given.
     void setClassSource(std::unique_ptr<ClassSource> source);

@@ -365,13 +365,16 @@ void tst_ClassWindow::keyboard_reachesEveryControl()
 void tst_ClassWindow::classCommand_onlyForTeachers_data()
 {
     QTest::addColumn<bool>("teacher");
-    QTest::newRow("teacher") << true;
-    QTest::newRow("learner") << false;
+    QTest::addColumn<bool>("awayFirst"); // the server could not say at first
+    QTest::newRow("teacher") << true << false;
+    QTest::newRow("learner") << false << false;
+    QTest::newRow("teacher, server away at first") << true << true;
 }
 
 void tst_ClassWindow::classCommand_onlyForTeachers()
 {
     QFETCH(bool, teacher);
+    QFETCH(bool, awayFirst);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     App app(std::make_unique<ScriptedRandom>(), folder.path());
@@ -385,6 +388,11 @@ void tst_ClassWindow::classCommand_onlyForTeachers()
     app.setClassSource(std::move(source));
     QCOMPARE(fake->roles, 1);
     QVERIFY(!item->isVisible());
+    if (awayFirst) {
+        emit fake->roleRead(fake->last(), false, QStringLiteral("no route to host"));
+        QVERIFY(!item->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(fake->roles, 2, 4 * App::RoleRetryMs);
+    }
     emit fake->roleRead(fake->last(), teacher, QString());
     QCOMPARE(item->isVisible(), teacher);
     QCOMPARE(item->isEnabled(), teacher);
