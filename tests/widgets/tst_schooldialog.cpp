@@ -4,15 +4,20 @@
 // later, from its own thread.
 #include "ui/schooldialog.h"
 
+#include "app/app.h"
+#include "core/game/game.h"
 #include "core/io/textfile.h"
 #include "core/school/schoolsettings.h"
 #include "fakes.h"
+#include "scriptedrandom.h"
+#include "ui/mainwindow.h"
 
 #include <QHostAddress>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,6 +34,7 @@ private slots:
     void save();
     void leaveSchool();
     void testConnectionAnswersLater();
+    void atSchool_serverAway_gameGoesOn();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -153,6 +159,39 @@ void tst_SchoolDialog::testConnectionAnswersLater()
     QCOMPARE(dialog.testResult()->text(), problem);
     // Nothing is saved by a test.
     QVERIFY(!QFile::exists(SchoolSettings::path(m_dir->path())));
+}
+
+void tst_SchoolDialog::atSchool_serverAway_gameGoesOn()
+{
+    int port = 0;
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+        port = probe.serverPort();
+    }
+    SchoolConnection::Settings settings;
+    settings.host = QStringLiteral("127.0.0.1");
+    settings.port = port;
+    settings.user = QStringLiteral("lena");
+    QVERIFY(SchoolSettings::save(m_dir->path(), settings));
+
+    App app(std::make_unique<ScriptedRandom>(), m_dir->path());
+    app.start();
+    // The school's login plays.
+    QCOMPARE(app.learnerName(), QStringLiteral("lena"));
+    MainWindow *window = app.mainWindow();
+    for (int i = 0; i < 2; ++i) {
+        QTest::mouseClick(window->newWordButton(), Qt::LeftButton);
+        window->answerField()->setText(app.game().currentWord());
+        QTest::mouseClick(window->enterButton(), Qt::LeftButton);
+    }
+    // Told at the window's foot, not in a message box, and the answers wait in the record.
+    QTRY_COMPARE_WITH_TIMEOUT(window->statusBar()->currentMessage(),
+                              AnswerSender::unreachableMessage(), 30000);
+    QVERIFY(m_fakes->messages.shown.isEmpty());
+    QCOMPARE(app.progress().answers(app.learner()).size(), 2);
+    QVERIFY(window->newWordButton()->isEnabled());
+    app.quit();
 }
 
 QTEST_MAIN(tst_SchoolDialog)
