@@ -206,6 +206,20 @@ std::optional<QVector<HandedList>> SchoolTarget::handedLists()
     if (!m_learner)
         return QVector<HandedList>();
     QSqlDatabase db = QSqlDatabase::database(m_name, false);
+    // No login may change a list handed out, only hand out another: while the ids are those
+    // read last, so are the lists, and their words are not fetched again.
+    QSqlQuery ids(db);
+    ids.setForwardOnly(true);
+    if (!ids.exec(QStringLiteral("SELECT id FROM vorbly.handed_lists ORDER BY handed_at, id"))) {
+        if (lostConnection(db, ids.lastError()))
+            close();
+        return std::nullopt;
+    }
+    QVector<qint64> listIds;
+    while (ids.next())
+        listIds.append(ids.value(0).toLongLong());
+    if (m_handed && listIds == m_handedIds)
+        return m_handed;
     QSqlQuery query(db);
     query.setForwardOnly(true);
     // The words as JSON: a text array's own syntax would need a parser of its own. The server
@@ -217,6 +231,7 @@ std::optional<QVector<HandedList>> SchoolTarget::handedLists()
         return std::nullopt;
     }
     QVector<HandedList> lists;
+    listIds.clear();
     while (query.next()) {
         HandedList list;
         list.id = query.value(0).toLongLong();
@@ -231,8 +246,11 @@ std::optional<QVector<HandedList>> SchoolTarget::handedLists()
             list.words.append(word.toString());
         }
         list.due = query.value(4).toDate();
+        listIds.append(list.id);
         lists.append(HandedLists::cleaned(std::move(list)));
     }
+    m_handedIds = listIds;
+    m_handed = lists;
     return lists;
 }
 

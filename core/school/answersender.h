@@ -61,6 +61,9 @@ private:
     QString m_name;
     bool m_open = false;
     bool m_learner = false;
+    // The lists read last and their ids.
+    std::optional<QVector<HandedList>> m_handed;
+    QVector<qint64> m_handedIds;
 };
 
 // Sends the learner's unsent answers of the local record to a target in batches, on a thread
@@ -77,8 +80,9 @@ public:
     static constexpr int PollMs = 3000;
     // The longest wait between tries while the target fails.
     static constexpr int MaxBackoffMs = 30000;
-    // How often the lists handed out are read while the server answers.
-    static constexpr int HandedListsMs = 5000;
+    // The lists handed out are read at each poll while the server answers, and not more
+    // often than this when answers wake the sender (a timer may fire a little early).
+    static constexpr int HandedListsMs = 2500;
     // How long the destructor waits for a batch under way.
     static constexpr int ShutdownMs = 3000;
 

@@ -239,6 +239,18 @@ void tst_AnswerSender::listsHandedOutArriveCleaned()
     // Read again and again, told once while nothing changes.
     QTest::qWait(2 * AnswerSender::HandedListsMs);
     QCOMPARE(lists.count(), 1);
+    // Another list handed out comes after the first, with its words.
+    QCOMPARE(m_server->value(QStringLiteral(
+                 "INSERT INTO vorbly.handed_lists (class_id, name, language, words, handed_by)"
+                 " SELECT id, 'Week 13', 'de', ARRAY['Hund', 'Katze'], 'tina'"
+                 " FROM vorbly.classes WHERE name = '3a' RETURNING 'ok'")),
+             QStringLiteral("ok"));
+    QVERIFY(lists.wait(60000));
+    const auto both = lists.at(1).at(0).value<QVector<HandedList>>();
+    QCOMPARE(both.size(), 2);
+    QCOMPARE(both.at(0).words.size(), 100001);
+    QCOMPARE(both.at(1).name, QStringLiteral("Week 13"));
+    QCOMPARE(both.at(1).words, QStringList({QStringLiteral("Hund"), QStringLiteral("Katze")}));
 }
 
 QTEST_GUILESS_MAIN(tst_AnswerSender)
