@@ -267,9 +267,8 @@ void WordListWindow::showLists()
     // own or leave it for another list, not change it.
     const bool own = handed < 0;
     for (QWidget *edit : std::initializer_list<QWidget *>{
-             m_newWordField, m_addButton, m_deleteButton, m_builtInSetButton,
-             m_keepLongWordsButton, m_loadButton, m_clearButton, m_languageChooser,
-             m_renameListButton})
+             m_newWordField, m_addButton, m_deleteButton, m_builtInSetButton, m_keepLongWordsButton,
+             m_loadButton, m_clearButton, m_languageChooser, m_renameListButton})
         edit->setEnabled(own);
     // The first list is the dictionary file, which stays.
     m_deleteListButton->setEnabled(own && lists.currentList() > 0);

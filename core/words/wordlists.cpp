@@ -728,11 +728,11 @@ void WordLists::setHandedLists(const QVector<HandedList> &lists)
         if (now < 0) {
             useFirstListBehindHanded();
             leaveHandedList();
-            emit message(
-                QCoreApplication::translate(
-                    "WordLists", "Your teacher's word list \"%1\" is no longer there.  Your "
-                                 "word list \"%2\" is used in its place.")
-                    .arg(inUse->name, m_lists.at(m_currentList).name));
+            emit message(QCoreApplication::translate(
+                             "WordLists",
+                             "Your teacher's word list \"%1\" is no longer there.  Your "
+                             "word list \"%2\" is used in its place.")
+                             .arg(inUse->name, m_lists.at(m_currentList).name));
         } else if (m_handed.at(now).words != inUse->words ||
                    m_handed.at(now).language != inUse->language) {
             emit listInUseChanging();

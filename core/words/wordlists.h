@@ -39,9 +39,9 @@ public:
     // The file of the list in use.
     QString currentListPath() const;
 
-    // Reads the index and the lists handed out, and fills the word list from the file of the list in use (the
-    // dictionary file when there is no index), or from the built-in set when there is none
-    // or it cannot be read (told once). An index that cannot be read brings back every list
+    // Reads the index and the lists handed out, and fills the word list from the file of the list
+    // in use (the dictionary file when there is no index), or from the built-in set when there is
+    // none or it cannot be read (told once). An index that cannot be read brings back every list
     // file in the folder under a placeholder name (told), and is not written over until the
     // lists change. A list handed out that was in use is in use again if it is still kept.
     void load();
