@@ -786,16 +786,21 @@ void WordLists::saveHandedLists()
 
 void WordLists::keepHandedLists(std::function<void()> write)
 {
-    // One thread, so the writes keep their order; only the newest is worth the disk.
-    m_handedKeeper.setMaxThreadCount(1);
+    // Each write waits for the one before, so they keep their order; only the newest is worth
+    // the disk. A thread for each: they come when the server's lists change or the learner
+    // chooses, seconds apart.
     const quint64 number = ++m_handedWrites;
-    m_handedKeeper.start([this, number, write = std::move(write)] {
-        if (number == m_handedWrites.load())
-            write();
-    });
+    m_handedKeeper = std::thread(
+        [this, number, write = std::move(write), before = std::move(m_handedKeeper)]() mutable {
+            if (before.joinable())
+                before.join();
+            if (number == m_handedWrites.load())
+                write();
+        });
 }
 
 void WordLists::waitForHandedListsKept()
 {
-    m_handedKeeper.waitForDone();
+    if (m_handedKeeper.joinable())
+        m_handedKeeper.join();
 }

@@ -9,11 +9,11 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
-#include <QThreadPool>
 #include <QVector>
 
 #include <atomic>
 #include <functional>
+#include <thread>
 
 class WordList;
 
@@ -203,8 +203,8 @@ private:
     // The id of the list handed out that is in use, 0 when the learner's is.
     qint64 m_handedInUse = 0;
     std::atomic<quint64> m_handedWrites = 0;
-    // Declared after what its writes read, so that it is gone (and done) before them.
-    QThreadPool m_handedKeeper;
+    // The last write of their file, which waits for those before it.
+    std::thread m_handedKeeper;
     // Failures already told in this run, so that each is told once, not after every word.
     QSet<QString> m_toldFailures;
 };
