@@ -86,6 +86,7 @@ std::optional<Cache> parse(const QStringList &lines)
     cache.inUse = inUse.at(1).toLongLong(&ok);
     if (!ok)
         return std::nullopt;
+    const QString listStart = ListRecord + u'\t';
     for (qsizetype i = 2; i < lines.size();) {
         const QStringList fields = lines.at(i).split(u'\t');
         if (fields.size() != 5 || fields.at(0) != ListRecord)
@@ -102,7 +103,7 @@ std::optional<Cache> parse(const QStringList &lines)
         }
         list.name = fields.at(4);
         qsizetype end = ++i;
-        while (end < lines.size() && !lines.at(end).startsWith(ListRecord + u'\t'))
+        while (end < lines.size() && !lines.at(end).startsWith(listStart))
             ++end;
         list.words = lines.mid(i, end - i);
         i = end;

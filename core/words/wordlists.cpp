@@ -759,6 +759,7 @@ void WordLists::dropHandedLists()
 
 void WordLists::readHandedLists()
 {
+    waitForHandedListsKept();
     m_handed.clear();
     m_handedInUse = 0;
     // Only a help for a start without the server: a cache that cannot be read is left out.
