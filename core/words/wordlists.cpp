@@ -748,7 +748,11 @@ void WordLists::setHandedLists(const QVector<HandedList> &lists)
 
 void WordLists::dropHandedLists()
 {
-    keepHandedLists([path = handedListsPath()] { QFile::remove(path); });
+    // Every start away from school comes here: nothing to do in the common case.
+    const QString path = handedListsPath();
+    if (m_handedWrites.load() == 0 && !QFileInfo::exists(path) && m_handed.isEmpty())
+        return;
+    keepHandedLists([path] { QFile::remove(path); });
     if (m_handed.isEmpty() && !handedListInUse())
         return;
     m_handed.clear();

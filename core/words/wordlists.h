@@ -86,6 +86,7 @@ public:
     // --- The lists ----------------------------------------------------------------------
 
     const QList<ListIndex::Entry> &lists() const { return m_lists; }
+    // The first while a list handed out is in use.
     int currentList() const { return m_currentList; }
     // Makes that list the one in use: the list in use is saved if it changed, then the
     // other is read and the language follows it. A changed list that cannot be saved stays
