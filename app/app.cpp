@@ -180,6 +180,9 @@ void App::showSchool()
         if (m_mainWindow)
             m_mainWindow->statusBar()->clearMessage();
         joinSchool();
+        // Out of school, the teacher's lists go; another school's come in their place.
+        if (!m_sender)
+            m_game->wordLists().dropHandedLists();
         if (m_game->practising())
             m_game->setPractising(false);
         // The progress shown was another learner's.
@@ -214,6 +217,8 @@ void App::joinSchool()
     });
     connect(m_sender.get(), &AnswerSender::refused, this,
             [](const QString &text) { Services::messages().message(text); });
+    connect(m_sender.get(), &AnswerSender::handedListsChanged, &m_game->wordLists(),
+            &WordLists::setHandedLists);
     m_sender->start();
     // A teacher's login is offered the class window once the server has said so.
     setSchoolLogin(
@@ -334,10 +339,7 @@ void App::showLearners()
 void App::recordAnswer(const AnswerRecord &finished)
 {
     AnswerRecord answer = finished;
-    const WordLists &lists = m_game->wordLists();
-    const int list = lists.currentList();
-    if (list >= 0 && list < lists.lists().size())
-        answer.listName = lists.lists().at(list).name;
+    answer.listName = m_game->wordLists().listInUseName();
     const qint64 id = learner();
     // No learner can be read now: the answer waits for the learner a first start makes.
     if (id == 0)
@@ -394,6 +396,10 @@ QStringList App::practiceWords()
 void App::start()
 {
     m_game->loadWordList();
+    const bool atSchool = SchoolSettings::load(m_folder).has_value();
+    // The lists handed out were kept for a school the learner has left since.
+    if (!atSchool)
+        m_game->wordLists().dropHandedLists();
 
     auto *main = new MainWindow(*m_game);
     m_mainWindow = main;
@@ -417,6 +423,10 @@ void App::start()
         Services::sound().warmUp();
     });
     main->show();
+    // The lists handed out come from the school's server while the program runs, not only
+    // once an answer is sent.
+    if (atSchool)
+        QTimer::singleShot(0, this, [this] { progress(); });
 }
 
 WordListWindow *App::makeWordListWindow()

@@ -2,6 +2,7 @@
 #include "ui/wordlistwindow.h"
 
 #include "core/game/game.h"
+#include "core/school/handedlist.h"
 #include "core/services.h"
 #include "core/words/builtinsets.h"
 #include "core/words/listindex.h"
@@ -250,18 +251,37 @@ void WordListWindow::showLists()
 {
     const QSignalBlocker blockLists(m_listChooser);
     const QSignalBlocker blockLanguages(m_languageChooser);
+    const WordLists &lists = m_game.wordLists();
     m_listChooser->clear();
-    for (const ListIndex::Entry &list : m_game.wordLists().lists())
+    for (const ListIndex::Entry &list : lists.lists())
         m_listChooser->addItem(list.name);
-    m_listChooser->setCurrentIndex(m_game.wordLists().currentList());
+    // The teacher's lists follow the learner's own, named as theirs.
+    for (const HandedList &list : lists.handedLists())
+        m_listChooser->addItem(HandedLists::shownName(list));
+    const int handed = lists.handedInUse();
+    m_listChooser->setCurrentIndex(handed >= 0 ? int(lists.lists().size()) + handed
+                                               : lists.currentList());
     m_languageChooser->setCurrentIndex(m_languageChooser->findData(m_game.language()));
+
+    // A list handed out is the teacher's: the learner may play it, save it to a file of their
+    // own or leave it for another list, not change it.
+    const bool own = handed < 0;
+    for (QWidget *edit : std::initializer_list<QWidget *>{
+             m_newWordField, m_addButton, m_deleteButton, m_builtInSetButton, m_keepLongWordsButton,
+             m_loadButton, m_clearButton, m_languageChooser, m_renameListButton})
+        edit->setEnabled(own);
     // The first list is the dictionary file, which stays.
-    m_deleteListButton->setEnabled(m_game.wordLists().currentList() > 0);
+    m_deleteListButton->setEnabled(own && lists.currentList() > 0);
 }
 
 void WordListWindow::chooseList(int index)
 {
-    m_game.wordLists().chooseList(index);
+    WordLists &lists = m_game.wordLists();
+    const int own = int(lists.lists().size());
+    if (index < own)
+        lists.chooseList(index);
+    else
+        lists.chooseHandedList(index - own);
     // A list the game did not take (or that left messages first) is shown as it stands.
     showLists();
 }

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <optional>
+
 // A word list the learner's teacher handed to the class, as read from the school's server.
 // It is shown beside the learner's own lists, never written among them.
 struct HandedList {
@@ -41,5 +43,26 @@ HandedList cleaned(HandedList list);
 
 // The name the list chooser shows: "Week 12 (from your teacher)".
 QString shownName(const HandedList &list);
+
+// The lists last read from the school's server, kept beside the learner's lists so that a
+// start without the server shows them too, with the one in use (0: none).
+//
+// The file, in UTF-8, one record a line, fields separated by tabs (no cleaned name, language
+// or word holds a tab or a line break):
+//     vorbly handed lists 1
+//     in use <tab> ID
+//     list <tab> ID <tab> LANGUAGE <tab> DUE (yyyy-MM-dd or empty) <tab> NAME
+//     WORD                              (one line for each word of the list above)
+inline constexpr char CacheFileName[] = "vorblyhandedlists.txt";
+
+struct Cache {
+    QVector<HandedList> lists;
+    qint64 inUse = 0;
+};
+
+QStringList format(const Cache &cache);
+// The cache the lines hold, each list cleaned again; none when they are not a whole, valid
+// cache.
+std::optional<Cache> parse(const QStringList &lines);
 
 } // namespace HandedLists

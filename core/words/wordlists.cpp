@@ -47,7 +47,10 @@ WordLists::WordLists(const QString &folder, QObject *parent)
     , m_words(new WordList(this))
 {}
 
-WordLists::~WordLists() = default;
+WordLists::~WordLists()
+{
+    waitForHandedListsKept();
+}
 
 QString WordLists::dictionaryPath() const
 {
@@ -77,7 +80,11 @@ void WordLists::tellOnce(const QString &key, const QString &text)
 void WordLists::load()
 {
     loadIndex();
-    readCurrentList();
+    readHandedLists();
+    if (const int row = handedInUse(); row >= 0)
+        takeHandedList(m_handed.at(row));
+    else
+        readCurrentList();
 }
 
 void WordLists::readCurrentList()
@@ -292,6 +299,8 @@ void WordLists::setWordsFromBuiltInSet()
 
 bool WordLists::addWord(const QString &word)
 {
+    if (refusedWhileHanded())
+        return false;
     if (WordFiles::isShortWord(word)) {
         emit message(
             QCoreApplication::translate("WordLists", "Words must have at least three letters."));
@@ -322,7 +331,7 @@ bool WordLists::addWord(const QString &word)
 
 void WordLists::removeWord(int row)
 {
-    if (row < 0 || row >= m_words->count())
+    if (row < 0 || row >= m_words->count() || refusedWhileHanded())
         return;
     m_words->removeRow(row);
     m_words->sortAscending();
@@ -331,24 +340,32 @@ void WordLists::removeWord(int row)
 
 void WordLists::useBuiltInWords()
 {
+    if (refusedWhileHanded())
+        return;
     setWordsFromBuiltInSet();
     changedByLearner();
 }
 
 void WordLists::clearWords()
 {
+    if (refusedWhileHanded())
+        return;
     m_words->clear();
     changedByLearner();
 }
 
 void WordLists::keepLongWords()
 {
+    if (refusedWhileHanded())
+        return;
     if (m_words->removeRowsIf([](const QString &word) { return Spelling::length(word) < 7; }) > 0)
         changedByLearner();
 }
 
 void WordLists::importWords(const QString &path)
 {
+    if (refusedWhileHanded())
+        return;
     if (path.isEmpty()) {
         const int removed = m_words->removeRowsIf(WordFiles::isShortWord);
         if (removed > 0)
@@ -391,7 +408,7 @@ void WordLists::reportWordsLeftOut(const WordFiles::Loaded &loaded, int shortRem
 
 void WordLists::fillFirstList(bool easy)
 {
-    if (m_currentList != 0)
+    if (m_currentList != 0 || handedListInUse())
         return;
     if (m_words->count() == 0) {
         emit message(QCoreApplication::translate(
@@ -416,12 +433,19 @@ void WordLists::fillFirstList(bool easy)
 
 void WordLists::setLanguage(const QString &language)
 {
+    if (refusedWhileHanded())
+        return;
     ListIndex::Entry &list = m_lists[m_currentList];
     if (list.language != language && BuiltInSets::hasSet(language)) {
         list.language = language;
         saveIndex();
         emit listsChanged();
     }
+    followLanguage(language);
+}
+
+void WordLists::followLanguage(const QString &language)
+{
     if (language == m_language)
         return;
     m_language = language;
@@ -460,9 +484,16 @@ bool WordLists::acceptName(const QString &name, int except)
 
 void WordLists::chooseList(int index)
 {
-    if (index < 0 || index >= m_lists.size() || index == m_currentList || !leaveList())
+    if (index < 0 || index >= m_lists.size())
+        return;
+    // A list handed out is never changed, so there is nothing of it to save.
+    if (!handedListInUse() && (index == m_currentList || !leaveList()))
         return;
     emit listInUseChanging();
+    if (handedListInUse()) {
+        m_handedInUse = 0;
+        saveHandedLists();
+    }
     m_currentList = index;
     // The language first: a list that is its language's built-in set shares the set's words.
     setLanguage(m_lists.at(m_currentList).language);
@@ -522,6 +553,10 @@ bool WordLists::addList(const QString &name, const QString &language)
         return false;
     }
     emit listInUseChanging();
+    if (handedListInUse()) {
+        m_handedInUse = 0;
+        saveHandedLists();
+    }
     m_lists.append({tidy, fileName, language});
     m_currentList = int(m_lists.size()) - 1;
     m_changed = false;
@@ -537,7 +572,8 @@ bool WordLists::addList(const QString &name, const QString &language)
 bool WordLists::renameList(int index, const QString &name)
 {
     const QString tidy = ListIndex::tidyName(name);
-    if (index < 0 || index >= m_lists.size() || tidy.isEmpty() || !acceptName(tidy, index))
+    if (index < 0 || index >= m_lists.size() || tidy.isEmpty() || refusedWhileHanded() ||
+        !acceptName(tidy, index))
         return false;
     m_lists[index].name = tidy;
     listsChangedByLearner();
@@ -548,7 +584,7 @@ bool WordLists::renameList(int index, const QString &name)
 
 bool WordLists::deleteList(int index)
 {
-    if (index <= 0 || index >= m_lists.size())
+    if (index <= 0 || index >= m_lists.size() || refusedWhileHanded())
         return false;
     const QList<ListIndex::Entry> before = m_lists;
     const int currentBefore = m_currentList;
@@ -600,6 +636,176 @@ bool WordLists::importList(const QString &path)
 
 void WordLists::setListLanguage(const QString &language)
 {
+    if (refusedWhileHanded())
+        return;
     listsChangedByLearner();
     setLanguage(language);
+}
+
+// --- The lists handed out -------------------------------------------------------------
+
+QString WordLists::handedListsPath() const
+{
+    return QDir(m_folder).filePath(QLatin1String(HandedLists::CacheFileName));
+}
+
+int WordLists::handedInUse() const
+{
+    if (m_handedInUse == 0)
+        return -1;
+    for (int row = 0; row < m_handed.size(); ++row) {
+        if (m_handed.at(row).id == m_handedInUse)
+            return row;
+    }
+    return -1;
+}
+
+QString WordLists::listInUseName() const
+{
+    const int row = handedInUse();
+    return row >= 0 ? m_handed.at(row).name : m_lists.at(m_currentList).name;
+}
+
+bool WordLists::refusedWhileHanded()
+{
+    const int row = handedInUse();
+    if (row < 0)
+        return false;
+    emit message(QCoreApplication::translate(
+                     "WordLists", "The word list \"%1\" is from your teacher and cannot be "
+                                  "changed.  Choose one of your own word lists to make changes.")
+                     .arg(m_handed.at(row).name));
+    return true;
+}
+
+void WordLists::takeHandedList(const HandedList &list)
+{
+    m_handedInUse = list.id;
+    m_changed = false;
+    m_moveFileAside = false;
+    // A list whose language was not given (or not clean) is spoken as the learner's first.
+    followLanguage(list.language.isEmpty() ? m_lists.at(0).language : list.language);
+    m_words->setWords(list.words);
+}
+
+void WordLists::leaveHandedList()
+{
+    emit listInUseChanging();
+    m_handedInUse = 0;
+    setLanguage(m_lists.at(m_currentList).language);
+    readCurrentList();
+}
+
+void WordLists::useFirstListBehindHanded()
+{
+    if (m_currentList == 0)
+        return;
+    m_currentList = 0;
+    listsChangedByLearner();
+    saveIndex();
+}
+
+void WordLists::chooseHandedList(int row)
+{
+    if (row < 0 || row >= m_handed.size() || m_handed.at(row).id == m_handedInUse)
+        return;
+    if (!handedListInUse() && !leaveList())
+        return;
+    emit listInUseChanging();
+    useFirstListBehindHanded();
+    takeHandedList(m_handed.at(row));
+    saveHandedLists();
+    emit listsChanged();
+}
+
+void WordLists::setHandedLists(const QVector<HandedList> &lists)
+{
+    if (lists == m_handed)
+        return;
+    const int before = handedInUse();
+    const std::optional<HandedList> inUse =
+        before >= 0 ? std::optional<HandedList>(m_handed.at(before)) : std::nullopt;
+    m_handed = lists;
+    if (inUse) {
+        const int now = handedInUse();
+        if (now < 0) {
+            useFirstListBehindHanded();
+            leaveHandedList();
+            emit message(QCoreApplication::translate(
+                             "WordLists",
+                             "Your teacher's word list \"%1\" is no longer there.  Your "
+                             "word list \"%2\" is used in its place.")
+                             .arg(inUse->name, m_lists.at(m_currentList).name));
+        } else if (m_handed.at(now).words != inUse->words ||
+                   m_handed.at(now).language != inUse->language) {
+            emit listInUseChanging();
+            takeHandedList(m_handed.at(now));
+        }
+    }
+    saveHandedLists();
+    emit listsChanged();
+}
+
+void WordLists::dropHandedLists()
+{
+    // Every start away from school comes here: nothing to do in the common case.
+    const QString path = handedListsPath();
+    if (m_handedWrites.load() == 0 && !QFileInfo::exists(path) && m_handed.isEmpty())
+        return;
+    keepHandedLists([path] { QFile::remove(path); });
+    if (m_handed.isEmpty() && !handedListInUse())
+        return;
+    m_handed.clear();
+    if (handedListInUse())
+        leaveHandedList();
+    emit listsChanged();
+}
+
+void WordLists::readHandedLists()
+{
+    waitForHandedListsKept();
+    m_handed.clear();
+    m_handedInUse = 0;
+    // Only a help for a start without the server: a cache that cannot be read is left out.
+    const TextFile::ReadResult read = TextFile::read(handedListsPath(), TextFile::DefaultMaxBytes,
+                                                     TextFile::Lines::All, TextFile::Links::Refuse);
+    if (read.status != TextFile::Status::Ok)
+        return;
+    std::optional<HandedLists::Cache> cache = HandedLists::parse(read.lines);
+    if (!cache)
+        return;
+    m_handed = std::move(cache->lists);
+    m_handedInUse = cache->inUse;
+    if (handedInUse() < 0)
+        m_handedInUse = 0;
+}
+
+void WordLists::saveHandedLists()
+{
+    // Read again from the server at the next chance: a list not kept costs nothing.
+    keepHandedLists(
+        [path = handedListsPath(), cache = HandedLists::Cache{m_handed, m_handedInUse}] {
+            TextFile::write(path, HandedLists::format(cache), nullptr, TextFile::Links::Refuse);
+        });
+}
+
+void WordLists::keepHandedLists(std::function<void()> write)
+{
+    // Each write waits for the one before, so they keep their order; only the newest is worth
+    // the disk. A thread for each: they come when the server's lists change or the learner
+    // chooses, seconds apart.
+    const quint64 number = ++m_handedWrites;
+    m_handedKeeper = std::thread(
+        [this, number, write = std::move(write), before = std::move(m_handedKeeper)]() mutable {
+            if (before.joinable())
+                before.join();
+            if (number == m_handedWrites.load())
+                write();
+        });
+}
+
+void WordLists::waitForHandedListsKept()
+{
+    if (m_handedKeeper.joinable())
+        m_handedKeeper.join();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/school/handedlist.h"
 #include "core/words/listindex.h"
 #include "core/words/wordfiles.h"
 
@@ -8,6 +9,11 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QVector>
+
+#include <atomic>
+#include <functional>
+#include <thread>
 
 class WordList;
 
@@ -19,6 +25,11 @@ class WordList;
 // was keeps its file byte for byte, whatever it holds. A file that was not read whole (a
 // link, a file that cannot be read, words after an empty line, words too long, another
 // encoding) is moved aside, not written over, the first time the changed list is saved.
+//
+// Beside them, the lists the learner's teacher handed out (HandedList): kept in a file of
+// their own (HandedLists::CacheFileName), never in the index or a list file. One of them may
+// be the list in use; its words are then the words in use, and every change to them, to its
+// language or to the learner's lists is refused (told) until the learner chooses another.
 class WordLists final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(WordLists)
@@ -32,11 +43,11 @@ public:
     // The file of the list in use.
     QString currentListPath() const;
 
-    // Reads the index and fills the word list from the file of the list in use (the
-    // dictionary file when there is no index), or from the built-in set when there is none
-    // or it cannot be read (told once). An index that cannot be read brings back every list
+    // Reads the index and the lists handed out, and fills the word list from the file of the list
+    // in use (the dictionary file when there is no index), or from the built-in set when there is
+    // none or it cannot be read (told once). An index that cannot be read brings back every list
     // file in the folder under a placeholder name (told), and is not written over until the
-    // lists change.
+    // lists change. A list handed out that was in use is in use again if it is still kept.
     void load();
 
     WordList &words() const { return *m_words; }
@@ -75,6 +86,7 @@ public:
     // --- The lists ----------------------------------------------------------------------
 
     const QList<ListIndex::Entry> &lists() const { return m_lists; }
+    // The first while a list handed out is in use.
     int currentList() const { return m_currentList; }
     // Makes that list the one in use: the list in use is saved if it changed, then the
     // other is read and the language follows it. A changed list that cannot be saved stays
@@ -101,6 +113,31 @@ public:
     // True when name may name a list other than except; else tells why not.
     bool acceptName(const QString &name, int except = -1);
 
+    // --- The lists handed out -------------------------------------------------------------
+
+    QString handedListsPath() const;
+    const QVector<HandedList> &handedLists() const { return m_handed; }
+    // The row in handedLists() of the list in use, or -1 when one of the learner's is.
+    int handedInUse() const;
+    bool handedListInUse() const { return m_handedInUse != 0; }
+    // The name of the list in use, the learner's or one handed out.
+    QString listInUseName() const;
+    // The lists as the school's server has them now, kept for the next start. A list in use
+    // whose words or language changed is taken again; one that is gone gives way to the
+    // first list (told).
+    void setHandedLists(const QVector<HandedList> &lists);
+    // The learner left the school: the lists go with their file, and a list in use gives way
+    // to the learner's list.
+    void dropHandedLists();
+    // Makes that list handed out the one in use, once the learner's list in use is saved if
+    // it changed (a changed list that cannot be saved stays in use, told). The first of the
+    // learner's lists is the one in use again when the handed one goes, now or at a start
+    // without it.
+    void chooseHandedList(int row);
+    // Their file is written on a thread of its own (a list of a million words takes a tenth of
+    // a second); this waits until the last change is on disk.
+    void waitForHandedListsKept();
+
 signals:
     // A modal message for the learner.
     void message(const QString &text);
@@ -112,6 +149,8 @@ signals:
 
 private:
     void setWordsFromBuiltInSet();
+    // The words in use are in that language now; the voice follows it.
+    void followLanguage(const QString &language);
     // Saves the list in use if it changed, before another takes its place; false (told) when
     // it could not be saved.
     bool leaveList();
@@ -133,6 +172,18 @@ private:
     void listsChangedByLearner() { m_keepIndexFile = false; }
     int newListNumber() const;
     QString freeName(const QString &name) const;
+    // True (told) when a list handed out is in use: nothing of the learner's changes then.
+    bool refusedWhileHanded();
+    // Makes the list handed out the words in use; the language follows it.
+    void takeHandedList(const HandedList &list);
+    // The learner's list in use takes the place of the one handed out.
+    void leaveHandedList();
+    // The first of the learner's lists is the one in use under a list handed out, in the index
+    // too: the one a start without the list handed out begins with.
+    void useFirstListBehindHanded();
+    void readHandedLists();
+    void saveHandedLists();
+    void keepHandedLists(std::function<void()> write);
     void tellOnce(const QString &key, const QString &text);
 
     QString m_folder;
@@ -149,6 +200,12 @@ private:
     // learner changes the lists.
     bool m_keepIndexFile = false;
     bool m_moveIndexAside = false;
+    QVector<HandedList> m_handed;
+    // The id of the list handed out that is in use, 0 when the learner's is.
+    qint64 m_handedInUse = 0;
+    std::atomic<quint64> m_handedWrites = 0;
+    // The last write of their file, which waits for those before it.
+    std::thread m_handedKeeper;
     // Failures already told in this run, so that each is told once, not after every word.
     QSet<QString> m_toldFailures;
 };

@@ -6,6 +6,7 @@
 
 #include "app/app.h"
 #include "core/game/game.h"
+#include "core/school/handedlist.h"
 #include "core/words/builtinsets.h"
 #include "core/words/defaultwords.h"
 #include "core/words/listindex.h"
@@ -86,6 +87,11 @@ private slots:
     void deleteList_data();
     void deleteList();
     void importList();
+
+    void handedListsFollowTheLearnersOwn();
+    void handedListCannotBeEdited_data();
+    void handedListCannotBeEdited();
+    void handedListsKeptFromALeftSchoolGoAtStart();
 
 private:
     QString folder() const { return m_home->filePath(QStringLiteral("vorbly")); }
@@ -837,6 +843,118 @@ void tst_WordListWindow::importList()
     // Cancelling the file dialog makes no list.
     window->importListButton()->click();
     QCOMPARE(listNames().size(), 4);
+}
+
+// --- The lists a teacher handed out ----------------------------------------------------
+
+namespace {
+
+QVector<HandedList> handedOut()
+{
+    HandedList fruit;
+    fruit.id = 7;
+    fruit.name = QStringLiteral("Week 12");
+    fruit.language = QStringLiteral("de");
+    fruit.words = QStringList{"Apfel", "Birne", "Kirsche"};
+    HandedList extra = fruit;
+    extra.id = 8;
+    extra.name = QStringLiteral("Extra");
+    return {fruit, extra};
+}
+
+} // namespace
+
+void tst_WordListWindow::handedListsFollowTheLearnersOwn()
+{
+    WordListWindow *window = openWithThreeLists();
+    // As the school's sender hands them over while the window is open.
+    m_app->game().wordLists().setHandedLists(handedOut());
+    // The learner's own "Week 12" and the teacher's of the same name stay apart.
+    QCOMPARE(chooserItems(window->listChooser()),
+             QStringList({"My words", "Week 12", "Tiere", "Week 12 (from your teacher)",
+                          "Extra (from your teacher)"}));
+    QCOMPARE(window->listChooser()->accessibleName(), QStringLiteral("Word list in use"));
+    QCOMPARE(window->listChooser()->currentIndex(), 0);
+
+    emit window->listChooser()->activated(3);
+    QCOMPARE(window->listChooser()->currentText(), QStringLiteral("Week 12 (from your teacher)"));
+    QCOMPARE(list().words(), (QStringList{"Apfel", "Birne", "Kirsche"}));
+    QCOMPARE(window->countLabel()->text(), QStringLiteral("3"));
+    QCOMPARE(window->languageChooser()->currentText(), QStringLiteral("German"));
+    QCOMPARE(shown(), QStringList());
+
+    emit window->listChooser()->activated(1);
+    QCOMPARE(window->listChooser()->currentText(), QStringLiteral("Week 12"));
+    QCOMPARE(list().words(), (QStringList{"owl", "colour"}));
+    QCOMPARE(window->languageChooser()->currentText(), QStringLiteral("English (UK)"));
+}
+
+void tst_WordListWindow::handedListCannotBeEdited_data()
+{
+    using Control = std::function<QWidget *(WordListWindow *)>;
+    QTest::addColumn<Control>("control");
+    QTest::addColumn<bool>("enabled");
+
+    QTest::newRow("new word") << Control([](auto *w) { return w->newWordField(); }) << false;
+    QTest::newRow("add word") << Control([](auto *w) { return w->addButton(); }) << false;
+    QTest::newRow("delete word") << Control([](auto *w) { return w->deleteButton(); }) << false;
+    QTest::newRow("use default set")
+        << Control([](auto *w) { return w->builtInSetButton(); }) << false;
+    QTest::newRow("keep long words")
+        << Control([](auto *w) { return w->keepLongWordsButton(); }) << false;
+    QTest::newRow("load file") << Control([](auto *w) { return w->loadButton(); }) << false;
+    QTest::newRow("clear table") << Control([](auto *w) { return w->clearButton(); }) << false;
+    QTest::newRow("language") << Control([](auto *w) { return w->languageChooser(); }) << false;
+    QTest::newRow("rename list") << Control([](auto *w) { return w->renameListButton(); }) << false;
+    QTest::newRow("delete list") << Control([](auto *w) { return w->deleteListButton(); }) << false;
+    // Leaving the list, or keeping its words in a file of the learner's, stays open.
+    QTest::newRow("list chooser") << Control([](auto *w) { return w->listChooser(); }) << true;
+    QTest::newRow("new list") << Control([](auto *w) { return w->newListButton(); }) << true;
+    QTest::newRow("import list") << Control([](auto *w) { return w->importListButton(); }) << true;
+    QTest::newRow("save file") << Control([](auto *w) { return w->saveButton(); }) << true;
+}
+
+void tst_WordListWindow::handedListCannotBeEdited()
+{
+    QFETCH(std::function<QWidget *(WordListWindow *)>, control);
+    QFETCH(bool, enabled);
+
+    WordListWindow *window = openWithThreeLists();
+    // On the learner's second list every control works, "Delete List" too.
+    emit window->listChooser()->activated(1);
+    QVERIFY(control(window)->isEnabled());
+
+    m_app->game().wordLists().setHandedLists(handedOut());
+    emit window->listChooser()->activated(4);
+    QCOMPARE(window->listChooser()->currentText(), QStringLiteral("Extra (from your teacher)"));
+    QCOMPARE(control(window)->isEnabled(), enabled);
+
+    // A list the server changes stays the teacher's; a list the server takes away gives way
+    // to the learner's first list, and every control works again.
+    QVector<HandedList> changed = handedOut();
+    changed[1].words.append(QStringLiteral("Pflaume"));
+    m_app->game().wordLists().setHandedLists(changed);
+    QCOMPARE(window->countLabel()->text(), QStringLiteral("4"));
+    QCOMPARE(control(window)->isEnabled(), enabled);
+    m_app->game().wordLists().setHandedLists({changed.at(0)});
+    QCOMPARE(window->listChooser()->currentText(), QStringLiteral("My words"));
+    QCOMPARE(shown().size(), 1);
+    // The first list stays: it is never deleted.
+    QCOMPARE(control(window)->isEnabled(),
+             QByteArray(QTest::currentDataTag()) != QByteArray("delete list"));
+}
+
+void tst_WordListWindow::handedListsKeptFromALeftSchoolGoAtStart()
+{
+    writeFile(dictionaryPath(), "cat\nhorse\n");
+    const QString kept = QDir(folder()).filePath(QLatin1String(HandedLists::CacheFileName));
+    writeFile(kept, "vorbly handed lists 1\nin use\t7\nlist\t7\tde\t\tWeek 12\nApfel\n");
+    WordListWindow *window = start();
+    QCOMPARE(chooserItems(window->listChooser()), QStringList{"My words"});
+    QCOMPARE(list().words(), (QStringList{"cat", "horse"}));
+    m_app->game().wordLists().waitForHandedListsKept();
+    QVERIFY(!QFile::exists(kept));
+    QCOMPARE(shown(), QStringList());
 }
 
 QTEST_MAIN(tst_WordListWindow)
