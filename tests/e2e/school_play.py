@@ -111,7 +111,8 @@ def play(count, pids):
     for _ in range(count):
         for player in players:
             player.play()
-    print("played %d words in each of %s" % (count, ", ".join(map(str, pids))))
+    print("played %d word%s in each of %s"
+          % (count, "" if count == 1 else "s", ", ".join(map(str, pids))))
 
 
 def status(pid, text):

@@ -55,9 +55,15 @@ school_cleanup() {
     local status=$?
     set +e
     trap - ERR
-    stop_processes ${PID_lena:-} ${PID_leo:-} ${PID_tina:-}
+    local programs=()
+    for login in lena leo tina; do
+        local pid=PID_$login
+        [[ -z "${!pid:-}" ]] || programs+=("${!pid}")
+    done
+    stop_processes "${programs[@]}"
     if ! remove_school >"$E2E_TMP/destroy.log" 2>&1; then
         echo "FAIL: the school's server in $SCHOOL was not removed: $(tail -3 "$E2E_TMP/destroy.log")" >&2
+        # shellcheck disable=SC2034 # read by e2e_cleanup
         ((status != 0)) || E2E_TOLD=1
         status=1
     fi
@@ -106,7 +112,8 @@ dbus-daemon --session --nofork --nopidfile --print-address=1 >"$E2E_TMP/bus" \
     2>"$E2E_TMP/bus.log" &
 E2E_PIDS+=($!)
 wait_for 30 grep -q . "$E2E_TMP/bus" || fail "the session bus did not start: $(cat "$E2E_TMP/bus.log")"
-export DBUS_SESSION_BUS_ADDRESS=$(head -1 "$E2E_TMP/bus")
+DBUS_SESSION_BUS_ADDRESS=$(head -1 "$E2E_TMP/bus")
+export DBUS_SESSION_BUS_ADDRESS
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb
 export VORBLY_SPEECH_ENGINE=${VORBLY_SPEECH_ENGINE-flite}
 
@@ -139,19 +146,23 @@ record_of() {
 # The answers' ids in a learner's local record, one a line, sorted; with "unsent", only those
 # that still wait for the server.
 local_ids() {
-    /usr/bin/python3 - "$(record_of "$1")" "$1" "${2:-}" <<'PY'
+    /usr/bin/python3 - "$(record_of "$1")" "$1" "${2:-}" <<'PY' | LC_ALL=C sort
 import sqlite3, sys
 path, login, which = sys.argv[1:4]
 db = sqlite3.connect("file:%s?mode=ro" % path, uri=True, timeout=30)
 rows = db.execute("SELECT lower(a.uuid) FROM answers a JOIN learners l ON l.id = a.learner_id"
                   " WHERE l.name = ?" + (" AND a.sent = 0" if which == "unsent" else ""),
                   (login,)).fetchall()
-print("\n".join(sorted(uuid for (uuid,) in rows)))
+print("\n".join(uuid for (uuid,) in rows))
 PY
 }
 
 server_ids() {
-    superuser_value "SELECT id FROM vorbly.answers WHERE learner = '$1' ORDER BY id::text"
+    superuser_value "SELECT id FROM vorbly.answers WHERE learner = '$1'" | LC_ALL=C sort
+}
+
+some_sent() {
+    [[ -n "$(server_ids "$1")" ]]
 }
 
 # True once the server holds every answer of the learner's local record, and the record
@@ -165,13 +176,15 @@ start_school_program leo
 # shellcheck disable=SC2153 # set by start_school_program
 learners=("$PID_lena" "$PID_leo")
 
-# Played with the server up: the first answers arrive.
-drive play "$BEFORE" "${learners[@]}"
-wait_for 120 all_sent lena || fail "lena's first answers did not reach the server"
-wait_for 120 all_sent leo || fail "leo's first answers did not reach the server"
+# Played with the server up: answers arrive as they are given.
+drive play $((BEFORE - 1)) "${learners[@]}"
+wait_for 120 some_sent lena || fail "none of lena's answers reached the server"
+wait_for 120 some_sent leo || fail "none of leo's answers reached the server"
 
-# The server stops in the middle of play: the game goes on, the learner is told at the
-# window's foot, and the answers wait on each computer.
+# The server stops in the middle of play, right after an answer each, whose sending may be
+# under way: the game goes on, the learner is told at the window's foot, and the answers wait
+# on each computer.
+drive play 1 "${learners[@]}"
 school stop
 drive play 1 "${learners[@]}"
 drive status "$PID_lena" "$UNREACHABLE"
@@ -211,5 +224,6 @@ drive chooser "$handed_at" 10 "$HANDED_LIST (from your teacher)" "${learners[@]}
 # --- The teacher's window ------------------------------------------------------------------
 
 start_school_program tina
+# shellcheck disable=SC2154 # set by start_school_program
 drive class "$PID_tina" "Lena=$PLAYED" "Leo=$PLAYED"
 echo "PASS"
