@@ -174,7 +174,8 @@ def chooser(since, seconds, item, pids):
                 fail("%d's list chooser does not offer %r %g s after it was handed out: %r"
                      % (pid, item, seconds, chooser_items(combo)))
             time.sleep(0.1)
-    print("%r offered in the list choosers of %s" % (item, ", ".join(map(str, pids))))
+    print("%r offered in the list choosers of %s, %.1f s after it was handed out"
+          % (item, ", ".join(map(str, pids)), time.time() - since))
 
 
 def table_rows(table):
@@ -186,11 +187,13 @@ def table_rows(table):
 def class_window(pid, expected):
     app, window = main_window(pid)
     file_menu = required(window, pyatspi.ROLE_MENU_ITEM, "File")
+
     # Offered once the server has said the login is a teacher's.
-    item = wait_until('"Class..." to be offered in %d' % pid, 90, lambda: (
-        lambda found: found if found is not None and has_state(found, pyatspi.STATE_SENSITIVE)
-        else None)(find(file_menu, pyatspi.ROLE_MENU_ITEM, "Class...")))
-    press(item)
+    def offered():
+        item = find(file_menu, pyatspi.ROLE_MENU_ITEM, "Class...")
+        return item if item is not None and has_state(item, pyatspi.STATE_SENSITIVE) else None
+
+    press(wait_until('"Class..." to be offered in %d' % pid, 90, offered))
     win = wait_until("the Class window of %d" % pid, 60, lambda: window_named(app, "Class"))
     table = wait_until("the learners' table", 30,
                        lambda: find(win, pyatspi.ROLE_TABLE, "Learners"))
@@ -199,11 +202,12 @@ def class_window(pid, expected):
         rows = {row[0]: row[1] for row in table_rows(table) if row}
         return all(rows.get(name) == words for name, words in expected.items())
 
-    try:
-        wait_until("the learners' table to show %r" % expected, 60, shown)
-    except SystemExit:
-        print("the table shows: %r" % table_rows(table), file=sys.stderr)
-        raise
+    deadline = time.monotonic() + 60
+    while not shown():
+        if time.monotonic() > deadline:
+            fail("the learners' table shows %r, not the words %r"
+                 % (table_rows(table), expected))
+        time.sleep(0.1)
     print("the Class window shows %r" % table_rows(table))
 
 
