@@ -15,6 +15,7 @@
 #include "ui/wordview.h"
 
 #include "core/random.h"
+#include "core/school/handedlist.h"
 #include "core/services.h"
 
 #include <QApplication>
@@ -575,6 +576,75 @@ void openFloor(benchmark::State &state, const WordSet &set)
     settle();
 }
 
+// --- A list handed out by the teacher --------------------------------------------------
+
+HandedList handedList(qint64 id, const QStringList &words)
+{
+    HandedList list;
+    list.id = id;
+    list.name = QStringLiteral("Week %1").arg(id);
+    list.language = QStringLiteral("en-GB");
+    list.words = ownCopy(words);
+    return list;
+}
+
+// The window open on the list handed out in use, and the server sends it changed: what the
+// window's thread spends taking it, keeping the lists for the next start and showing it.
+void handedChangedOurs(benchmark::State &state, const WordSet &set)
+{
+    WordLists &lists = game().wordLists();
+    HandedList list = handedList(1, set.words);
+    lists.setHandedLists({list});
+    lists.chooseHandedList(0);
+    wordListWindow();
+    settle();
+    timed(
+        state,
+        [&] {
+            // Another word at the end each time: the list differs from the one in use.
+            list.words = ownCopy(set.words);
+            list.words.append(QStringLiteral("extra%1").arg(state.iterations()));
+            settle();
+        },
+        [&] {
+            lists.setHandedLists({list});
+            settle();
+        },
+        [&] {
+            if (lists.words().count() != list.words.size())
+                state.SkipWithError("the list was not taken");
+        });
+    lists.dropHandedLists();
+    delete app->wordListWindow();
+    settle();
+}
+
+// The learner chooses the list handed out in the window's chooser, from a list of their own.
+void handedChosenOurs(benchmark::State &state, const WordSet &set)
+{
+    WordLists &lists = game().wordLists();
+    lists.setHandedLists({handedList(1, set.words)});
+    wordListWindow();
+    settle();
+    timed(
+        state,
+        [&] {
+            lists.chooseList(0);
+            settle();
+        },
+        [&] {
+            lists.chooseHandedList(0);
+            settle();
+        },
+        [&] {
+            if (lists.handedInUse() != 0)
+                state.SkipWithError("the list was not chosen");
+        });
+    lists.dropHandedLists();
+    delete app->wordListWindow();
+    settle();
+}
+
 // --- "New Word": the pick ---------------------------------------------------------------
 
 // As "New Word" picks: from the game's word list.
@@ -745,6 +815,8 @@ void registerAll(QuietServices &services)
         sized(add("delete/" + n + "/qtfloor", deleteQtFloor, set)->UseManualTime());
         sized(add("open/" + n + "/ours", openOurs, set)->UseManualTime());
         sized(add("open/" + n + "/floor", openFloor, set)->UseManualTime());
+        sized(add("handed-changed/" + n + "/ours", handedChangedOurs, set)->UseManualTime());
+        sized(add("handed-chosen/" + n + "/ours", handedChosenOurs, set)->UseManualTime());
     }
 
     add("record/answer/ours", recordOurs, false);

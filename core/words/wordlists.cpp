@@ -680,8 +680,8 @@ void WordLists::takeHandedList(const HandedList &list)
     m_handedInUse = list.id;
     m_changed = false;
     m_moveFileAside = false;
-    followLanguage(list.language.isEmpty() ? QLatin1String(ListIndex::DefaultLanguage)
-                                           : list.language);
+    // A list whose language was not given (or not clean) is spoken as the learner's first.
+    followLanguage(list.language.isEmpty() ? m_lists.at(0).language : list.language);
     m_words->setWords(list.words);
 }
 

@@ -383,13 +383,15 @@ void tst_HandedWordLists::bigAndDirtyListsAreCleaned()
 
     // Kept and read again whole; a hand-edited file is cleaned as the server's lists are.
     writeFile(path("vorblydictionary.txt"), "cat\nhorse\n");
+    writeFile(path(ListIndex::FileName), "vorbly word lists 1\n"
+                                         "list\tvorblydictionary.txt\tnl\tMy words\n");
     {
         Run run(folder());
         run.lists.setHandedLists({clean});
         run.lists.chooseHandedList(0);
         QCOMPARE(run.lists.words().count(), 100000);
         // A list without a language is spoken in the first list's.
-        QCOMPARE(run.lists.language(), QStringLiteral("en-US"));
+        QCOMPARE(run.lists.language(), QStringLiteral("nl"));
     }
     Run run(folder());
     QCOMPARE(run.lists.handedLists(), QVector<HandedList>{clean});
