@@ -3,18 +3,20 @@
 
 Usage: stallwatch.py REPORT LIMIT_MS STEPS XSERVER_PID, with DISPLAY set; stop it with
 SIGTERM. Every window titled "Vorbly" that is mapped on the display is pinged every 10 ms
-(several at once when a test runs several programs) with _NET_WM_PING, which Qt answers from the event loop of the window's thread (modal
-dialogs' loops included): a late answer is a time the window could not take input.
+(several at once when a test runs several programs) with _NET_WM_PING, which Qt answers from
+the event loop of the window's thread (modal dialogs' loops included): a late answer is a
+time the window could not take input.
 
 A late answer on a busy machine is partly time that neither the program nor the X server
 nor this watcher was given a CPU. That wait is read from the scheduler (/proc/PID/task/TID/
 schedstat) for the program's main thread and its X event reader and the X server over the
 ping's round trip, and for this watcher over the wake-up that read the answer, and taken
 off: what is left is the program's own stall. On a loaded machine this takes off more than
-the delay it caused (the waits overlap), so a stall well over the limit is still seen. Stalls of the window's own
-making over LIMIT_MS are written to REPORT as lines beginning "over:", shorter ones of more
-than half the limit as "stall:", each with the window's process and the test step before it (from STEPS,
-lines of "epoch-seconds<TAB>step" that the test writes), and last a "longest:" line.
+the delay it caused (the waits overlap), so a stall well over the limit is still seen.
+Stalls of the window's own making over LIMIT_MS are written to REPORT as lines beginning
+"over:", shorter ones of more than half the limit as "stall:", each with the window's
+process and the test step before it (from STEPS, lines of "epoch-seconds<TAB>step" that the
+test writes), and last a "longest:" line.
 """
 import os
 import select
