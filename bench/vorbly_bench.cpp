@@ -598,12 +598,13 @@ void handedChangedOurs(benchmark::State &state, const WordSet &set)
     lists.chooseHandedList(0);
     wordListWindow();
     settle();
+    int round = 0;
     timed(
         state,
         [&] {
             // Another word at the end each time: the list differs from the one in use.
             list.words = ownCopy(set.words);
-            list.words.append(QStringLiteral("extra%1").arg(state.iterations()));
+            list.words.append(QStringLiteral("extra%1").arg(++round));
             settle();
         },
         [&] {
@@ -642,6 +643,23 @@ void handedChosenOurs(benchmark::State &state, const WordSet &set)
         });
     lists.dropHandedLists();
     delete app->wordListWindow();
+    settle();
+}
+
+// A start with a list handed out in use: the index, the kept lists and the list in use read.
+void handedStartOurs(benchmark::State &state, const WordSet &set)
+{
+    WordLists &lists = game().wordLists();
+    lists.setHandedLists({handedList(1, set.words)});
+    lists.chooseHandedList(0);
+    settle();
+    timed(
+        state, [] { settle(); }, [] { game().loadWordList(); },
+        [&] {
+            if (lists.handedInUse() != 0 || lists.words().count() != set.words.size())
+                state.SkipWithError("the list was not read");
+        });
+    lists.dropHandedLists();
     settle();
 }
 
@@ -817,6 +835,7 @@ void registerAll(QuietServices &services)
         sized(add("open/" + n + "/floor", openFloor, set)->UseManualTime());
         sized(add("handed-changed/" + n + "/ours", handedChangedOurs, set)->UseManualTime());
         sized(add("handed-chosen/" + n + "/ours", handedChosenOurs, set)->UseManualTime());
+        sized(add("handed-start/" + n + "/ours", handedStartOurs, set)->UseManualTime());
     }
 
     add("record/answer/ours", recordOurs, false);

@@ -47,7 +47,10 @@ WordLists::WordLists(const QString &folder, QObject *parent)
     , m_words(new WordList(this))
 {}
 
-WordLists::~WordLists() = default;
+WordLists::~WordLists()
+{
+    waitForHandedListsKept();
+}
 
 QString WordLists::dictionaryPath() const
 {
@@ -745,7 +748,7 @@ void WordLists::setHandedLists(const QVector<HandedList> &lists)
 
 void WordLists::dropHandedLists()
 {
-    QFile::remove(handedListsPath());
+    keepHandedLists([path = handedListsPath()] { QFile::remove(path); });
     if (m_handed.isEmpty() && !handedListInUse())
         return;
     m_handed.clear();
@@ -775,6 +778,24 @@ void WordLists::readHandedLists()
 void WordLists::saveHandedLists()
 {
     // Read again from the server at the next chance: a list not kept costs nothing.
-    TextFile::write(handedListsPath(), HandedLists::format({m_handed, m_handedInUse}), nullptr,
-                    TextFile::Links::Refuse);
+    keepHandedLists(
+        [path = handedListsPath(), cache = HandedLists::Cache{m_handed, m_handedInUse}] {
+            TextFile::write(path, HandedLists::format(cache), nullptr, TextFile::Links::Refuse);
+        });
+}
+
+void WordLists::keepHandedLists(std::function<void()> write)
+{
+    // One thread, so the writes keep their order; only the newest is worth the disk.
+    m_handedKeeper.setMaxThreadCount(1);
+    const quint64 number = ++m_handedWrites;
+    m_handedKeeper.start([this, number, write = std::move(write)] {
+        if (number == m_handedWrites.load())
+            write();
+    });
+}
+
+void WordLists::waitForHandedListsKept()
+{
+    m_handedKeeper.waitForDone();
 }

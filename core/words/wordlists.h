@@ -9,7 +9,11 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QThreadPool>
 #include <QVector>
+
+#include <atomic>
+#include <functional>
 
 class WordList;
 
@@ -129,6 +133,9 @@ public:
     // learner's lists is the one in use again when the handed one goes, now or at a start
     // without it.
     void chooseHandedList(int row);
+    // Their file is written on a thread of its own (a list of a million words takes a tenth of
+    // a second); this waits until the last change is on disk.
+    void waitForHandedListsKept();
 
 signals:
     // A modal message for the learner.
@@ -175,6 +182,7 @@ private:
     void useFirstListBehindHanded();
     void readHandedLists();
     void saveHandedLists();
+    void keepHandedLists(std::function<void()> write);
     void tellOnce(const QString &key, const QString &text);
 
     QString m_folder;
@@ -194,6 +202,9 @@ private:
     QVector<HandedList> m_handed;
     // The id of the list handed out that is in use, 0 when the learner's is.
     qint64 m_handedInUse = 0;
+    std::atomic<quint64> m_handedWrites = 0;
+    // Declared after what its writes read, so that it is gone (and done) before them.
+    QThreadPool m_handedKeeper;
     // Failures already told in this run, so that each is told once, not after every word.
     QSet<QString> m_toldFailures;
 };

@@ -179,6 +179,7 @@ void tst_SchoolWordLists::handedListInTheChooserWithAndWithoutTheServer()
     m_app->showSchool();
     QCOMPARE(chooserItems(window->listChooser()), QStringList{"My words"});
     QCOMPARE(m_app->game().words().words(), (QStringList{"cat", "horse"}));
+    m_app->game().wordLists().waitForHandedListsKept();
     QVERIFY(!QFileInfo::exists(QDir(folder()).filePath(QLatin1String(HandedLists::CacheFileName))));
     QCOMPARE(m_fakes->messages.shown.size(), 1);
 }

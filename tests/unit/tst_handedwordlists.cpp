@@ -139,12 +139,14 @@ void tst_HandedWordLists::choosingOneKeepsItApartAndComesBack()
     QCOMPARE(saved->current, 0);
     QCOMPARE(saved->entries, ListIndex::parse(index)->entries);
     QCOMPARE(bytesOf(path("vorblydictionary.txt")), QByteArray("cat\nhorse\n"));
+    run->lists.waitForHandedListsKept();
     QCOMPARE(QDir(folder()).entryList(QDir::Files).size(), 4);
     QCOMPARE(run->messages, QStringList());
 
     // Choosing the other handed list, and a start without the server.
     run->lists.chooseHandedList(1);
     QCOMPARE(run->words(), Colours.words);
+    run->lists.waitForHandedListsKept();
     run = std::make_unique<Run>(folder());
     QCOMPARE(run->lists.handedLists(), (QVector<HandedList>{Fruit, Colours}));
     QCOMPARE(run->lists.handedInUse(), 1);
@@ -159,6 +161,7 @@ void tst_HandedWordLists::choosingOneKeepsItApartAndComesBack()
     QCOMPARE(run->lists.language(), QStringLiteral("en-US"));
     run->lists.addWord(QStringLiteral("zebra"));
     QCOMPARE(bytesOf(path("vorblydictionary.txt")), QByteArray("cat\nhorse\nzebra\n"));
+    run->lists.waitForHandedListsKept();
     run = std::make_unique<Run>(folder());
     QCOMPARE(run->lists.handedInUse(), -1);
     QCOMPARE(run->lists.currentList(), 0);
@@ -224,6 +227,7 @@ void tst_HandedWordLists::changesAreRefused()
     const QList<ListIndex::Entry> lists = run->lists.lists();
     QSignalSpy changing(&run->lists, &WordLists::listInUseChanging);
     QSignalSpy language(&run->lists, &WordLists::languageChanged);
+    run->lists.waitForHandedListsKept();
     QMap<QString, QByteArray> files = filesIn(folder());
 
     change(run->lists);
@@ -236,6 +240,7 @@ void tst_HandedWordLists::changesAreRefused()
     QCOMPARE(changing.size(), 0);
     QCOMPARE(language.size(), 0);
     QCOMPARE(run->messages, told ? QStringList{refused("Fruit")} : QStringList());
+    run->lists.waitForHandedListsKept();
     files.remove(QStringLiteral("new.txt"));
     QMap<QString, QByteArray> after = filesIn(folder());
     after.remove(QStringLiteral("new.txt"));
@@ -304,6 +309,7 @@ void tst_HandedWordLists::serverChangesWhileInUse()
     run->lists.setHandedLists(now);
     QCOMPARE(run->messages, messages);
 
+    run->lists.waitForHandedListsKept();
     run = std::make_unique<Run>(folder());
     QCOMPARE(run->lists.handedLists(), now);
     QCOMPARE(run->lists.handedInUse(), inUse);
@@ -315,6 +321,7 @@ void tst_HandedWordLists::leavingTheSchoolDropsThem()
 {
     std::unique_ptr<Run> run = startWithTwoLists();
     run->lists.chooseHandedList(1);
+    run->lists.waitForHandedListsKept();
     QVERIFY(QFile::exists(keptPath()));
     QSignalSpy listsChanged(&run->lists, &WordLists::listsChanged);
 
@@ -325,7 +332,9 @@ void tst_HandedWordLists::leavingTheSchoolDropsThem()
     QCOMPARE(run->lists.language(), QStringLiteral("en-US"));
     QCOMPARE(listsChanged.size(), 1);
     QCOMPARE(run->messages, QStringList());
+    run->lists.waitForHandedListsKept();
     QVERIFY(!QFile::exists(keptPath()));
+    run->lists.waitForHandedListsKept();
     run = std::make_unique<Run>(folder());
     QCOMPARE(run->lists.handedLists(), QVector<HandedList>());
     QCOMPARE(run->words(), (QStringList{"cat", "horse"}));
@@ -361,6 +370,7 @@ void tst_HandedWordLists::damagedKeptFileIsIgnored()
     QCOMPARE(run.words(), intact ? QStringList({"Apfel"}) : QStringList({"cat", "horse"}));
     // The next lists from the server take its place.
     run.lists.setHandedLists({Colours});
+    run.lists.waitForHandedListsKept();
     QCOMPARE(Run(folder()).lists.handedLists(), QVector<HandedList>{Colours});
 }
 

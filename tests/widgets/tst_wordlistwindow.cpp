@@ -952,6 +952,7 @@ void tst_WordListWindow::handedListsKeptFromALeftSchoolGoAtStart()
     WordListWindow *window = start();
     QCOMPARE(chooserItems(window->listChooser()), QStringList{"My words"});
     QCOMPARE(list().words(), (QStringList{"cat", "horse"}));
+    m_app->game().wordLists().waitForHandedListsKept();
     QVERIFY(!QFile::exists(kept));
     QCOMPARE(shown(), QStringList());
 }
