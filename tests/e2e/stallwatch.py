@@ -1,20 +1,22 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Watches how long the program's main window goes without answering, for a whole test.
+"""Watches how long the programs' main windows go without answering, for a whole test.
 
 Usage: stallwatch.py REPORT LIMIT_MS STEPS XSERVER_PID, with DISPLAY set; stop it with
 SIGTERM. Every window titled "Vorbly" that is mapped on the display is pinged every 10 ms
-with _NET_WM_PING, which Qt answers from the event loop of the window's thread (modal
-dialogs' loops included): a late answer is a time the window could not take input.
+(several at once when a test runs several programs) with _NET_WM_PING, which Qt answers from
+the event loop of the window's thread (modal dialogs' loops included): a late answer is a
+time the window could not take input.
 
 A late answer on a busy machine is partly time that neither the program nor the X server
 nor this watcher was given a CPU. That wait is read from the scheduler (/proc/PID/task/TID/
 schedstat) for the program's main thread and its X event reader and the X server over the
 ping's round trip, and for this watcher over the wake-up that read the answer, and taken
 off: what is left is the program's own stall. On a loaded machine this takes off more than
-the delay it caused (the waits overlap), so a stall well over the limit is still seen. Stalls of the window's own
-making over LIMIT_MS are written to REPORT as lines beginning "over:", shorter ones of more
-than half the limit as "stall:", each with the test step before it (from STEPS,
-lines of "epoch-seconds<TAB>step" that the test writes), and last a "longest:" line.
+the delay it caused (the waits overlap), so a stall well over the limit is still seen.
+Stalls of the window's own making over LIMIT_MS are written to REPORT as lines beginning
+"over:", shorter ones of more than half the limit as "stall:", each with the window's
+process and the test step before it (from STEPS, lines of "epoch-seconds<TAB>step" that the
+test writes), and last a "longest:" line.
 """
 import os
 import select
@@ -82,10 +84,11 @@ def program_tasks(pid):
 
 
 class Ping:
-    def __init__(self, sent, wall, waits):
+    def __init__(self, sent, wall, waits, where):
         self.sent = sent
         self.wall = wall
         self.waits = waits
+        self.where = where  # the window's program, as the report names it
         self.answered = None
         self.cpu_wait = 0.0
         self.task_waits = {}
@@ -97,6 +100,17 @@ class Ping:
 
     def own(self):
         return max(0.0, self.trip() - self.cpu_wait)
+
+
+class Watched:
+    """A main window being pinged, with its program's tasks and its unanswered pings."""
+
+    def __init__(self, window, pid, waits):
+        self.window = window
+        self.pid = pid
+        self.waits = waits
+        self.pings = {}
+        self.next_ping = time.monotonic()
 
 
 class Watcher:
@@ -117,15 +131,16 @@ class Watcher:
         self.own_task = task(os.getpid())
         self.own_waited = schedstat_wait(self.own_task) or 0
         self.last_wake_wait = 0.0
-        self.window = None
-        self.waits = None
-        self.pings = {}
+        # Every main window mapped now, by window id: several programs may run at once.
+        self.watched = {}
         self.sequence = 0
         self.finished = []  # pings that took more than half the limit
         self.longest = None
         self.windows = []
 
     def watch(self, window):
+        if window.id in self.watched:
+            return
         try:
             if window.get_wm_name() != 'Vorbly':
                 return
@@ -133,40 +148,45 @@ class Watcher:
         except error.XError:
             return
         pid = prop.value[0] if prop is not None and len(prop.value) else None
-        self.close_window(time.monotonic(), 'another main window was mapped')
-        self.window = window
-        self.waits = Waits(list(self.base_tasks) + (program_tasks(pid) if pid else []))
+        self.watched[window.id] = Watched(
+            window, pid, Waits(list(self.base_tasks) + (program_tasks(pid) if pid else [])))
         self.windows.append('0x%x (process %s) mapped at %s' % (window.id, pid,
                                                                 clock_text(time.time())))
 
-    def close_window(self, now, why):
+    def close_window(self, watched, now, why):
         """Stops watching the window; pings it never answered count up to now."""
-        waits = self.waits.snapshot() if self.pings else {}
-        for ping in self.pings.values():
+        self.watched.pop(watched.window.id, None)
+        waits = watched.waits.snapshot() if watched.pings else {}
+        for ping in watched.pings.values():
             ping.answered = now
             ping.unanswered = why
             ping.task_waits = Waits.waited(ping.waits, waits)
             ping.cpu_wait = sum(ping.task_waits.values())
             ping.main_ran = Waits.waited(ping.waits, waits, 0).get('main thread')
             self.record(ping)
-        self.pings = {}
-        self.window = None
+        watched.pings = {}
 
-    def ping(self):
+    def close_all(self, now, why):
+        for watched in list(self.watched.values()):
+            self.close_window(watched, now, why)
+
+    def ping(self, watched):
         self.sequence += 1
         event = protocol.event.ClientMessage(
-            window=self.window, client_type=self.wm_protocols,
-            data=(32, [self.ping_atom, self.sequence, self.window.id, 0, 0]))
-        self.pings[self.sequence] = Ping(time.monotonic(), time.time(), self.waits.snapshot())
-        self.window.send_event(event, event_mask=X.NoEventMask)
+            window=watched.window, client_type=self.wm_protocols,
+            data=(32, [self.ping_atom, self.sequence, watched.window.id, 0, 0]))
+        watched.pings[self.sequence] = Ping(time.monotonic(), time.time(),
+                                            watched.waits.snapshot(), watched.pid)
+        watched.window.send_event(event, event_mask=X.NoEventMask)
         self.d.flush()
 
-    def answer(self, sequence):
-        ping = self.pings.pop(sequence, None)
+    def answer(self, sequence, window_id):
+        watched = self.watched.get(window_id)
+        ping = watched.pings.pop(sequence, None) if watched else None
         if ping is None:
             return
         ping.answered = time.monotonic()
-        waits = self.waits.snapshot()
+        waits = watched.waits.snapshot()
         ping.task_waits = Waits.waited(ping.waits, waits)
         ping.main_ran = Waits.waited(ping.waits, waits, 0).get('main thread')
         ping.task_waits['watcher'] = self.last_wake_wait
@@ -183,32 +203,35 @@ class Watcher:
         if event.type == X.MapNotify and not event.override:
             self.watch(event.window)
         elif event.type in (X.UnmapNotify, X.DestroyNotify):
-            if self.window is not None and event.window.id == self.window.id:
-                self.close_window(time.monotonic(), 'the window went away')
+            watched = self.watched.get(event.window.id)
+            if watched is not None:
+                self.close_window(watched, time.monotonic(), 'the window went away')
         elif (event.type == X.ClientMessage and event.client_type == self.wm_protocols
               and event.data[1][0] == self.ping_atom):
-            self.answer(event.data[1][1])
+            self.answer(event.data[1][1], event.data[1][2])
 
     def run(self, stopping):
         try:
             self.watch_until(stopping)
         except (error.ConnectionClosedError, OSError):
             # A test may stop the X server on purpose: what was seen until then stands.
-            self.close_window(time.monotonic(), 'the X server went away')
+            self.close_all(time.monotonic(), 'the X server went away')
             return
-        self.close_window(time.monotonic(), 'the test ended')
+        self.close_all(time.monotonic(), 'the test ended')
 
     def watch_until(self, stopping):
-        next_ping = time.monotonic()
         while not stopping():
             now = time.monotonic()
-            if self.window is not None and now >= next_ping:
-                try:
-                    self.ping()
-                except error.XError:
-                    self.close_window(now, 'the window went away')
-                next_ping = now + PING_SECONDS
-            timeout = max(0.0, next_ping - now) if self.window is not None else 0.5
+            for watched in list(self.watched.values()):
+                if now >= watched.next_ping:
+                    try:
+                        self.ping(watched)
+                    except error.XError:
+                        self.close_window(watched, now, 'the window went away')
+                        continue
+                    watched.next_ping = now + PING_SECONDS
+            timeout = (max(0.0, min(w.next_ping for w in self.watched.values()) - now)
+                       if self.watched else 0.5)
             try:
                 readable = select.select([self.d], [], [], timeout)[0]
             except InterruptedError:
@@ -271,9 +294,9 @@ def report(watcher, path, steps_path):
         for ping in episodes(watcher.finished):
             kind = 'over' if ping.own() > watcher.limit else 'stall'
             until = ' until %s' % ping.unanswered if ping.unanswered else ''
-            out.write('%s: the window answered no input for %.0f ms%s, %.0f ms of it its own '
-                      '(the rest waiting for a CPU), from %s, %s\n'
-                      % (kind, ping.trip() * 1000, until, ping.own() * 1000,
+            out.write('%s: the window of process %s answered no input for %.0f ms%s, %.0f ms '
+                      'of it its own (the rest waiting for a CPU), from %s, %s\n'
+                      % (kind, ping.where, ping.trip() * 1000, until, ping.own() * 1000,
                          clock_text(ping.wall), step_before(steps, ping.wall)))
             out.write('  waits for a CPU: %s\n' % ', '.join(
                 '%s %.0f ms' % (name, ms * 1000) for name, ms in ping.task_waits.items()))
