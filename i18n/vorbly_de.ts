@@ -1573,5 +1573,13 @@ Marta Kowalczyk</translation>
         <source>Words cannot contain tabs.</source>
         <translation>Wörter dürfen keinen Tabulator enthalten.</translation>
     </message>
+    <message>
+        <source>The word list &quot;%1&quot; is from your teacher and cannot be changed.  Choose one of your own word lists to make changes.</source>
+        <translation>Die Wortliste „%1“ ist von deiner Lehrkraft und kann nicht geändert werden.  Wähle eine deiner eigenen Wortlisten, um etwas zu ändern.</translation>
+    </message>
+    <message>
+        <source>Your teacher&apos;s word list &quot;%1&quot; is no longer there.  Your word list &quot;%2&quot; is used in its place.</source>
+        <translation>Die Wortliste „%1“ deiner Lehrkraft ist nicht mehr da.  Stattdessen wird deine Wortliste „%2“ verwendet.</translation>
+    </message>
 </context>
 </TS>

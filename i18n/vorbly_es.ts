@@ -1573,5 +1573,13 @@ Marta Kowalczyk</translation>
         <source>Words cannot contain tabs.</source>
         <translation>Las palabras no pueden contener tabulaciones.</translation>
     </message>
+    <message>
+        <source>The word list &quot;%1&quot; is from your teacher and cannot be changed.  Choose one of your own word lists to make changes.</source>
+        <translation>La lista de palabras «%1» es de tu profesor y no se puede cambiar.  Elige una de tus propias listas de palabras para hacer cambios.</translation>
+    </message>
+    <message>
+        <source>Your teacher&apos;s word list &quot;%1&quot; is no longer there.  Your word list &quot;%2&quot; is used in its place.</source>
+        <translation>La lista de palabras «%1» de tu profesor ya no está.  Se usa tu lista de palabras «%2» en su lugar.</translation>
+    </message>
 </context>
 </TS>

@@ -1573,5 +1573,13 @@ Marta Kowalczyk</translation>
         <source>Words cannot contain tabs.</source>
         <translation>Les mots ne peuvent pas contenir de tabulation.</translation>
     </message>
+    <message>
+        <source>The word list &quot;%1&quot; is from your teacher and cannot be changed.  Choose one of your own word lists to make changes.</source>
+        <translation>La liste de mots « %1 » vient de ton enseignant et ne peut pas être modifiée.  Choisis une de tes propres listes de mots pour faire des changements.</translation>
+    </message>
+    <message>
+        <source>Your teacher&apos;s word list &quot;%1&quot; is no longer there.  Your word list &quot;%2&quot; is used in its place.</source>
+        <translation>La liste de mots « %1 » de ton enseignant n’est plus là.  Ta liste de mots « %2 » est utilisée à sa place.</translation>
+    </message>
 </context>
 </TS>

@@ -1573,5 +1573,13 @@ Marta Kowalczyk</translation>
         <source>Words cannot contain tabs.</source>
         <translation>Le parole non possono contenere tabulazioni.</translation>
     </message>
+    <message>
+        <source>The word list &quot;%1&quot; is from your teacher and cannot be changed.  Choose one of your own word lists to make changes.</source>
+        <translation>La lista di parole «%1» è del tuo insegnante e non può essere modificata.  Scegli una delle tue liste di parole per fare modifiche.</translation>
+    </message>
+    <message>
+        <source>Your teacher&apos;s word list &quot;%1&quot; is no longer there.  Your word list &quot;%2&quot; is used in its place.</source>
+        <translation>La lista di parole «%1» del tuo insegnante non c’è più.  Al suo posto si usa la tua lista di parole «%2».</translation>
+    </message>
 </context>
 </TS>

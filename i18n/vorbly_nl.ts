@@ -1573,5 +1573,13 @@ Marta Kowalczyk</translation>
         <source>Words cannot contain tabs.</source>
         <translation>Woorden mogen geen tab bevatten.</translation>
     </message>
+    <message>
+        <source>The word list &quot;%1&quot; is from your teacher and cannot be changed.  Choose one of your own word lists to make changes.</source>
+        <translation>De woordenlijst ‘%1’ is van je leraar en kan niet worden gewijzigd.  Kies een van je eigen woordenlijsten om iets te wijzigen.</translation>
+    </message>
+    <message>
+        <source>Your teacher&apos;s word list &quot;%1&quot; is no longer there.  Your word list &quot;%2&quot; is used in its place.</source>
+        <translation>De woordenlijst ‘%1’ van je leraar is er niet meer.  Je woordenlijst ‘%2’ wordt in plaats daarvan gebruikt.</translation>
+    </message>
 </context>
 </TS>

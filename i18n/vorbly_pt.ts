@@ -1573,5 +1573,13 @@ Marta Kowalczyk</translation>
         <source>Words cannot contain tabs.</source>
         <translation>As palavras não podem conter tabulações.</translation>
     </message>
+    <message>
+        <source>The word list &quot;%1&quot; is from your teacher and cannot be changed.  Choose one of your own word lists to make changes.</source>
+        <translation>A lista de palavras “%1” é do seu professor e não pode ser alterada.  Escolha uma das suas próprias listas de palavras para fazer alterações.</translation>
+    </message>
+    <message>
+        <source>Your teacher&apos;s word list &quot;%1&quot; is no longer there.  Your word list &quot;%2&quot; is used in its place.</source>
+        <translation>A lista de palavras “%1” do seu professor não está mais disponível.  A sua lista de palavras “%2” é usada no lugar dela.</translation>
+    </message>
 </context>
 </TS>

@@ -206,32 +206,34 @@ std::optional<QVector<HandedList>> SchoolTarget::handedLists()
     if (!m_learner)
         return QVector<HandedList>();
     QSqlDatabase db = QSqlDatabase::database(m_name, false);
-    // No login may change a list handed out, only hand out another: while the ids are those
-    // read last, so are the lists, and their words are not fetched again.
-    QSqlQuery ids(db);
-    ids.setForwardOnly(true);
-    if (!ids.exec(QStringLiteral("SELECT id FROM vorbly.handed_lists ORDER BY handed_at, id"))) {
-        if (lostConnection(db, ids.lastError()))
+    // Each row's id and version (xmin changes with every change to the row): while they are
+    // those read last, so are the lists, and their words are not fetched again.
+    QSqlQuery versions(db);
+    versions.setForwardOnly(true);
+    if (!versions.exec(QStringLiteral(
+            "SELECT id || ':' || xmin FROM vorbly.handed_lists ORDER BY handed_at, id"))) {
+        if (lostConnection(db, versions.lastError()))
             close();
         return std::nullopt;
     }
-    QVector<qint64> listIds;
-    while (ids.next())
-        listIds.append(ids.value(0).toLongLong());
-    if (m_handed && listIds == m_handedIds)
+    QStringList listVersions;
+    while (versions.next())
+        listVersions.append(versions.value(0).toString());
+    if (m_handed && listVersions == m_handedVersions)
         return m_handed;
     QSqlQuery query(db);
     query.setForwardOnly(true);
     // The words as JSON: a text array's own syntax would need a parser of its own. The server
     // shows the learner the lists of their own class only.
-    if (!query.exec(QStringLiteral("SELECT id, name, language, array_to_json(words)::text, due"
-                                   " FROM vorbly.handed_lists ORDER BY handed_at, id"))) {
+    if (!query.exec(QStringLiteral("SELECT id, name, language, array_to_json(words)::text, due,"
+                                   " id || ':' || xmin FROM vorbly.handed_lists"
+                                   " ORDER BY handed_at, id"))) {
         if (lostConnection(db, query.lastError()))
             close();
         return std::nullopt;
     }
     QVector<HandedList> lists;
-    listIds.clear();
+    listVersions.clear();
     while (query.next()) {
         HandedList list;
         list.id = query.value(0).toLongLong();
@@ -246,10 +248,10 @@ std::optional<QVector<HandedList>> SchoolTarget::handedLists()
             list.words.append(word.toString());
         }
         list.due = query.value(4).toDate();
-        listIds.append(list.id);
+        listVersions.append(query.value(5).toString());
         lists.append(HandedLists::cleaned(std::move(list)));
     }
-    m_handedIds = listIds;
+    m_handedVersions = listVersions;
     m_handed = lists;
     return lists;
 }

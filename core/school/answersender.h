@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <functional>
@@ -61,9 +62,9 @@ private:
     QString m_name;
     bool m_open = false;
     bool m_learner = false;
-    // The lists read last and their ids.
+    // The lists read last and their rows' versions.
     std::optional<QVector<HandedList>> m_handed;
-    QVector<qint64> m_handedIds;
+    QStringList m_handedVersions;
 };
 
 // Sends the learner's unsent answers of the local record to a target in batches, on a thread

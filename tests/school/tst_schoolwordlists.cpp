@@ -8,7 +8,7 @@
 #include "core/school/schoolsettings.h"
 #include "core/words/wordlist.h"
 #include "core/words/wordlists.h"
-#include "school/schoolcluster.h"
+#include "schoolserver.h"
 #include "testfiles.h"
 #include "ui/schooldialog.h"
 #include "ui/wordlistwindow.h"
@@ -54,7 +54,7 @@ private:
     WordListWindow *start();
 
     QTemporaryDir m_temp;
-    std::unique_ptr<SchoolCluster> m_cluster;
+    std::unique_ptr<SchoolServer> m_server;
     std::unique_ptr<Fakes> m_fakes;
     std::unique_ptr<App> m_app;
 };
@@ -66,30 +66,27 @@ void tst_SchoolWordLists::initTestCase()
     QVERIFY2(QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")),
              "Qt's PostgreSQL driver is missing (libqt6sql6-psql)");
     QVERIFY(m_temp.isValid());
-    // The server runs as the postgres user, who must reach the cluster's folder.
-    QVERIFY(QFile::setPermissions(
-        m_temp.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                           QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                           QFileDevice::ExeOther));
     for (const char *name : {"PGHOST", "PGPORT", "PGDATABASE", "PGUSER", "PGPASSWORD", "PGSERVICE",
                              "PGSERVICEFILE", "PGSSLMODE", "PGSSLROOTCERT"})
         qunsetenv(name);
-    m_cluster = std::make_unique<SchoolCluster>(m_temp.path() + QStringLiteral("/school"));
-    QString failed = m_cluster->init();
-    QVERIFY2(failed.isEmpty(), qPrintable(failed));
-    for (const QStringList &step :
-         {QStringList{"add-teacher", "tina", "pw-tina"}, QStringList{"add-class", "3a", "tina"},
-          QStringList{"add-learner", "lena", "pw-lena", "3a", "Lena"}}) {
-        failed = m_cluster->command(step.first(), step.mid(1));
-        QVERIFY2(failed.isEmpty(), qPrintable(failed));
-    }
-    QVERIFY(SchoolCluster::writePasswords(
-        m_temp.filePath(QStringLiteral("pgpass")),
-        QStringLiteral("127.0.0.1:%1:*:lena:pw-lena\n").arg(m_cluster->port())));
+    m_server = std::make_unique<SchoolServer>();
+    QString failed;
+    QVERIFY2(m_server->start(&failed), qPrintable(failed));
+    QVERIFY2(m_server->addTeacher(QStringLiteral("tina"), &failed), qPrintable(failed));
+    QVERIFY2(m_server->addClass(QStringLiteral("3a"), QStringLiteral("tina"), &failed),
+             qPrintable(failed));
+    QVERIFY2(m_server->addLearner(QStringLiteral("lena"), QStringLiteral("3a"),
+                                  QStringLiteral("Lena"), &failed),
+             qPrintable(failed));
+    QVERIFY(
+        SchoolServer::usePasswordFile(m_temp.filePath(QStringLiteral("pgpass")),
+                                      QStringLiteral("127.0.0.1:%1:*:lena:%2\n")
+                                          .arg(QString::number(m_server->port()),
+                                               SchoolServer::password(QStringLiteral("lena")))));
 
     SchoolConnection::Settings settings;
     settings.host = QStringLiteral("127.0.0.1");
-    settings.port = m_cluster->port();
+    settings.port = m_server->port();
     settings.database = QStringLiteral("vorbly");
     settings.user = QStringLiteral("lena");
     QVERIFY(SchoolSettings::save(folder(), settings));
@@ -101,7 +98,7 @@ void tst_SchoolWordLists::cleanupTestCase()
 {
     m_app.reset();
     m_fakes.reset();
-    m_cluster.reset();
+    m_server.reset();
 }
 
 WordListWindow *tst_SchoolWordLists::start()
@@ -115,7 +112,8 @@ WordListWindow *tst_SchoolWordLists::start()
 
 void tst_SchoolWordLists::handedListInTheChooserWithAndWithoutTheServer()
 {
-    QCOMPARE(m_cluster->value(QStringLiteral(
+    QString failed;
+    QCOMPARE(m_server->value(QStringLiteral(
                  "INSERT INTO vorbly.handed_lists (class_id, name, language, words, handed_by)"
                  " SELECT id, 'Week 12', 'en-GB', ARRAY['apple', 'pear', 'plum'], 'tina'"
                  " FROM vorbly.classes WHERE name = '3a' RETURNING 'ok'")),
@@ -132,14 +130,14 @@ void tst_SchoolWordLists::handedListInTheChooserWithAndWithoutTheServer()
     QVERIFY(!window->addButton()->isEnabled());
 
     // Changed on the server while in use.
-    QCOMPARE(m_cluster->value(QStringLiteral("UPDATE vorbly.handed_lists SET words = "
-                                             "ARRAY['apple', 'grape'] RETURNING 'ok'")),
+    QCOMPARE(m_server->value(QStringLiteral("UPDATE vorbly.handed_lists SET words = "
+                                            "ARRAY['apple', 'grape'] RETURNING 'ok'")),
              QStringLiteral("ok"));
     QTRY_COMPARE_WITH_TIMEOUT(m_app->game().words().words(), (QStringList{"apple", "grape"}),
                               ListsArriveMs);
 
     // A start with the server away: the list is there, and in use, at once.
-    QVERIFY2(m_cluster->command(QStringLiteral("stop")).isEmpty(), "the server did not stop");
+    QVERIFY2(m_server->command(QStringLiteral("stop"), &failed), qPrintable(failed));
     window = start();
     QCOMPARE(chooserItems(window->listChooser()), (QStringList{"My words", Week12}));
     QCOMPARE(window->listChooser()->currentText(), Week12);
@@ -147,8 +145,8 @@ void tst_SchoolWordLists::handedListInTheChooserWithAndWithoutTheServer()
     QVERIFY(!window->addButton()->isEnabled());
 
     // Gone from the server: the learner's first list takes its place, told once.
-    QVERIFY2(m_cluster->command(QStringLiteral("start")).isEmpty(), "the server did not start");
-    QCOMPARE(m_cluster->value(QStringLiteral("DELETE FROM vorbly.handed_lists RETURNING 'ok'")),
+    QVERIFY2(m_server->command(QStringLiteral("start"), &failed), qPrintable(failed));
+    QCOMPARE(m_server->value(QStringLiteral("DELETE FROM vorbly.handed_lists RETURNING 'ok'")),
              QStringLiteral("ok"));
     QTRY_COMPARE_WITH_TIMEOUT(chooserItems(window->listChooser()), QStringList{"My words"},
                               ListsArriveMs);
@@ -159,7 +157,7 @@ void tst_SchoolWordLists::handedListInTheChooserWithAndWithoutTheServer()
                          "list \"My words\" is used in its place."});
 
     // Leaving the school (File > School..., Leave) takes the teacher's lists away.
-    QCOMPARE(m_cluster->value(QStringLiteral(
+    QCOMPARE(m_server->value(QStringLiteral(
                  "INSERT INTO vorbly.handed_lists (class_id, name, language, words, handed_by)"
                  " SELECT id, 'Week 13', 'en-GB', ARRAY['lemon'], 'tina'"
                  " FROM vorbly.classes WHERE name = '3a' RETURNING 'ok'")),
