@@ -33,9 +33,13 @@ public:
     }
     ~SchoolServer() { stop(); }
 
-    // Makes and starts the server; false with the script's output in error.
+    // Makes and starts the server; false with the script's output in error. The user's own
+    // libpq settings in the environment would steer the test's connections elsewhere: gone.
     bool start(QString *error)
     {
+        for (const char *name : {"PGHOST", "PGPORT", "PGDATABASE", "PGUSER", "PGPASSWORD",
+                                 "PGSERVICE", "PGSERVICEFILE", "PGSSLMODE", "PGSSLROOTCERT"})
+            qunsetenv(name);
         if (!m_dir.isValid()) {
             *error = QStringLiteral("no folder");
             return false;
@@ -57,6 +61,20 @@ public:
         return run({QStringLiteral("init"), m_dir.path(), QStringLiteral("--port"),
                     QString::number(m_port)},
                    error);
+    }
+
+    // As start(), with teacher tina, her class 3a and these learners in it (each login its
+    // own display name).
+    bool startClass(const QStringList &learners, QString *error)
+    {
+        if (!start(error) || !addTeacher(QStringLiteral("tina"), error) ||
+            !addClass(QStringLiteral("3a"), QStringLiteral("tina"), error))
+            return false;
+        for (const QString &login : learners) {
+            if (!addLearner(login, QStringLiteral("3a"), login, error))
+                return false;
+        }
+        return true;
     }
 
     void stop()

@@ -42,18 +42,10 @@ void tst_AnswerSender::initTestCase()
     QVERIFY2(QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")),
              "Qt's PostgreSQL driver is missing (libqt6sql6-psql)");
     QVERIFY(m_temp.isValid());
-    for (const char *name : {"PGHOST", "PGPORT", "PGDATABASE", "PGUSER", "PGPASSWORD", "PGSERVICE",
-                             "PGSERVICEFILE", "PGSSLMODE", "PGSSLROOTCERT"})
-        qunsetenv(name);
     m_server = std::make_unique<SchoolServer>();
     QString failed;
-    QVERIFY2(m_server->start(&failed), qPrintable(failed));
-    QVERIFY2(m_server->addTeacher(QStringLiteral("tina"), &failed), qPrintable(failed));
-    QVERIFY2(m_server->addClass(QStringLiteral("3a"), QStringLiteral("tina"), &failed),
+    QVERIFY2(m_server->startClass({QStringLiteral("lena"), QStringLiteral("leo")}, &failed),
              qPrintable(failed));
-    for (const QString &login : {QStringLiteral("lena"), QStringLiteral("leo")})
-        QVERIFY2(m_server->addLearner(login, QStringLiteral("3a"), login, &failed),
-                 qPrintable(failed));
     // leo's password here is not the server's.
     QVERIFY(SchoolServer::usePasswordFile(
         m_temp.filePath(QStringLiteral("pgpass")),

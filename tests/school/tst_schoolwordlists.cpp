@@ -66,18 +66,9 @@ void tst_SchoolWordLists::initTestCase()
     QVERIFY2(QSqlDatabase::isDriverAvailable(QStringLiteral("QPSQL")),
              "Qt's PostgreSQL driver is missing (libqt6sql6-psql)");
     QVERIFY(m_temp.isValid());
-    for (const char *name : {"PGHOST", "PGPORT", "PGDATABASE", "PGUSER", "PGPASSWORD", "PGSERVICE",
-                             "PGSERVICEFILE", "PGSSLMODE", "PGSSLROOTCERT"})
-        qunsetenv(name);
     m_server = std::make_unique<SchoolServer>();
     QString failed;
-    QVERIFY2(m_server->start(&failed), qPrintable(failed));
-    QVERIFY2(m_server->addTeacher(QStringLiteral("tina"), &failed), qPrintable(failed));
-    QVERIFY2(m_server->addClass(QStringLiteral("3a"), QStringLiteral("tina"), &failed),
-             qPrintable(failed));
-    QVERIFY2(m_server->addLearner(QStringLiteral("lena"), QStringLiteral("3a"),
-                                  QStringLiteral("Lena"), &failed),
-             qPrintable(failed));
+    QVERIFY2(m_server->startClass({QStringLiteral("lena")}, &failed), qPrintable(failed));
     QVERIFY(
         SchoolServer::usePasswordFile(m_temp.filePath(QStringLiteral("pgpass")),
                                       QStringLiteral("127.0.0.1:%1:*:lena:%2\n")
