@@ -26,11 +26,10 @@ std::optional<Batch> unsent(const QSqlDatabase &record, const QString &learnerNa
 {
     QSqlQuery query(record);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral(
-        "SELECT a.asked_at, a.utc_offset, a.word, a.list, a.level, a.wrong_attempts,"
-        " a.right_on_try, a.wrong_kinds, a.wrong_sounds_alike, a.uuid, a.id FROM answers a"
-        " WHERE a.learner_id = (SELECT id FROM learners WHERE name = ?) AND a.sent = 0"
-        " ORDER BY a.id LIMIT ?"));
+    query.prepare(QStringLiteral("SELECT %1, id FROM answers"
+                                 " WHERE learner_id = (SELECT id FROM learners WHERE name = ?)"
+                                 " AND sent = 0 ORDER BY id LIMIT ?")
+                      .arg(QLatin1String(ProgressQueries::AnswerColumns)));
     query.addBindValue(learnerName);
     query.addBindValue(limit);
     if (!query.exec()) {
@@ -39,17 +38,7 @@ std::optional<Batch> unsent(const QSqlDatabase &record, const QString &learnerNa
     }
     Batch batch;
     while (query.next()) {
-        AnswerRecord answer;
-        answer.when = QDateTime::fromMSecsSinceEpoch(query.value(0).toLongLong(), Qt::OffsetFromUTC,
-                                                     query.value(1).toInt());
-        answer.word = query.value(2).toString();
-        answer.listName = query.value(3).toString();
-        answer.level = Levels::fromName(query.value(4).toString()).value_or(Level::Easy);
-        answer.wrongAttempts = ProgressQueries::decodeAttempts(query.value(5).toString());
-        answer.rightOnTry = query.value(6).toInt();
-        answer.wrongKinds = ProgressQueries::decodeAttempts(query.value(7).toString());
-        answer.wrongSoundsAlike = ProgressQueries::decodeSoundsAlike(query.value(8).toString());
-        answer.id = QUuid::fromString(query.value(9).toString());
+        AnswerRecord answer = ProgressQueries::answerAt(query);
         answer.toSend = true;
         batch.answers.append(answer);
         batch.rows.append(query.value(10).toLongLong());

@@ -86,31 +86,34 @@ QString csvField(const QString &field)
     return u'"' + cell + u'"';
 }
 
+AnswerRecord answerAt(const QSqlQuery &query)
+{
+    AnswerRecord answer;
+    answer.when = QDateTime::fromMSecsSinceEpoch(query.value(0).toLongLong(), Qt::OffsetFromUTC,
+                                                 query.value(1).toInt());
+    answer.word = query.value(2).toString();
+    answer.listName = query.value(3).toString();
+    answer.level = Levels::fromName(query.value(4).toString()).value_or(Level::Easy);
+    answer.wrongAttempts = decodeAttempts(query.value(5).toString());
+    answer.rightOnTry = query.value(6).toInt();
+    answer.wrongKinds = decodeAttempts(query.value(7).toString());
+    answer.wrongSoundsAlike = decodeSoundsAlike(query.value(8).toString());
+    answer.id = QUuid::fromString(query.value(9).toString());
+    return answer;
+}
+
 std::optional<QVector<AnswerRecord>> answers(const QSqlDatabase &db, qint64 learner, QString *error)
 {
     QVector<AnswerRecord> answers;
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT asked_at, utc_offset, word, list, level, wrong_attempts,"
-                                 " right_on_try, wrong_kinds, wrong_sounds_alike, uuid FROM answers"
-                                 " WHERE learner_id = ? ORDER BY id"));
+    query.prepare(QStringLiteral("SELECT %1 FROM answers WHERE learner_id = ? ORDER BY id")
+                      .arg(QLatin1String(AnswerColumns)));
     query.addBindValue(learner);
     if (!query.exec())
         return failed<QVector<AnswerRecord>>(query, error);
-    while (query.next()) {
-        AnswerRecord answer;
-        answer.when = QDateTime::fromMSecsSinceEpoch(query.value(0).toLongLong(), Qt::OffsetFromUTC,
-                                                     query.value(1).toInt());
-        answer.word = query.value(2).toString();
-        answer.listName = query.value(3).toString();
-        answer.level = Levels::fromName(query.value(4).toString()).value_or(Level::Easy);
-        answer.wrongAttempts = decodeAttempts(query.value(5).toString());
-        answer.rightOnTry = query.value(6).toInt();
-        answer.wrongKinds = decodeAttempts(query.value(7).toString());
-        answer.wrongSoundsAlike = decodeSoundsAlike(query.value(8).toString());
-        answer.id = QUuid::fromString(query.value(9).toString());
-        answers.append(answer);
-    }
+    while (query.next())
+        answers.append(answerAt(query));
     if (query.lastError().isValid())
         return failed<QVector<AnswerRecord>>(query, error);
     return answers;

@@ -14,6 +14,7 @@
 #include <optional>
 
 class QSqlDatabase;
+class QSqlQuery;
 
 // The questions asked of a progress record's database, shared by the record's own connection
 // and the worker's. Each answers nothing (with SQLite's reason in error) when the database
@@ -68,6 +69,13 @@ QList<bool> decodeSoundsAlike(const QString &text);
 // A cell as the CSV export writes it: a cell a spreadsheet would take for a formula gets a
 // leading apostrophe, and a cell with a separator, quote, tab or line break is quoted.
 QString csvField(const QString &field);
+
+// The columns an answer is read from, in the order answerAt() takes them.
+inline constexpr char AnswerColumns[] =
+    "asked_at, utc_offset, word, list, level, wrong_attempts, right_on_try, wrong_kinds,"
+    " wrong_sounds_alike, uuid";
+// The answer on the query's row, selected with AnswerColumns first.
+AnswerRecord answerAt(const QSqlQuery &query);
 
 std::optional<QVector<AnswerRecord>> answers(const QSqlDatabase &db, qint64 learner,
                                              QString *error);
