@@ -90,8 +90,16 @@ App::App()
 
 App::~App()
 {
-    // The class window reads from the source, which goes with the App.
+    // Every window the App made goes with it: the class and progress windows read from
+    // sources that go with the App, and a window left to the application object's end would
+    // never be freed.
     delete m_classWindow;
+    delete m_progressWindow;
+    delete m_speechSettingsDialog;
+    delete m_updateWindow;
+    delete m_selfTestWindow;
+    delete m_aboutWindow;
+    delete m_helpWindow;
     delete m_wordListWindow;
     delete m_mainWindow;
 }
