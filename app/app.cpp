@@ -285,6 +285,9 @@ void App::setClassSource(std::unique_ptr<ClassSource> source)
 {
     delete m_classWindow;
     disconnect(m_classCommand);
+    // A statement under way to the old server may take its time; the window does not wait.
+    if (m_classSource)
+        m_classSource.release()->finishLater();
     m_classSource = std::move(source);
     if (!m_classSource)
         return;

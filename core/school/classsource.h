@@ -33,6 +33,9 @@ public:
     virtual quint64 requestFigures(qint64 classId, QDate today) = 0;
     virtual quint64 requestExport(qint64 classId, const QString &path) = 0;
     virtual quint64 requestHandOut(const HandOut &list) = 0;
+    // Ends what is under way, answers nothing more and deletes the source once that has
+    // ended, without waiting for it: for a source given up while the program goes on.
+    virtual void finishLater() { deleteLater(); }
 
 signals:
     // teacher is false also when the role could not be read (error says why).

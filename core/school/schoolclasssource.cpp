@@ -32,6 +32,20 @@ SchoolClassSource::~SchoolClassSource()
     }
 }
 
+void SchoolClassSource::finishLater()
+{
+    if (!m_thread || !m_thread->isRunning()) {
+        deleteLater();
+        return;
+    }
+    m_stop->store(true);
+    m_worker->interrupt();
+    disconnect(m_worker, nullptr, this, nullptr);
+    // The destructor then finds the thread ended.
+    connect(m_thread, &QThread::finished, this, &QObject::deleteLater);
+    m_thread->quit();
+}
+
 void SchoolClassSource::ensureWorker()
 {
     if (m_thread)

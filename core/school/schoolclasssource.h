@@ -33,6 +33,7 @@ public:
     quint64 requestFigures(qint64 classId, QDate today) override;
     quint64 requestExport(qint64 classId, const QString &path) override;
     quint64 requestHandOut(const HandOut &list) override;
+    void finishLater() override;
 
 signals:
     // The queued hand-overs to the worker.

@@ -9,9 +9,12 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -50,6 +53,7 @@ private slots:
     void handOut_refusedByServer();
     void source_answersBySignals();
     void source_wrongPassword_saysSo();
+    void source_givenUpWhileTheServerHangs();
     void source_otherSchema_refused_data();
     void source_otherSchema_refused();
 
@@ -417,6 +421,37 @@ void tst_ClassQueries::source_wrongPassword_saysSo()
     const QString error = classes.at(0).at(2).toString();
     QVERIFY2(error.startsWith(QLatin1String("The school's server refused the login.")),
              qPrintable(error));
+}
+
+void tst_ClassQueries::source_givenUpWhileTheServerHangs()
+{
+    // A server that takes the connection and never says a word.
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+    auto source =
+        std::make_unique<SchoolClassSource>([port = silent.serverPort()](QSqlDatabase &db) {
+            db.setHostName(QStringLiteral("127.0.0.1"));
+            db.setPort(port);
+            db.setDatabaseName(QStringLiteral("vorbly"));
+            db.setUserName(QStringLiteral("mrs_t"));
+        });
+    QSignalSpy roles(source.get(), &ClassSource::roleRead);
+    source->requestRole();
+    QVERIFY(silent.waitForNewConnection(30000));
+    QTcpSocket *peer = silent.nextPendingConnection();
+    QVERIFY(peer);
+
+    const QPointer<ClassSource> watched = source.get();
+    source.release()->finishLater();
+    // Nothing waits for the worker, which still waits on the server: the source is still
+    // there once what was posted for deletion has gone.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(watched);
+    QCOMPARE(peer->state(), QAbstractSocket::ConnectedState);
+    peer->abort();
+    QTRY_VERIFY_WITH_TIMEOUT(!watched, 30000);
+    // Given up: nothing more is answered.
+    QCOMPARE(roles.count(), 0);
 }
 
 void tst_ClassQueries::source_otherSchema_refused_data()
