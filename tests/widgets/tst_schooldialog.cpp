@@ -24,6 +24,17 @@
 
 #include <memory>
 
+namespace {
+
+// A port of this computer nothing listens on (0 when none could be found).
+int closedPort()
+{
+    QTcpServer probe;
+    return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
+}
+
+} // namespace
+
 class tst_SchoolDialog : public QObject {
     Q_OBJECT
 
@@ -134,13 +145,8 @@ void tst_SchoolDialog::leaveSchool()
 
 void tst_SchoolDialog::testConnectionAnswersLater()
 {
-    int port = 0;
-    {
-        // A port nothing listens on.
-        QTcpServer probe;
-        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
-        port = probe.serverPort();
-    }
+    const int port = closedPort();
+    QVERIFY(port > 0);
     SchoolDialog dialog(m_dir->path());
     dialog.hostField()->setText(QStringLiteral("127.0.0.1"));
     dialog.portField()->setText(QString::number(port));
@@ -163,12 +169,8 @@ void tst_SchoolDialog::testConnectionAnswersLater()
 
 void tst_SchoolDialog::atSchool_serverAway_gameGoesOn()
 {
-    int port = 0;
-    {
-        QTcpServer probe;
-        QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
-        port = probe.serverPort();
-    }
+    const int port = closedPort();
+    QVERIFY(port > 0);
     SchoolConnection::Settings settings;
     settings.host = QStringLiteral("127.0.0.1");
     settings.port = port;
